@@ -1,0 +1,32 @@
+// An in-memory serial device for tests. AttachMemoryPort(n) makes port n open onto an in-memory
+// peer instead of a real device; the test plays the other end of the line through the peer.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class MemoryPortPeer {
+public:
+    virtual ~MemoryPortPeer() = default;
+    // Bytes the peer sends: they wait in the port's input queue.
+    virtual void Send(const std::vector<std::uint8_t>& bytes) = 0;
+    // Bytes the system wrote to the port since the last call.
+    virtual std::vector<std::uint8_t> TakeWritten() = 0;
+    // The device fails as a pulled adapter does: the next read on the port fails.
+    virtual void Hangup() = 0;
+    // Make the next OpenComConfig on the port fail (as an absent or busy device).
+    virtual void RefuseOpen(bool refuse) = 0;
+    // Make reconfiguring the open port fail (a line setting the device does not support).
+    virtual void RefuseConfig(bool refuse) = 0;
+    virtual bool IsOpen() const = 0;
+    virtual long BaudRate() const = 0;
+    virtual int Parity() const = 0;
+    // A hook called whenever the system writes: lets a scripted peer answer at once.
+    using WriteHook = void (*)(MemoryPortPeer& peer, const std::uint8_t* bytes, int count, void* data);
+    virtual void SetWriteHook(WriteHook hook, void* data) = 0;
+};
+
+// Attaches (or returns the already attached) in-memory device of port n. It stays attached for
+// the process until DetachMemoryPort.
+MemoryPortPeer& AttachMemoryPort(int port);
+void DetachMemoryPort(int port);

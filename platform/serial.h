@@ -1,0 +1,49 @@
+// Serial ports for the system's code. Port numbers 1 to 256 name COM1 to COM256 and map to
+// devices through the settings file (section [ports], keys COM1 .. COM256); a port without a key
+// maps to /dev/ttyS<n-1> on Linux and COM<n> on Windows. A value that is a full path
+// (/dev/serial/by-id/..., /dev/ttyUSB0, /dev/pts/7) opens as it is.
+//
+// Every operation returns 0 (or a count) on success and a negative SerialError on failure.
+// When the device fails while open (an adapter pulled out, a pseudo-terminal whose peer went
+// away), the port is closed underneath at the first failure, the failure is remembered, and the
+// next GetInQLen or ComRd reports it once as SerialErrDeviceGone; after that the port behaves as
+// closed (SerialErrNotOpen) until it is opened again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum SerialError : int {
+    SerialOk = 0,
+    SerialErrBadPort = -1,     // port number outside 1 to 256
+    SerialErrNotOpen = -2,     // port not open
+    SerialErrOpen = -3,        // the device cannot be opened (absent, busy, no permission)
+    SerialErrConfig = -4,      // the device refused the line settings
+    SerialErrDeviceGone = -5,  // the device failed while open; it has been closed
+    SerialErrIo = -6,          // another read or write error
+};
+
+enum SerialParity : int { ParityNone = 0, ParityOdd = 1, ParityEven = 2, ParityMark = 3, ParitySpace = 4 };
+
+// Opens (or, when open, reconfigures) the port. deviceName "" means the mapped device. The
+// queue sizes are accepted for the record; the input queue never drops bytes on its own.
+int OpenComConfig(int port, const char* deviceName, long baudRate, int parity, int dataBits,
+                  int stopBits, int inputQueueSize, int outputQueueSize);
+int SetCTSMode(int port, int mode);  // 0: hardware handshake off, 1: on
+int CloseCom(int port);
+int GetInQLen(int port);                                  // bytes waiting, or negative
+int ComRd(int port, std::uint8_t* buffer, int count);     // bytes read, or negative
+int ComWrt(int port, const std::uint8_t* bytes, int count);  // bytes queued, or negative
+int FlushInQ(int port);
+
+// The device a port number maps to.
+std::string ComDeviceName(int port);
+// The system's reason for the last failure on the port ("Permission denied", ...), with the
+// device path; empty when there was none. For messages in addition to the caller's own text.
+std::string ComErrorText(int port);
+
+// True while any open port has bytes waiting or a failure to report. The cycle can sleep while
+// this is false; a callback registered here is called when it turns true.
+bool ComAnyInput();
+using ComWakeHandler = void (*)();
+void SetComWakeHandler(ComWakeHandler handler);

@@ -1,0 +1,20 @@
+// The main of every test binary: an offscreen application on the virtual clock, with a settings
+// file in a folder of its own so that no user's settings are read or touched.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "clock.h"
+#include "settings.h"
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    UseVirtualClock();
+    QTemporaryDir dir;
+    SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
