@@ -1,0 +1,93 @@
+// The panel resource files: a declarative text format of our own, read at run time by
+// LoadPanel. Layout, labels, defaults, ranges, items and timer intervals live there; behaviour
+// lives in code.
+//
+// Format, one statement a line; '#' starts a comment; blank lines are ignored:
+//
+//   panel NAME id=N title="Text" width=PX height=PX [x=PX y=PX] [callback=Name]
+//     KIND NAME id=N [key=value ...]
+//     ...
+//   end
+//
+// Values are numbers, words, or "quoted text" (\" and \\ escape inside quotes; \n is a line
+// break). Colours are #RRGGBB. NAME is the symbolic name that the ids header gives as
+// <PANEL>_<NAME> (the panel's own constant is <PANEL>). Control ids are unique within a panel;
+// panel ids are unique within a file. A panel's x/y place a child panel inside its parent.
+//
+// Keys every control takes:
+//   x, y            top-left of the control, label included, in pixels from the panel's corner
+//   width, height   the control's size (each kind has a default height)
+//   label           the label text (shown above numerics, rings, strings, lists, text boxes;
+//                   beside check boxes, switches and LEDs; on buttons; as a frame's title)
+//   labelpos        top | left | right | none (default depends on the kind)
+//   access          accessible name; defaults to the label, and must be given when the label
+//                   is empty (every control needs one, a test checks that)
+//   callback        name of a registered control callback
+//   dimmed, visible 0 or 1
+//   tooltip         "text"
+//
+// Kinds and their own keys:
+//   numeric    type=int|double  value  min  max  step  precision  indicator=0|1  hex=0|1
+//   ring       items="Label:value|Label:value"  value (the selected item's value)
+//   listbox    items=...  (as ring; may be empty)  value
+//   textring   items="A|B|C"  value="B"
+//   checkbox   value=0|1
+//   switch     value=0|1  on="On"  off="Off"          (an on/off switch)
+//   toggle     value=0|1                               (a toggle button)
+//   button     (label is the caption)
+//   led        value=0|1  oncolor=#RRGGBB  offcolor=#RRGGBB
+//   textmsg    value="text"  bold=0|1  size=PT  color=#RRGGBB  align=left|center|right
+//   string     value="text"  maxlen=N  indicator=0|1  mono=0|1
+//   textbox    value="text"  extralines=N (<0: no bound)  mono=0|1  (visible lines follow from
+//              the height)
+//   timer      interval=SECONDS  enabled=0|1           (no widget; fires EventTimerTick)
+//   stripchart traces=N  points=N  ymin  ymax  xlabel  ylabel
+//   frame      (a decoration: a titled box around other controls)
+//   picture    (a decoration without content; only its access name is needed)
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Parsed form, for the loader and for the test that checks the ids header against the file.
+struct ResourceControl {
+    std::string kind;
+    std::string name;
+    int id = 0;
+    int line = 0;
+    std::vector<std::pair<std::string, std::string>> keys;
+    const std::string* Find(std::string_view key) const;
+};
+
+struct ResourcePanel {
+    std::string name;
+    int id = 0;
+    int line = 0;
+    std::vector<std::pair<std::string, std::string>> keys;
+    std::vector<ResourceControl> controls;
+    const std::string* Find(std::string_view key) const;
+};
+
+struct ResourceFile {
+    std::vector<ResourcePanel> panels;
+    const ResourcePanel* FindPanel(int id) const;
+};
+
+// Reads and parses a resource file. Returns 0, UiErrFile or UiErrSyntax (with a message naming
+// the line in error).
+int ParseResourceFile(std::string_view path, ResourceFile& out, std::string& error);
+int ParseResourceText(std::string_view text, ResourceFile& out, std::string& error);
+// The full path of a resource file name (the resource folder unless it is a path already).
+std::string ResourcePath(std::string_view file);
+// Tests and tools: where resource files are looked up (default: next to the program, else the
+// source tree's resources/ folder).
+void SetResourceDir(std::string_view dir);
+
+// One row of an ids header's table: "<PANEL>" or "<PANEL>_<NAME>" and its id. Each resource file
+// has a header beside it (resources/<file>_ids.h) with the constants and such a table, so a test
+// can check header and file agree.
+struct UirIdName {
+    const char* name;
+    int id;
+};
