@@ -1,0 +1,194 @@
+// The serial link: frames on the wire, the per-port job queue, the receive engine and send
+// scheduler, opening and closing ports with their protocol monitor panels, and the protocol log.
+//
+// Everything runs on the user-interface thread; nothing is locked and nothing here allocates
+// memory at run time: the 256 port slots with their buffers and queues are one static table.
+// Operations return 0 on success and -1 on a refused argument (bad port, port not open, full
+// queue), unless they say otherwise.
+//
+// The link calls three functions of the application: ReceiveWithoutRequest (a reply that no job
+// was waiting for), Refresh (once at the end of every cycle) and ServicedatenVerarbeiten (each
+// service frame). They live in higher layers, so the link only holds a pointer to each, set with
+// SetReceiveWithoutRequest, SetRefresh and SetServicedatenVerarbeiten; until set, each does
+// nothing. The program sets them once at start-up, before any port is opened.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// --- Frames -----------------------------------------------------------------------------------
+
+inline constexpr std::uint8_t ShortProtStart = 0x10;
+inline constexpr std::uint8_t LongProtStart = 0x02;
+inline constexpr std::uint8_t ProtEnd = 0x04;
+inline constexpr std::uint8_t AckByte = 0x06;
+inline constexpr std::uint8_t ServiceProtMark = 0xA0;  // high nibble of a service frame's byte 0
+
+inline constexpr int ShortProtLen = 5;
+inline constexpr int ServiceProtLen = 3;
+inline constexpr int LongProtOverhead = 6;  // start, length twice, start again, checksum, end
+inline constexpr int MaxLongPayload = 94;
+inline constexpr int MaxProtLen = MaxLongPayload + LongProtOverhead;  // 100, the largest frame
+
+enum FrameKind : int { FrameShort = 1, FrameLong = 2, FrameAck = 3, FrameService = 4 };
+enum FrameOutcome : int { FrameComplete = 0, FrameIncomplete = 1, FrameStray = 2 };
+
+struct FrameMatch {
+    FrameOutcome outcome;
+    FrameKind kind;  // for FrameComplete only
+    int length;      // for FrameComplete only: the frame's total length in bytes
+};
+
+// Decides what starts at bytes[0] (count >= 1 bytes available): a complete valid frame, the
+// plausible beginning of one (wait for more), or a stray byte (exactly bytes[0] is given up).
+// Short and long frames are recognised whatever inSync says, and set it. The acknowledge byte is
+// only taken while in sync; a service frame only in sync and when what follows it could start a
+// frame, or out of sync after three service marks in a row at frame spacing (which sets inSync).
+// The caller clears inSync on a stray byte.
+FrameMatch RecogniseFrame(const std::uint8_t* bytes, int count, bool& inSync);
+
+// Builds a short frame from its two content bytes into out (5 bytes). Returns 5.
+int BuildShortFrame(std::uint8_t first, std::uint8_t second, std::uint8_t* out);
+// Builds a long frame around n payload bytes into out (n + 6 bytes). Returns n + 6, or -1 (and
+// writes nothing) when n is outside 0 to 94.
+int BuildLongFrame(const std::uint8_t* payload, int n, std::uint8_t* out);
+
+// --- Port slots and job queue -----------------------------------------------------------------
+
+inline constexpr int MaxComPorts = 256;
+inline constexpr int RxBufferSize = 2048;
+inline constexpr int MaxComJobs = 20;
+inline constexpr int RxLineSize = 350;
+
+enum ReplyKind : int { ReplyAck = 1, ReplyShort = 2, ReplyLong = 3 };
+
+// The reply's bytes are valid only during the call. The result is ignored by the link.
+using AnswerHandler = int (*)(int context, ReplyKind kind, const std::uint8_t* bytes, int length);
+using FailureHandler = int (*)(int context);
+
+struct ComJob {
+    std::array<std::uint8_t, MaxProtLen> frame;  // the exact bytes to write
+    int length;                                  // how many bytes of frame are sent
+    int sendsLeft;             // transmissions still allowed; decremented at each transmission
+    int context;               // handed back unchanged to both handlers
+    AnswerHandler onAnswer;    // may be null
+    FailureHandler onFailure;  // may be null
+};
+
+// One per port; the slot of port n is PortSlots[n - 1]. The port's monitor panel handle, nonzero
+// exactly while the port is open, is IdCompanel[n - 1].
+struct PortSlot {
+    std::array<std::uint8_t, RxBufferSize> rxBuffer;  // received, not yet recognised; from 0 on
+    int rxFill;                                       // bytes held in rxBuffer
+    bool inSync;                                      // whether the byte alignment is trusted
+    std::array<ComJob, MaxComJobs> jobs;              // jobs[0] is the head, the job in progress
+    int jobCount;
+    int txCount;                          // transmit lines logged, never reset
+    int rxCount;                          // receive lines started, never reset
+    std::array<char, RxLineSize> rxLine;  // receive log line being assembled, NUL-terminated
+    int rxLineLen;                        // characters in rxLine
+};
+
+extern std::array<PortSlot, MaxComPorts> PortSlots;
+extern std::array<int, MaxComPorts> IdCompanel;
+
+// Queues a job at the tail: copies length bytes of frame (length 0 to 100). -1, and nothing
+// queued, for a port outside 1 to 256 or not open, a full queue or a length outside 0 to 100.
+int IniComJob(int port, const std::uint8_t* frame, int length, int sendCount, int context,
+              AnswerHandler onAnswer, FailureHandler onFailure);
+// The number of queued jobs, the one in progress included; -1 when the port is not open.
+int NoComJobs(int port);
+// Keeps the head job (which may be in progress) and drops all others without handler calls.
+int FlushComJobs(int port);
+// Drops the head job and moves the others forward, order kept. Nothing on an empty queue.
+void RemoveComJob(int port);
+
+// --- Receive engine and send scheduler --------------------------------------------------------
+
+// Tick callback of the application's cycle timer: runs ComPoll on EventTimerTick.
+int Zyklus1ms(int panel, int control, int event, void* callbackData, int eventData1,
+              int eventData2);
+// One cycle over all open ports: read, recognise, hand on, log, then serve each port's queue.
+int ComPoll();
+// Tick callbacks of the three timers on each monitor panel.
+int ReceiveTimeout(int panel, int control, int event, void* callbackData, int eventData1,
+                   int eventData2);
+int SendTimer(int panel, int control, int event, void* callbackData, int eventData1,
+              int eventData2);
+int ReceiveEnd(int panel, int control, int event, void* callbackData, int eventData1,
+               int eventData2);
+
+void SendComJob(int port);
+void ServeComJobs(int port);
+void AnswerComJob(int port, ReplyKind kind, const std::uint8_t* bytes, int length);
+
+// One per outcome of RecogniseFrame; pos is the offset in the port's rxBuffer.
+void ReceiveStrayByte(int port, int pos);
+void ReceiveAck(int port, int pos);
+void ReceiveShortProt(int port, int pos);
+void ReceiveLongProt(int port, int pos);
+void ReceiveServiceProt(int port, int pos);
+
+using ReceiveWithoutRequestFn = int (*)(int port, ReplyKind kind, const std::uint8_t* bytes,
+                                        int length);
+using RefreshFn = int (*)();
+using ServicedatenVerarbeitenFn = int (*)(int port, const std::uint8_t* bytes, int length);
+// nullptr restores the default, which does nothing.
+void SetReceiveWithoutRequest(ReceiveWithoutRequestFn fn);
+void SetRefresh(RefreshFn fn);
+void SetServicedatenVerarbeiten(ServicedatenVerarbeitenFn fn);
+
+// Timer intervals in seconds for a line speed and parity (0 none, else a parity bit), as
+// ConfigComPort sets them on the monitor panel.
+struct ComTimerIntervals {
+    double answer;
+    double sendGap;
+    double endOfBurst;
+};
+ComTimerIntervals ComTimerIntervalsFor(long baudRate, int parity);
+
+// --- Ports ------------------------------------------------------------------------------------
+
+// The monitor panel's resource file.
+inline constexpr std::string_view CompanelFile = "companel.uir";
+
+// Registers the monitor panel's callbacks with the user-interface layer. Call once before any
+// panel of companel.uir is loaded.
+void RegisterZancomCallbacks();
+
+// Opens the port with a fresh monitor panel (hidden). Returns the panel handle (> 0), the
+// existing handle when the port is open already, or -1 after telling the user why.
+int OpenComPort(int port);
+// Configures the serial port named by the panel's port number from its baud rate and parity.
+int ConfigComPort(int panel);
+// Callback of the baud rate and parity controls: reconfigures on commit.
+int SetCom(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+// Opens the port if needed and shows its monitor. -1 for a port outside 1 to 256, else 0.
+int DisplayPanelCom(int port);
+// Panel callback of the monitor: the close box hides the panel; the port stays open.
+int ComPanel(int panel, int event, void* callbackData, int eventData1, int eventData2);
+// Closes one port (-1 when it is not open), or every open port with 0.
+int CloseComPort(int port);
+
+// --- Protocol monitor -------------------------------------------------------------------------
+
+// Writes the bytes to the port and logs them as a transmit line when logging is on.
+void TransmitProt(int port, const std::uint8_t* bytes, int length);
+// Adds received bytes to the log: complete for a whole frame and for closing a burst.
+void ReceiveLog(int port, const std::uint8_t* bytes, int length, bool complete);
+// Appends one line to a text box, bounding its lines and scrolling to the end. 0 or the first
+// error of the text-box calls.
+int AppendTextBoxLine(int panel, int control, std::string_view text);
+// Callback of the clear button.
+int ReceiveReset(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+// Callback of the log switch: dims the receive and transmit switches while it is off.
+int DisplayOnOff(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+
+// Where finished log lines go. By default (nullptr) into the monitor panel's log text box; a sink
+// takes them instead, with the switches still deciding what is logged. For measuring the link
+// without the text box widget, and for tools that want the log elsewhere.
+using MonitorLineSink = void (*)(int port, std::string_view line);
+void SetMonitorLineSink(MonitorLineSink sink);

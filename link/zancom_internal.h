@@ -1,0 +1,38 @@
+// What the parts of zancom share among themselves and nobody else needs.
+#pragma once
+
+#include <string_view>
+
+#include "zancom.h"
+
+namespace zancom {
+
+inline bool IsPortNumber(int port) {
+    return port >= 1 && port <= MaxComPorts;
+}
+inline PortSlot& Slot(int port) {
+    return PortSlots[port - 1];
+}
+// The port's monitor panel, 0 when the port is closed or the number is out of range.
+inline int PanelOf(int port) {
+    return IsPortNumber(port) ? IdCompanel[port - 1] : 0;
+}
+
+// The port a monitor panel belongs to, read from its port number control; 0 when the panel is
+// not the monitor of an open port.
+int PortOfPanel(int panel);
+
+// Enables a one-shot link timer and starts its interval from now; or stops it.
+void StartTimer(int panel, int control);
+void StopTimer(int panel, int control);
+bool TimerRunning(int panel, int control);
+
+// The application's functions, never null.
+extern ReceiveWithoutRequestFn receiveWithoutRequest;
+extern RefreshFn refresh;
+extern ServicedatenVerarbeitenFn servicedatenVerarbeiten;
+
+// Appends a finished line to the port's log (or hands it to the line sink).
+void AppendLogLine(int port, std::string_view line);
+
+}  // namespace zancom

@@ -1,0 +1,319 @@
+// The receive engine and send scheduler: one cycle over all open ports every millisecond, and
+// the three link timers of each port.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "companel_ids.h"
+#include "serial.h"
+#include "ui.h"
+#include "zancom_internal.h"
+
+namespace zancom {
+
+namespace {
+int NoReceiveWithoutRequest(int, ReplyKind, const std::uint8_t*, int) {
+    return 0;
+}
+int NoRefresh() {
+    return 0;
+}
+int NoServicedaten(int, const std::uint8_t*, int) {
+    return 0;
+}
+
+// Set while ComPoll runs. A modal message box inside the cycle runs a nested event loop whose
+// cycle timer ticks must not start a second cycle over the same buffers.
+bool cycleRunning = false;
+}  // namespace
+
+ReceiveWithoutRequestFn receiveWithoutRequest = NoReceiveWithoutRequest;
+RefreshFn refresh = NoRefresh;
+ServicedatenVerarbeitenFn servicedatenVerarbeiten = NoServicedaten;
+
+int PortOfPanel(int panel) {
+    int port = 0;
+    if (panel <= 0 || GetCtrlVal(panel, COMPANEL_PORT, port) < 0) return 0;
+    return PanelOf(port) == panel ? port : 0;
+}
+
+void StartTimer(int panel, int control) {
+    SetCtrlAttribute(panel, control, AttrEnabled, 1);
+    ResetTimer(panel, control);
+}
+
+void StopTimer(int panel, int control) {
+    SetCtrlAttribute(panel, control, AttrEnabled, 0);
+}
+
+bool TimerRunning(int panel, int control) {
+    int enabled = 0;
+    return GetCtrlAttribute(panel, control, AttrEnabled, enabled) == 0 && enabled != 0;
+}
+
+}  // namespace zancom
+
+using namespace zancom;
+
+void SetReceiveWithoutRequest(ReceiveWithoutRequestFn fn) {
+    receiveWithoutRequest = fn ? fn : NoReceiveWithoutRequest;
+}
+void SetRefresh(RefreshFn fn) {
+    refresh = fn ? fn : NoRefresh;
+}
+void SetServicedatenVerarbeiten(ServicedatenVerarbeitenFn fn) {
+    servicedatenVerarbeiten = fn ? fn : NoServicedaten;
+}
+
+ComTimerIntervals ComTimerIntervalsFor(long baudRate, int parity) {
+    if (baudRate <= 0) baudRate = 9600;
+    // A character on the line: start bit, 8 data bits, the parity bit if any, 1 stop bit.
+    const double bitsPerChar = parity != ParityNone ? 11.0 : 10.0;
+    const double charTime = bitsPerChar / static_cast<double>(baudRate);
+    ComTimerIntervals t{};
+    // Answer timer: the whole exchange must fit. The longest request (100 bytes) goes out, the
+    // detector takes up to about 10 ms to start its answer, and the longest reply (100 bytes)
+    // comes back; a USB serial adapter then holds the last bytes back for up to its latency
+    // timer (16 ms by default on the common parts), so allow 15 ms more on top of the 10 ms.
+    // 9600 bit/s without parity: 208 ms on the wire, 234 ms in all; 115200 bit/s: 43 ms, which
+    // keeps a search of 254 addresses with two transmissions each near 22 seconds.
+    t.answer = 2.0 * MaxProtLen * charTime + 0.010 + 0.015;
+    // Send gap: after a reply the detector's RS-485 transceiver must release the bus before we
+    // drive it. A few character times plus 2 ms covers the turnaround; it stays well below the
+    // answer timer at every speed (5 ms at 9600 bit/s, 2.3 ms at 115200 bit/s).
+    t.sendGap = 3.0 * charTime + 0.002;
+    // End of burst: longer than any pause inside one frame. A detector sends a frame without
+    // pausing, so the pauses we see are the adapter's: it delivers what it holds in chunks, at
+    // the latest when its 16 ms latency timer runs out. Three character times plus 20 ms keeps
+    // a frame that arrives in two chunks together (23 ms at 9600 bit/s, 20.3 ms at 115200).
+    t.endOfBurst = 3.0 * charTime + 0.020;
+    // The cycle runs about once a millisecond, so finer intervals buy nothing; round up.
+    auto wholeMs = [](double s) {
+        return static_cast<double>(static_cast<long>(s * 1000.0 + 0.999)) / 1000.0;
+    };
+    t.answer = wholeMs(t.answer);
+    t.sendGap = wholeMs(t.sendGap);
+    t.endOfBurst = wholeMs(t.endOfBurst);
+    return t;
+}
+
+int Zyklus1ms(int, int, int event, void*, int, int) {
+    if (event == EventTimerTick) ComPoll();
+    return 0;
+}
+
+namespace {
+
+// Shows the one message for a port whose reads fail. Returns after the user has seen it.
+void ReportReadError(int port) {
+    char title[16];
+    std::snprintf(title, sizeof title, "COM%d", port);
+    std::string text = "Fehler beim Lesen auf COM";
+    const std::string reason = ComErrorText(port);
+    if (!reason.empty()) text += "\n" + reason;
+    MessagePopup(title, text);
+}
+
+// Reads what waits on an open port and hands on every frame in it. Returns false when the read
+// failed, which ends the cycle; true otherwise. Sets serve to whether the port's queue is
+// served afterwards.
+bool ReceivePort(int port, int panel, int waiting, bool& serve) {
+    PortSlot& slot = Slot(port);
+    serve = true;
+    StartTimer(panel, COMPANEL_ENDTIMER);
+    if (waiting > RxBufferSize) {
+        // More than the buffer can ever hold: a stalled program or a runaway line. Throw the lot
+        // away unread and find the alignment again from the next frame on.
+        FlushInQ(port);
+        slot.rxFill = 0;
+        slot.inSync = false;
+        serve = false;
+        return true;
+    }
+    if (waiting + slot.rxFill > RxBufferSize) {
+        slot.rxFill = 0;
+        slot.inSync = false;
+    }
+    const int got = ComRd(port, slot.rxBuffer.data() + slot.rxFill, waiting);
+    if (got < 0) return false;
+    slot.rxFill += got < waiting ? got : waiting;
+
+    // Frames are recognised in place; a handler runs before the rest is scanned. A timer tick
+    // delivered from a handler's nested event loop may empty the buffer under us, so the fill
+    // is read afresh at every step.
+    int pos = 0;
+    while (pos < slot.rxFill) {
+        const FrameMatch m =
+            RecogniseFrame(slot.rxBuffer.data() + pos, slot.rxFill - pos, slot.inSync);
+        if (m.outcome == FrameIncomplete) break;
+        if (m.outcome == FrameStray) {
+            ReceiveStrayByte(port, pos);
+            slot.inSync = false;
+            ++pos;
+            continue;
+        }
+        switch (m.kind) {
+            case FrameAck:
+                ReceiveAck(port, pos);
+                break;
+            case FrameShort:
+                ReceiveShortProt(port, pos);
+                break;
+            case FrameLong:
+                ReceiveLongProt(port, pos);
+                break;
+            case FrameService:
+                ReceiveServiceProt(port, pos);
+                break;
+        }
+        pos += m.length;
+        if (IdCompanel[port - 1] != panel) {
+            // A handler closed the port; what is left of its bytes is of no use any more.
+            serve = false;
+            break;
+        }
+    }
+    const int rest = slot.rxFill - pos;
+    if (rest > 0) {
+        std::memmove(slot.rxBuffer.data(), slot.rxBuffer.data() + pos,
+                     static_cast<std::size_t>(rest));
+        slot.rxFill = rest;
+    } else {
+        slot.rxFill = 0;
+    }
+    return true;
+}
+
+}  // namespace
+
+int ComPoll() {
+    if (cycleRunning) return 0;
+    cycleRunning = true;
+    int failedPort = 0;
+    // The platform tells us cheaply whether any port has bytes or a failure waiting; when none
+    // has, a quiet port costs only the look at its queue.
+    const bool anyInput = ComAnyInput();
+    for (int port = 1; port <= MaxComPorts; ++port) {
+        const int panel = IdCompanel[port - 1];
+        if (panel == 0) continue;
+        const int waiting = anyInput ? GetInQLen(port) : 0;
+        bool serve = true;
+        if (waiting < 0 || (waiting > 0 && !ReceivePort(port, panel, waiting, serve))) {
+            failedPort = port;
+            ReportReadError(port);
+            break;
+        }
+        if (serve && IdCompanel[port - 1] == panel) ServeComJobs(port);
+    }
+    refresh();
+    // A port whose reads fail is closed once the cycle is over, never while it runs. The
+    // platform has closed the device already; this frees the slot and the monitor, and the user
+    // can open the port again once the device is back.
+    if (failedPort != 0) CloseComPort(failedPort);
+    cycleRunning = false;
+    return 0;
+}
+
+void ServeComJobs(int port) {
+    const int panel = PanelOf(port);
+    if (panel == 0) return;
+    PortSlot& slot = Slot(port);
+    if (slot.jobCount == 0 || TimerRunning(panel, COMPANEL_ANSWERTIMER)) return;
+    if (slot.jobs[0].sendsLeft <= 0) {
+        // No transmission left and no reply: the job gives up.
+        const ComJob& head = slot.jobs[0];
+        if (head.onFailure) head.onFailure(head.context);
+        RemoveComJob(port);
+        if (PanelOf(port) != panel) return;
+    }
+    SendComJob(port);
+}
+
+void SendComJob(int port) {
+    const int panel = PanelOf(port);
+    if (panel == 0) return;
+    PortSlot& slot = Slot(port);
+    if (slot.jobCount == 0 || slot.jobs[0].sendsLeft <= 0) return;
+    ComJob& head = slot.jobs[0];
+    --head.sendsLeft;
+    TransmitProt(port, head.frame.data(), head.length);
+    // What follows our own transmission is the answer to it: trust the alignment again.
+    slot.inSync = true;
+    StartTimer(panel, COMPANEL_ANSWERTIMER);
+}
+
+void AnswerComJob(int port, ReplyKind kind, const std::uint8_t* bytes, int length) {
+    const int panel = PanelOf(port);
+    if (panel == 0) return;
+    PortSlot& slot = Slot(port);
+    if (slot.jobCount == 0) {
+        // A reply while the queue is empty belongs to no job.
+        receiveWithoutRequest(port, kind, bytes, length);
+        return;
+    }
+    // The first reply while a job is at the head completes it; nothing in the reply is compared
+    // with the request. Judging it is the answer handler's business.
+    const ComJob& head = slot.jobs[0];
+    if (head.onAnswer) head.onAnswer(head.context, kind, bytes, length);
+    if (PanelOf(port) != panel) return;
+    RemoveComJob(port);
+    StartTimer(panel, COMPANEL_SENDTIMER);
+}
+
+void ReceiveStrayByte(int port, int pos) {
+    ReceiveLog(port, Slot(port).rxBuffer.data() + pos, 1, false);
+}
+
+void ReceiveAck(int port, int pos) {
+    const std::uint8_t* frame = Slot(port).rxBuffer.data() + pos;
+    ReceiveLog(port, frame, 1, true);
+    AnswerComJob(port, ReplyAck, frame, 1);
+}
+
+void ReceiveShortProt(int port, int pos) {
+    const std::uint8_t* frame = Slot(port).rxBuffer.data() + pos;
+    ReceiveLog(port, frame, ShortProtLen, true);
+    AnswerComJob(port, ReplyShort, frame, ShortProtLen);
+}
+
+void ReceiveLongProt(int port, int pos) {
+    const std::uint8_t* frame = Slot(port).rxBuffer.data() + pos;
+    const int length = frame[1] + LongProtOverhead;
+    ReceiveLog(port, frame, length, true);
+    AnswerComJob(port, ReplyLong, frame, length);
+}
+
+void ReceiveServiceProt(int port, int pos) {
+    const std::uint8_t* frame = Slot(port).rxBuffer.data() + pos;
+    ReceiveLog(port, frame, ServiceProtLen, true);
+    servicedatenVerarbeiten(port, frame, ServiceProtLen);
+}
+
+int ReceiveTimeout(int panel, int control, int event, void*, int, int) {
+    if (event != EventTimerTick) return 0;
+    StopTimer(panel, control);
+    return 0;
+}
+
+int SendTimer(int panel, int control, int event, void*, int, int) {
+    if (event != EventTimerTick) return 0;
+    StopTimer(panel, control);
+    const int port = PortOfPanel(panel);
+    if (port != 0) SendComJob(port);
+    return 0;
+}
+
+int ReceiveEnd(int panel, int control, int event, void*, int, int) {
+    if (event != EventTimerTick) return 0;
+    StopTimer(panel, control);
+    const int port = PortOfPanel(panel);
+    if (port == 0) return 0;
+    PortSlot& slot = Slot(port);
+    // The line has been quiet: what is left can never become a frame. Log it and let it go.
+    if (slot.rxFill > 0) {
+        ReceiveLog(port, slot.rxBuffer.data(), slot.rxFill, false);
+        slot.rxFill = 0;
+    }
+    ReceiveLog(port, nullptr, 0, true);
+    return 0;
+}
