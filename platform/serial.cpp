@@ -1,1 +1,322 @@
-// placeholder
+// The port table: port numbers 1 to 256, what each is open onto, and the failure each has to
+// report. Real devices go through QSerialPort (serial_qt.cpp); a port with an in-memory device
+// attached opens onto that instead.
+#include "serial.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <array>
+#include <cstdio>
+
+#include "serial_backend.h"
+#include "serial_qt.h"
+#include "settings.h"
+
+namespace {
+
+constexpr int MaxPort = 256;
+
+struct PortEntry {
+    SerialDevice* device = nullptr;    // what the port is open onto; null while closed
+    SerialDevice* override = nullptr;  // an in-memory device attached to the port number
+    bool failurePending = false;       // the device failed; the next read reports it
+    std::string path;                  // the device the port was last opened onto
+    std::string errorText;             // the last failure, with the device path
+    LineSettings line;
+};
+
+std::array<PortEntry, MaxPort + 1> ports;                // index 0 unused
+std::array<QtSerialDevice*, MaxPort + 1> realDevices{};  // made at a port's first real open
+
+// The open ports, in no order, so that asking for input costs only the open ones.
+std::array<int, MaxPort> openList;
+int openCount = 0;
+int failuresPending = 0;
+
+ComWakeHandler wakeHandler = nullptr;
+QTimer* wakeTimer = nullptr;
+bool cleanupRegistered = false;
+
+bool ValidPort(int port) {
+    return port >= 1 && port <= MaxPort;
+}
+
+void AddOpen(int port) {
+    openList[openCount++] = port;
+}
+
+void RemoveOpen(int port) {
+    for (int i = 0; i < openCount; ++i) {
+        if (openList[i] == port) {
+            openList[i] = openList[--openCount];
+            return;
+        }
+    }
+}
+
+// The real devices go before the application does, while their notifiers can still be taken
+// down properly.
+void DeleteRealDevices() {
+    for (int port = 1; port <= MaxPort; ++port) {
+        if (realDevices[port] == nullptr) continue;
+        if (ports[port].device == realDevices[port]) {
+            ports[port].device = nullptr;
+            RemoveOpen(port);
+        }
+        delete realDevices[port];
+        realDevices[port] = nullptr;
+    }
+    wakeTimer = nullptr;  // a child of the application, which deletes it
+    cleanupRegistered = false;
+}
+
+void ClearFailure(PortEntry& e) {
+    if (e.failurePending) {
+        e.failurePending = false;
+        --failuresPending;
+    }
+}
+
+// Consumes the pending failure of a closed port: SerialErrDeviceGone once, then not open.
+int ClosedResult(PortEntry& e) {
+    if (e.failurePending) {
+        ClearFailure(e);
+        return SerialErrDeviceGone;
+    }
+    return SerialErrNotOpen;
+}
+
+// While a failure waits to be reported, operations other than reading say so without using the
+// report up.
+int ClosedResultKeep(const PortEntry& e) {
+    return e.failurePending ? SerialErrDeviceGone : SerialErrNotOpen;
+}
+
+// The wake handler is called from the event loop, never from inside the call that caused it
+// (a write hook of a scripted peer, a hang-up in the middle of a read).
+void PostWake() {
+    if (wakeHandler == nullptr) return;
+    if (QCoreApplication::instance() == nullptr) {
+        wakeHandler();
+        return;
+    }
+    if (wakeTimer == nullptr) {
+        wakeTimer = new QTimer(QCoreApplication::instance());
+        wakeTimer->setSingleShot(true);
+        wakeTimer->setInterval(0);
+        QObject::connect(wakeTimer, &QTimer::timeout, [] {
+            if (wakeHandler != nullptr) wakeHandler();
+        });
+    }
+    if (!wakeTimer->isActive()) wakeTimer->start();
+}
+
+std::string WithPath(const std::string& path, const std::string& reason) {
+    return reason.empty() ? path : path + ": " + reason;
+}
+
+bool ValidLine(const LineSettings& line, std::string& reason) {
+    if (line.baudRate <= 0 || line.baudRate > 0x7FFFFFFF) {
+        reason = "baud rate " + std::to_string(line.baudRate) + " not supported";
+        return false;
+    }
+    if (line.parity < ParityNone || line.parity > ParitySpace) {
+        reason = "parity code " + std::to_string(line.parity) + " not supported";
+        return false;
+    }
+    if (line.dataBits < 5 || line.dataBits > 8) {
+        reason = std::to_string(line.dataBits) + " data bits not supported";
+        return false;
+    }
+    if (line.stopBits != 1 && line.stopBits != 2) {
+        reason = std::to_string(line.stopBits) + " stop bits not supported";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SerialDeviceFailed(int port, const std::string& reason) {
+    if (!ValidPort(port)) return;
+    PortEntry& e = ports[port];
+    if (e.device == nullptr) return;
+    e.device = nullptr;
+    RemoveOpen(port);
+    e.failurePending = true;
+    ++failuresPending;
+    e.errorText = WithPath(e.path, reason);
+    PostWake();
+}
+
+void SerialInputArrived() {
+    PostWake();
+}
+
+void SetPortOverride(int port, SerialDevice* device) {
+    if (!ValidPort(port)) return;
+    PortEntry& e = ports[port];
+    if (e.override != nullptr && e.device == e.override) {
+        e.device->Close();
+        e.device = nullptr;
+        RemoveOpen(port);
+    }
+    e.override = device;
+}
+
+int OpenComConfig(int port, const char* deviceName, long baudRate, int parity, int dataBits,
+                  int stopBits, int /*inputQueueSize*/, int /*outputQueueSize*/) {
+    if (!ValidPort(port)) return SerialErrBadPort;
+    PortEntry& e = ports[port];
+    LineSettings line{baudRate, parity, dataBits, stopBits};
+    std::string reason;
+
+    if (e.device != nullptr) {
+        // Open already: only the line settings change; a refusal leaves the port as it was.
+        if (!ValidLine(line, reason)) {
+            e.errorText = WithPath(e.path, reason);
+            return SerialErrConfig;
+        }
+        const int rc = e.device->Configure(line, reason);
+        if (rc != SerialOk) {
+            e.errorText = WithPath(e.path, reason);
+            return rc;
+        }
+        e.line = line;
+        e.errorText.clear();
+        return SerialOk;
+    }
+
+    // A failure not yet reported belongs to the device that is gone; the new one starts clean.
+    ClearFailure(e);
+    e.path = (deviceName != nullptr && deviceName[0] != '\0') ? std::string(deviceName)
+                                                              : ComDeviceName(port);
+    if (!ValidLine(line, reason)) {
+        e.errorText = WithPath(e.path, reason);
+        return SerialErrConfig;
+    }
+    SerialDevice* device = e.override;
+    if (device == nullptr) {
+        if (realDevices[port] == nullptr) {
+            if (!cleanupRegistered && QCoreApplication::instance() != nullptr) {
+                qAddPostRoutine(DeleteRealDevices);
+                cleanupRegistered = true;
+            }
+            realDevices[port] = new QtSerialDevice(port);
+        }
+        device = realDevices[port];
+    }
+    const int rc = device->Open(e.path, line, reason);
+    if (rc != SerialOk) {
+        e.errorText = WithPath(e.path, reason);
+        return rc;
+    }
+    e.device = device;
+    e.line = line;
+    e.errorText.clear();
+    AddOpen(port);
+    return SerialOk;
+}
+
+int SetCTSMode(int port, int mode) {
+    if (!ValidPort(port)) return SerialErrBadPort;
+    PortEntry& e = ports[port];
+    if (e.device == nullptr) return ClosedResultKeep(e);
+    return e.device->SetHandshake(mode != 0);
+}
+
+int CloseCom(int port) {
+    if (!ValidPort(port)) return SerialErrBadPort;
+    PortEntry& e = ports[port];
+    if (e.device == nullptr) {
+        // Closing a port whose device failed unreported is what the caller would do after the
+        // report anyway: it is closed, and there is nothing left to report.
+        if (e.failurePending) {
+            ClearFailure(e);
+            return SerialOk;
+        }
+        return SerialErrNotOpen;
+    }
+    SerialDevice* device = e.device;
+    e.device = nullptr;
+    RemoveOpen(port);
+    device->Close();
+    return SerialOk;
+}
+
+int GetInQLen(int port) {
+    if (!ValidPort(port)) return SerialErrBadPort;
+    PortEntry& e = ports[port];
+    if (e.device != nullptr) return e.device->InQueue();
+    return ClosedResult(e);
+}
+
+int ComRd(int port, std::uint8_t* buffer, int count) {
+    if (!ValidPort(port)) return SerialErrBadPort;
+    PortEntry& e = ports[port];
+    if (e.device == nullptr) return ClosedResult(e);
+    if (count < 0 || (buffer == nullptr && count > 0)) return SerialErrIo;
+    if (count == 0) return 0;
+    return e.device->Read(buffer, count);
+}
+
+int ComWrt(int port, const std::uint8_t* bytes, int count) {
+    if (!ValidPort(port)) return SerialErrBadPort;
+    PortEntry& e = ports[port];
+    if (e.device == nullptr) return ClosedResultKeep(e);
+    if (count < 0 || (bytes == nullptr && count > 0)) return SerialErrIo;
+    if (count == 0) return 0;
+    // The device may fail, or a scripted peer may hang up, inside the write; the entry is not
+    // touched afterwards.
+    return e.device->Write(bytes, count);
+}
+
+int FlushInQ(int port) {
+    if (!ValidPort(port)) return SerialErrBadPort;
+    PortEntry& e = ports[port];
+    if (e.device == nullptr) return ClosedResultKeep(e);
+    return e.device->FlushInput();
+}
+
+std::string ComDeviceName(int port) {
+    if (!ValidPort(port)) return {};
+    char key[8];
+    std::snprintf(key, sizeof key, "COM%d", port);
+    std::string value = GetSetting("ports", key, "");
+    // Surrounding blanks are never part of a device name.
+    const auto first = value.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        value.clear();
+    else
+        value = value.substr(first, value.find_last_not_of(" \t") - first + 1);
+    if (value.empty()) {
+#ifdef Q_OS_WIN
+        return key;
+#else
+        return "/dev/ttyS" + std::to_string(port - 1);
+#endif
+    }
+#ifndef Q_OS_WIN
+    // A bare name ("ttyUSB0") is a device in /dev, as the system names them.
+    if (value.find('/') == std::string::npos) value = "/dev/" + value;
+#endif
+    return value;
+}
+
+std::string ComErrorText(int port) {
+    if (!ValidPort(port)) return {};
+    return ports[port].errorText;
+}
+
+bool ComAnyInput() {
+    if (failuresPending > 0) return true;
+    for (int i = 0; i < openCount; ++i) {
+        SerialDevice* device = ports[openList[i]].device;
+        if (device != nullptr && device->InQueue() > 0) return true;
+    }
+    return false;
+}
+
+void SetComWakeHandler(ComWakeHandler handler) {
+    wakeHandler = handler;
+}
