@@ -17,7 +17,9 @@ bool ClockIsVirtual();
 // order of due time (ties in the order the timers were armed). A periodic timer that is due
 // several times within the step fires each time. Returns the number of ticks delivered.
 int AdvanceClockUs(std::int64_t us);
-inline int AdvanceClockMs(std::int64_t ms) { return AdvanceClockUs(ms * 1000); }
+inline int AdvanceClockMs(std::int64_t ms) {
+    return AdvanceClockUs(ms * 1000);
+}
 
 // Virtual clock: the due time of the next armed timer, or -1 when none is armed.
 std::int64_t NextTimerDueUs();

@@ -1,1 +1,1733 @@
-// placeholder
+// Panels and controls over Qt Widgets. Each loaded panel keeps its controls in a table indexed
+// by control id, so the hot calls (a value read, a timer query) are an index and a widget call.
+#include "ui.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "clock.h"
+#include "resource.h"
+#include "scheduler.h"
+#include "ui_test.h"
+#include "widgets.h"
+
+namespace {
+
+enum class Kind {
+    Numeric,
+    Ring,
+    ListBox,
+    TextRing,
+    CheckBox,
+    Switch,
+    Toggle,
+    Button,
+    Led,
+    TextMsg,
+    String,
+    TextBox,
+    Timer,
+    StripChart,
+    Frame,
+    Picture
+};
+
+struct KindInfo {
+    const char* word;
+    Kind kind;
+    int width, height;
+    const char* labelPos;
+};
+
+constexpr KindInfo kKinds[] = {
+    {"numeric", Kind::Numeric, 90, 46, "top"},
+    {"ring", Kind::Ring, 120, 46, "top"},
+    {"listbox", Kind::ListBox, 120, 120, "top"},
+    {"textring", Kind::TextRing, 120, 46, "top"},
+    {"checkbox", Kind::CheckBox, 160, 22, "right"},
+    {"switch", Kind::Switch, 160, 24, "left"},
+    {"toggle", Kind::Toggle, 110, 28, "none"},
+    {"button", Kind::Button, 110, 28, "none"},
+    {"led", Kind::Led, 140, 22, "right"},
+    {"textmsg", Kind::TextMsg, 200, 20, "none"},
+    {"string", Kind::String, 200, 46, "top"},
+    {"textbox", Kind::TextBox, 400, 200, "top"},
+    {"timer", Kind::Timer, 0, 0, "none"},
+    {"stripchart", Kind::StripChart, 400, 200, "top"},
+    {"frame", Kind::Frame, 200, 100, "none"},
+    {"picture", Kind::Picture, 50, 50, "none"},
+};
+
+struct Control {
+    int id = 0;
+    Kind kind = Kind::Picture;
+    ResourceControl def;
+    QWidget* holder = nullptr;  // the control with its label
+    QWidget* body = nullptr;    // the widget that holds the value
+    QLabel* label = nullptr;
+    CtrlCallback callback = nullptr;
+    void* callbackData = nullptr;
+    bool isDouble = false;
+    int timer = -1;
+    int extraLines = -1;
+    bool inKey = false;
+};
+
+struct Panel {
+    int handle = 0;
+    int parent = 0;
+    ResourcePanel def;
+    PanelWidget* widget = nullptr;
+    PanelCallback callback = nullptr;
+    void* callbackData = nullptr;
+    std::vector<Control> controls;
+    std::vector<int> byId;  // control id -> index in controls, -1 for none
+    std::vector<int> children;
+    int activeCtrl = -1;
+};
+
+std::vector<std::unique_ptr<Panel>> gPanels(1);  // handle 0 is never used
+std::map<std::string, CtrlCallback, std::less<>> gCtrlCallbacks;
+std::map<std::string, PanelCallback, std::less<>> gPanelCallbacks;
+std::map<std::string, ResourceFile, std::less<>> gResourceCache;
+int gActivePanel = 0;
+bool gInitDone = false;
+PopupResponder gResponder;
+std::vector<PopupRecord> gPopups;
+
+Panel* P(int handle) {
+    if (handle <= 0 || handle >= static_cast<int>(gPanels.size())) return nullptr;
+    return gPanels[handle].get();
+}
+
+Control* C(Panel* p, int id) {
+    if (!p || id <= 0 || id >= static_cast<int>(p->byId.size())) return nullptr;
+    int i = p->byId[id];
+    return i < 0 ? nullptr : &p->controls[i];
+}
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string S(const QString& s) {
+    return s.toStdString();
+}
+
+QColor ColorFromInt(int rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+int IntFromColor(const QColor& c) {
+    return (c.red() << 16) | (c.green() << 8) | c.blue();
+}
+
+bool ParseColor(const std::string& s, QColor& c) {
+    if (s.size() != 7 || s[0] != '#') return false;
+    c = QColor(Q(s));
+    return c.isValid();
+}
+
+int KeyInt(const ResourceControl& d, std::string_view key, int fallback) {
+    const std::string* v = d.Find(key);
+    if (!v) return fallback;
+    try {
+        return static_cast<int>(std::stol(*v, nullptr, 0));
+    } catch (...) {
+        return fallback;
+    }
+}
+
+double KeyDouble(const ResourceControl& d, std::string_view key, double fallback) {
+    const std::string* v = d.Find(key);
+    if (!v) return fallback;
+    try {
+        return std::stod(*v);
+    } catch (...) {
+        return fallback;
+    }
+}
+
+std::string KeyText(const ResourceControl& d, std::string_view key,
+                    std::string_view fallback = "") {
+    const std::string* v = d.Find(key);
+    return v ? *v : std::string(fallback);
+}
+
+// Calls a control's callback; the panel may be discarded inside, so nothing of it is used after.
+int Fire(int panel, int control, int event, int d1 = 0, int d2 = 0) {
+    Control* c = C(P(panel), control);
+    if (!c || !c->callback) return 0;
+    return c->callback(panel, control, event, c->callbackData, d1, d2);
+}
+
+int FirePanel(int panel, int event, int d1 = 0, int d2 = 0) {
+    Panel* p = P(panel);
+    if (!p || !p->callback) return 0;
+    return p->callback(panel, event, p->callbackData, d1, d2);
+}
+
+void FireChange(int panel, int control) {
+    Fire(panel, control, EventValueChanged);
+    Fire(panel, control, EventCommit);
+}
+
+void OnTimer(int panel, int control) {
+    Fire(panel, control, EventTimerTick);
+}
+
+// The panel and control a widget belongs to, from the properties set at load time.
+bool Locate(QWidget* w, int& panel, int& control) {
+    panel = 0;
+    control = -1;
+    for (; w; w = w->parentWidget()) {
+        if (control < 0 && w->property("zanCtrl").isValid())
+            control = w->property("zanCtrl").toInt();
+        if (auto* pw = qobject_cast<PanelWidget*>(w)) {
+            panel = pw->handle();
+            return true;
+        }
+    }
+    return false;
+}
+
+void EnsureInit() {
+    if (gInitDone || !qApp) return;
+    gInitDone = true;
+    sched::SetFireHandler(OnTimer);
+    QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+        int panel, control;
+        if (now && Locate(now, panel, control)) {
+            gActivePanel = panel;
+            if (Panel* p = P(panel); p && control >= 0) p->activeCtrl = control;
+        }
+    });
+}
+
+QFont MonoFont() {
+    QFont f("DejaVu Sans Mono");
+    f.setStyleHint(QFont::Monospace);
+    f.setPointSize(9);
+    return f;
+}
+
+void ApplyCommonKeys(Control& c) {
+    const ResourceControl& d = c.def;
+    std::string access = KeyText(d, "access", KeyText(d, "label"));
+    if (access.empty()) access = c.def.name;
+    if (c.holder) {
+        c.holder->setAccessibleName(Q(access));
+        if (d.Find("tooltip")) c.holder->setToolTip(Q(KeyText(d, "tooltip")));
+        if (KeyInt(d, "dimmed", 0)) c.holder->setEnabled(false);
+        if (!KeyInt(d, "visible", 1)) c.holder->hide();
+    }
+    if (c.body) {
+        c.body->setAccessibleName(Q(access));
+        if (c.body != c.holder && d.Find("tooltip")) c.body->setToolTip(Q(KeyText(d, "tooltip")));
+    }
+}
+
+void FillItems(Control& c) {
+    std::string items = KeyText(c.def, "items");
+    if (items.empty()) return;
+    QStringList parts = Q(items).split('|');
+    int n = 0;
+    for (const QString& part : parts) {
+        QString label = part;
+        int value = n;
+        if (c.kind != Kind::TextRing) {
+            auto colon = part.lastIndexOf(':');
+            if (colon >= 0) {
+                label = part.left(colon);
+                bool ok = false;
+                int v = part.mid(colon + 1).toInt(&ok, 0);
+                if (ok) value = v;
+            }
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(c.body)) {
+            combo->addItem(label, value);
+        } else if (auto* list = qobject_cast<QListWidget*>(c.body)) {
+            auto* item = new QListWidgetItem(label);
+            item->setData(Qt::UserRole, value);
+            list->addItem(item);
+        }
+        ++n;
+    }
+}
+
+// Sets the control's value from its resource default, without events.
+void ApplyDefault(Control& c) {
+    const ResourceControl& d = c.def;
+    QSignalBlocker block(c.body);
+    switch (c.kind) {
+        case Kind::Numeric:
+            if (auto* s = qobject_cast<QSpinBox*>(c.body)) s->setValue(KeyInt(d, "value", 0));
+            if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body))
+                s->setValue(KeyDouble(d, "value", 0));
+            break;
+        case Kind::Ring:
+        case Kind::ListBox: {
+            if (!d.Find("value")) break;
+            int v = KeyInt(d, "value", 0);
+            if (auto* combo = qobject_cast<QComboBox*>(c.body)) {
+                int i = combo->findData(v);
+                if (i >= 0) combo->setCurrentIndex(i);
+            } else if (auto* list = qobject_cast<QListWidget*>(c.body)) {
+                for (int i = 0; i < list->count(); ++i)
+                    if (list->item(i)->data(Qt::UserRole).toInt() == v) list->setCurrentRow(i);
+            }
+            break;
+        }
+        case Kind::TextRing:
+            if (auto* combo = qobject_cast<QComboBox*>(c.body); combo && d.Find("value")) {
+                int i = combo->findText(Q(KeyText(d, "value")));
+                if (i >= 0) combo->setCurrentIndex(i);
+            }
+            break;
+        case Kind::CheckBox:
+        case Kind::Switch:
+        case Kind::Toggle:
+        case Kind::Led:
+            if (auto* b = qobject_cast<QAbstractButton*>(c.body))
+                b->setChecked(KeyInt(d, "value", 0) != 0);
+            break;
+        case Kind::TextMsg:
+            if (auto* l = qobject_cast<QLabel*>(c.body)) l->setText(Q(KeyText(d, "value")));
+            break;
+        case Kind::String:
+            if (auto* e = qobject_cast<QLineEdit*>(c.body)) e->setText(Q(KeyText(d, "value")));
+            break;
+        case Kind::TextBox:
+            if (auto* t = qobject_cast<TextBoxWidget*>(c.body)) t->reset(Q(KeyText(d, "value")));
+            break;
+        default:
+            break;
+    }
+}
+
+// Builds the widget of one control inside its panel. Returns false on a key it cannot take.
+bool BuildControl(Panel& p, Control& c, std::string& error) {
+    const ResourceControl& d = c.def;
+    const KindInfo* info = nullptr;
+    for (const auto& k : kKinds)
+        if (d.kind == k.word) info = &k;
+    if (!info) {
+        error = "line " + std::to_string(d.line) + ": unknown control kind '" + d.kind + "'";
+        return false;
+    }
+    c.kind = info->kind;
+    if (const std::string* cb = d.Find("callback")) {
+        auto it = gCtrlCallbacks.find(*cb);
+        if (it == gCtrlCallbacks.end()) {
+            error = "line " + std::to_string(d.line) + ": callback '" + *cb + "' is not registered";
+            return false;
+        }
+        c.callback = it->second;
+    }
+    const int handle = p.handle;
+    const int id = c.id;
+    QWidget* parent = p.widget;
+    const int top = p.widget->titleHeight();
+    if (c.kind == Kind::Timer) {
+        double seconds = KeyDouble(d, "interval", 0.1);
+        c.timer = sched::Create(handle, id, static_cast<std::int64_t>(std::llround(seconds * 1e6)));
+        if (KeyInt(d, "enabled", 1)) sched::Enable(c.timer, true);
+        return true;
+    }
+    std::string labelText = KeyText(d, "label");
+    std::string labelPos = KeyText(d, "labelpos", info->labelPos);
+    auto* holder = new QWidget(parent);
+    c.holder = holder;
+    holder->setProperty("zanCtrl", id);
+    QWidget* body = nullptr;
+    switch (c.kind) {
+        case Kind::Numeric: {
+            bool indicator = KeyInt(d, "indicator", 0) != 0;
+            QAbstractSpinBox* box;
+            if (KeyText(d, "type", "int") == "double") {
+                c.isDouble = true;
+                auto* s = new QDoubleSpinBox(holder);
+                s->setDecimals(KeyInt(d, "precision", 2));
+                s->setRange(KeyDouble(d, "min", -1e9), KeyDouble(d, "max", 1e9));
+                s->setSingleStep(KeyDouble(d, "step", 1.0));
+                s->setKeyboardTracking(false);
+                QObject::connect(s, &QDoubleSpinBox::valueChanged,
+                                 [handle, id] { FireChange(handle, id); });
+                box = s;
+            } else {
+                auto* s = new QSpinBox(holder);
+                s->setRange(KeyInt(d, "min", -2147483647), KeyInt(d, "max", 2147483647));
+                s->setSingleStep(KeyInt(d, "step", 1));
+                if (KeyInt(d, "hex", 0)) {
+                    s->setDisplayIntegerBase(16);
+                    s->setPrefix("0x");
+                }
+                s->setKeyboardTracking(false);
+                QObject::connect(s, &QSpinBox::valueChanged,
+                                 [handle, id] { FireChange(handle, id); });
+                box = s;
+            }
+            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (indicator) {
+                box->setReadOnly(true);
+                box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+                box->setFocusPolicy(Qt::NoFocus);
+                box->setStyleSheet("QAbstractSpinBox { background: palette(window); }");
+            }
+            body = box;
+            break;
+        }
+        case Kind::Ring:
+        case Kind::TextRing: {
+            auto* combo = new QComboBox(holder);
+            QObject::connect(combo, &QComboBox::activated,
+                             [handle, id] { FireChange(handle, id); });
+            body = combo;
+            break;
+        }
+        case Kind::ListBox: {
+            auto* list = new QListWidget(holder);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            QObject::connect(list, &QListWidget::currentRowChanged,
+                             [handle, id] { FireChange(handle, id); });
+            body = list;
+            break;
+        }
+        case Kind::CheckBox: {
+            auto* box = new QCheckBox(Q(labelText), holder);
+            labelPos = "none";
+            QObject::connect(box, &QCheckBox::clicked, [handle, id] { FireChange(handle, id); });
+            body = box;
+            break;
+        }
+        case Kind::Switch: {
+            auto* sw = new SwitchWidget(holder);
+            sw->setTexts(Q(KeyText(d, "on", "On")), Q(KeyText(d, "off", "Off")));
+            QObject::connect(sw, &SwitchWidget::clicked, [handle, id] { FireChange(handle, id); });
+            body = sw;
+            break;
+        }
+        case Kind::Toggle: {
+            auto* b = new QPushButton(Q(labelText), holder);
+            b->setCheckable(true);
+            labelPos = "none";
+            QObject::connect(b, &QPushButton::clicked, [handle, id] { FireChange(handle, id); });
+            body = b;
+            break;
+        }
+        case Kind::Button: {
+            auto* b = new QPushButton(Q(labelText), holder);
+            labelPos = "none";
+            QObject::connect(b, &QPushButton::clicked,
+                             [handle, id] { Fire(handle, id, EventCommit); });
+            body = b;
+            break;
+        }
+        case Kind::Led: {
+            auto* led = new LedWidget(holder);
+            QColor on(0x00, 0xC0, 0x00), off(0x40, 0x50, 0x40);
+            ParseColor(KeyText(d, "oncolor"), on);
+            ParseColor(KeyText(d, "offcolor"), off);
+            led->setColors(on, off);
+            led->setFixedSize(20, 20);
+            if (KeyInt(d, "indicator", 1)) {
+                led->setAttribute(Qt::WA_TransparentForMouseEvents);
+                led->setFocusPolicy(Qt::NoFocus);
+            } else {
+                QObject::connect(led, &LedWidget::clicked,
+                                 [handle, id] { FireChange(handle, id); });
+            }
+            body = led;
+            break;
+        }
+        case Kind::TextMsg: {
+            auto* l = new QLabel(holder);
+            QFont f = l->font();
+            if (KeyInt(d, "bold", 0)) f.setBold(true);
+            if (d.Find("size")) f.setPointSize(KeyInt(d, "size", f.pointSize()));
+            l->setFont(f);
+            QColor col;
+            if (ParseColor(KeyText(d, "color"), col)) {
+                QPalette pal = l->palette();
+                pal.setColor(QPalette::WindowText, col);
+                l->setPalette(pal);
+            }
+            std::string align = KeyText(d, "align", "left");
+            l->setAlignment((align == "center"  ? Qt::AlignHCenter
+                             : align == "right" ? Qt::AlignRight
+                                                : Qt::AlignLeft) |
+                            Qt::AlignVCenter);
+            l->setWordWrap(KeyInt(d, "wrap", 0) != 0);
+            body = l;
+            break;
+        }
+        case Kind::String: {
+            auto* e = new KeyLineEdit(holder);
+            if (d.Find("maxlen")) e->setMaxLength(KeyInt(d, "maxlen", 255));
+            if (KeyInt(d, "mono", 0)) e->setFont(MonoFont());
+            if (KeyInt(d, "indicator", 0)) {
+                e->setReadOnly(true);
+                e->setFocusPolicy(Qt::NoFocus);
+            }
+            e->beforeKey = [handle, id](QKeyEvent* ev) {
+                int key = UiKeyFromEvent(ev);
+                if (key == 0) return true;
+                Control* cc = C(P(handle), id);
+                if (cc) cc->inKey = true;
+                int r = Fire(handle, id, EventKeyPress, key, 0);
+                return r == 0;
+            };
+            e->afterKey = [handle, id] {
+                if (Control* cc = C(P(handle), id)) cc->inKey = false;
+                Fire(handle, id, EventValueChanged);
+            };
+            QObject::connect(e, &QLineEdit::textEdited, [handle, id] {
+                Control* cc = C(P(handle), id);
+                if (cc && !cc->inKey) Fire(handle, id, EventValueChanged);
+            });
+            QObject::connect(e, &QLineEdit::returnPressed,
+                             [handle, id] { Fire(handle, id, EventCommit); });
+            body = e;
+            break;
+        }
+        case Kind::TextBox: {
+            auto* t = new TextBoxWidget(holder);
+            if (KeyInt(d, "mono", 1)) t->setFont(MonoFont());
+            c.extraLines = KeyInt(d, "extralines", -1);
+            body = t;
+            break;
+        }
+        case Kind::StripChart: {
+            auto* f = new QFrame(holder);
+            f->setFrameShape(QFrame::StyledPanel);
+            f->setAutoFillBackground(true);
+            body = f;
+            break;
+        }
+        case Kind::Frame: {
+            auto* g = new QGroupBox(Q(labelText), holder);
+            labelPos = "none";
+            body = g;
+            break;
+        }
+        case Kind::Picture:
+        case Kind::Timer:
+            body = new QFrame(holder);
+            break;
+    }
+    c.body = body;
+    body->setProperty("zanCtrl", id);
+    QBoxLayout* layout = (labelPos == "left" || labelPos == "right")
+                             ? static_cast<QBoxLayout*>(new QHBoxLayout(holder))
+                             : static_cast<QBoxLayout*>(new QVBoxLayout(holder));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(labelPos == "top" ? 2 : 6);
+    if (labelPos != "none" && !labelText.empty()) {
+        c.label = new QLabel(Q(labelText), holder);
+        c.label->setBuddy(body);
+    }
+    if (c.label && labelPos != "right") layout->addWidget(c.label);
+    layout->addWidget(body, 1);
+    if (c.label && labelPos == "right") {
+        layout->addWidget(c.label, 1);
+    }
+    if (c.kind == Kind::Led) layout->setAlignment(body, Qt::AlignVCenter);
+    FillItems(c);
+    ApplyDefault(c);
+    int w = KeyInt(d, "width", info->width);
+    int h = KeyInt(d, "height", info->height);
+    if ((labelPos == "none" || labelText.empty()) && info->labelPos == std::string("top") &&
+        !d.Find("height"))
+        h -= 20;
+    holder->setGeometry(KeyInt(d, "x", 0), KeyInt(d, "y", 0) + top, w, h);
+    layout->activate();  // sizes are known before the panel is first shown (text box lines)
+    ApplyCommonKeys(c);
+    if (c.kind == Kind::Frame || c.kind == Kind::Picture) holder->lower();
+    holder->show();
+    return true;
+}
+
+void SetOrder(Panel& p) {
+    // Keyboard focus moves through the controls as they are laid out: row by row, left to right.
+    std::vector<Control*> order;
+    for (auto& c : p.controls)
+        if (c.body && c.body->focusPolicy() != Qt::NoFocus) order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) {
+        QRect ra = a->holder->geometry(), rb = b->holder->geometry();
+        if (std::abs(ra.top() - rb.top()) > 8) return ra.top() < rb.top();
+        return ra.left() < rb.left();
+    });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->body, order[i]->body);
+}
+
+void DestroyPanel(int handle) {
+    Panel* p = P(handle);
+    if (!p) return;
+    std::vector<int> children = p->children;
+    for (int ch : children) DestroyPanel(ch);
+    for (auto& c : p->controls)
+        if (c.timer >= 0) sched::Destroy(c.timer);
+    if (Panel* parent = P(p->parent)) {
+        auto& v = parent->children;
+        v.erase(std::remove(v.begin(), v.end(), handle), v.end());
+    }
+    if (gActivePanel == handle) gActivePanel = p->parent;
+    PanelWidget* w = p->widget;
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+    gPanels[handle].reset();
+}
+
+template <typename T>
+int WithControl(int panel, int control, T&& fn) {
+    Panel* p = P(panel);
+    if (!p) return UiErrBadPanel;
+    Control* c = C(p, control);
+    if (!c) return UiErrBadControl;
+    return fn(*p, *c);
+}
+
+QAbstractButton* Button(Control& c) {
+    return qobject_cast<QAbstractButton*>(c.body);
+}
+
+}  // namespace
+
+// --- Callbacks --------------------------------------------------------------------------------
+
+void RegisterCtrlCallback(std::string_view name, CtrlCallback callback) {
+    gCtrlCallbacks[std::string(name)] = callback;
+}
+void RegisterPanelCallback(std::string_view name, PanelCallback callback) {
+    gPanelCallbacks[std::string(name)] = callback;
+}
+
+// --- Start, loop, end -------------------------------------------------------------------------
+
+int InitUserInterface(int& argc, char** argv) {
+    if (!qApp) {
+        static QApplication* app = new QApplication(argc, argv);
+        (void)app;
+    }
+    if (!qApp) return UiErrNotInitialised;
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QFont f("DejaVu Sans");
+    f.setPointSize(9);
+    QApplication::setFont(f);
+    EnsureInit();
+    return 0;
+}
+
+int RunUserInterface() {
+    EnsureInit();
+    return QApplication::exec();
+}
+
+int QuitUserInterface(int code) {
+    QCoreApplication::exit(code);
+    return 0;
+}
+
+// --- Panels -----------------------------------------------------------------------------------
+
+int LoadPanel(int parent, std::string_view file, int panelId) {
+    if (!qApp) return UiErrNotInitialised;
+    EnsureInit();
+    Panel* parentPanel = nullptr;
+    if (parent != 0 && !(parentPanel = P(parent))) return UiErrBadPanel;
+    std::string path = ResourcePath(file);
+    auto it = gResourceCache.find(path);
+    if (it == gResourceCache.end()) {
+        ResourceFile rf;
+        std::string error;
+        int r = ParseResourceFile(path, rf, error);
+        if (r != 0) {
+            qWarning("%s", error.c_str());
+            return r;
+        }
+        it = gResourceCache.emplace(path, std::move(rf)).first;
+    }
+    const ResourcePanel* def = it->second.FindPanel(panelId);
+    if (!def) return UiErrNoSuchPanel;
+    PanelCallback pcb = nullptr;
+    if (const std::string* cb = def->Find("callback")) {
+        auto found = gPanelCallbacks.find(*cb);
+        if (found == gPanelCallbacks.end()) {
+            qWarning("%s: panel callback '%s' is not registered", path.c_str(), cb->c_str());
+            return UiErrCallback;
+        }
+        pcb = found->second;
+    }
+    int handle = static_cast<int>(gPanels.size());
+    gPanels.push_back(std::make_unique<Panel>());
+    Panel& p = *gPanels.back();
+    p.handle = handle;
+    p.parent = parent;
+    p.def = *def;
+    p.callback = pcb;
+    ResourceControl pk;
+    pk.keys = def->keys;
+    bool child = parentPanel != nullptr;
+    p.widget = new PanelWidget(handle, child, child ? parentPanel->widget : nullptr);
+    p.widget->setTitle(Q(KeyText(pk, "title")));
+    int w = KeyInt(pk, "width", 600), h = KeyInt(pk, "height", 400);
+    if (child) {
+        p.widget->setGeometry(KeyInt(pk, "x", 0),
+                              KeyInt(pk, "y", 0) + parentPanel->widget->titleHeight(), w,
+                              h + p.widget->titleHeight());
+        parentPanel->children.push_back(handle);
+    } else {
+        p.widget->setFixedSize(w, h);
+    }
+    p.widget->hide();
+    p.widget->onClose = [handle] { FirePanel(handle, EventClose); };
+    p.widget->onKey = [handle](QKeyEvent* e) {
+        int key = UiKeyFromEvent(e);
+        if (key) FirePanel(handle, EventKeyPress, key);
+    };
+    int maxId = 0;
+    for (const auto& cd : def->controls) maxId = std::max(maxId, cd.id);
+    p.byId.assign(static_cast<size_t>(maxId) + 1, -1);
+    p.controls.resize(def->controls.size());
+    for (size_t i = 0; i < def->controls.size(); ++i) {
+        p.controls[i].id = def->controls[i].id;
+        p.controls[i].def = def->controls[i];
+        p.byId[def->controls[i].id] = static_cast<int>(i);
+    }
+    for (auto& c : p.controls) {
+        std::string error;
+        if (!BuildControl(p, c, error)) {
+            qWarning("%s: %s", path.c_str(), error.c_str());
+            DestroyPanel(handle);
+            return error.find("callback") != std::string::npos ? UiErrCallback : UiErrSyntax;
+        }
+    }
+    SetOrder(p);
+    return handle;
+}
+
+int DisplayPanel(int panel) {
+    Panel* p = P(panel);
+    if (!p) return UiErrBadPanel;
+    p->widget->show();
+    p->widget->raise();
+    if (!p->parent) p->widget->activateWindow();
+    gActivePanel = panel;
+    return 0;
+}
+
+int HidePanel(int panel) {
+    Panel* p = P(panel);
+    if (!p) return UiErrBadPanel;
+    p->widget->hide();
+    if (gActivePanel == panel) gActivePanel = p->parent;
+    return 0;
+}
+
+int DiscardPanel(int panel) {
+    if (!P(panel)) return UiErrBadPanel;
+    DestroyPanel(panel);
+    return 0;
+}
+
+int DefaultPanel(int panel) {
+    Panel* p = P(panel);
+    if (!p) return UiErrBadPanel;
+    for (auto& c : p->controls)
+        if (c.body) ApplyDefault(c);
+    return 0;
+}
+
+int DefaultCtrl(int panel, int control) {
+    return WithControl(panel, control, [](Panel&, Control& c) {
+        if (c.body) ApplyDefault(c);
+        return 0;
+    });
+}
+
+int SetPanelAttribute(int panel, int attr, int value) {
+    Panel* p = P(panel);
+    if (!p) return UiErrBadPanel;
+    switch (attr) {
+        case AttrVisible:
+            return value ? DisplayPanel(panel) : HidePanel(panel);
+        case AttrLeft:
+            p->widget->move(value, p->widget->y());
+            return 0;
+        case AttrTop:
+            p->widget->move(p->widget->x(), value);
+            return 0;
+        case AttrWidth:
+            p->widget->resize(value, p->widget->height());
+            return 0;
+        case AttrHeight:
+            p->widget->resize(p->widget->width(), value);
+            return 0;
+        case AttrDimmed:
+            p->widget->setEnabled(!value);
+            return 0;
+        default:
+            return UiErrBadAttribute;
+    }
+}
+
+int SetPanelAttribute(int panel, int attr, std::string_view value) {
+    Panel* p = P(panel);
+    if (!p) return UiErrBadPanel;
+    if (attr != AttrTitle) return UiErrBadAttribute;
+    p->widget->setTitle(Q(value));
+    return 0;
+}
+
+int GetPanelAttribute(int panel, int attr, int& value) {
+    Panel* p = P(panel);
+    if (!p) return UiErrBadPanel;
+    switch (attr) {
+        case AttrVisible:
+            value = p->widget->isVisible() ? 1 : 0;
+            return 0;
+        case AttrLeft:
+            value = p->widget->x();
+            return 0;
+        case AttrTop:
+            value = p->widget->y();
+            return 0;
+        case AttrWidth:
+            value = p->widget->width();
+            return 0;
+        case AttrHeight:
+            value = p->widget->height();
+            return 0;
+        case AttrDimmed:
+            value = p->widget->isEnabled() ? 0 : 1;
+            return 0;
+        case AttrPanelParent:
+            value = p->parent;
+            return 0;
+        default:
+            return UiErrBadAttribute;
+    }
+}
+
+int GetPanelAttribute(int panel, int attr, std::string& value) {
+    Panel* p = P(panel);
+    if (!p) return UiErrBadPanel;
+    if (attr != AttrTitle) return UiErrBadAttribute;
+    value = S(p->widget->title());
+    return 0;
+}
+
+int GetActivePanel() {
+    return P(gActivePanel) ? gActivePanel : 0;
+}
+
+int SetActivePanel(int panel) {
+    Panel* p = P(panel);
+    if (!p) return UiErrBadPanel;
+    gActivePanel = panel;
+    p->widget->raise();
+    if (!p->parent) p->widget->activateWindow();
+    return 0;
+}
+
+int GetActiveCtrl(int panel) {
+    Panel* p = P(panel);
+    if (!p) return UiErrBadPanel;
+    return p->activeCtrl > 0 ? p->activeCtrl : UiErrBadControl;
+}
+
+int SetActiveCtrl(int panel, int control) {
+    return WithControl(panel, control, [&](Panel& p, Control& c) {
+        p.activeCtrl = control;
+        if (c.body) c.body->setFocus(Qt::OtherFocusReason);
+        return 0;
+    });
+}
+
+bool IsPanelVisible(int panel) {
+    Panel* p = P(panel);
+    return p && p->widget->isVisible();
+}
+
+// --- Values -----------------------------------------------------------------------------------
+
+int SetCtrlVal(int panel, int control, int value) {
+    return WithControl(panel, control, [value](Panel&, Control& c) -> int {
+        QSignalBlocker block(c.body);
+        switch (c.kind) {
+            case Kind::Numeric:
+                if (auto* s = qobject_cast<QSpinBox*>(c.body)) s->setValue(value);
+                if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) s->setValue(value);
+                return 0;
+            case Kind::Ring:
+                if (auto* combo = qobject_cast<QComboBox*>(c.body)) {
+                    int i = combo->findData(value);
+                    if (i < 0) return UiErrBadValue;
+                    combo->setCurrentIndex(i);
+                }
+                return 0;
+            case Kind::ListBox:
+                if (auto* list = qobject_cast<QListWidget*>(c.body)) {
+                    for (int i = 0; i < list->count(); ++i) {
+                        if (list->item(i)->data(Qt::UserRole).toInt() == value) {
+                            list->setCurrentRow(i);
+                            return 0;
+                        }
+                    }
+                }
+                return UiErrBadValue;
+            case Kind::CheckBox:
+            case Kind::Switch:
+            case Kind::Toggle:
+            case Kind::Led:
+                Button(c)->setChecked(value != 0);
+                return 0;
+            case Kind::TextMsg:
+            case Kind::String:
+            case Kind::TextRing:
+                return UiErrBadValue;
+            default:
+                return UiErrBadAttribute;
+        }
+    });
+}
+
+int SetCtrlVal(int panel, int control, double value) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        if (c.kind != Kind::Numeric)
+            return SetCtrlVal(panel, control, static_cast<int>(std::lround(value)));
+        QSignalBlocker block(c.body);
+        if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) s->setValue(value);
+        if (auto* s = qobject_cast<QSpinBox*>(c.body))
+            s->setValue(static_cast<int>(std::lround(value)));
+        return 0;
+    });
+}
+
+int SetCtrlVal(int panel, int control, std::string_view value) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        QSignalBlocker block(c.body);
+        switch (c.kind) {
+            case Kind::TextMsg:
+                static_cast<QLabel*>(c.body)->setText(Q(value));
+                return 0;
+            case Kind::String:
+                static_cast<QLineEdit*>(c.body)->setText(Q(value));
+                return 0;
+            case Kind::TextBox:
+                static_cast<TextBoxWidget*>(c.body)->reset(Q(value));
+                return 0;
+            case Kind::TextRing: {
+                auto* combo = static_cast<QComboBox*>(c.body);
+                int i = combo->findText(Q(value));
+                if (i < 0) return UiErrBadValue;
+                combo->setCurrentIndex(i);
+                return 0;
+            }
+            default:
+                return UiErrBadValue;
+        }
+    });
+}
+
+int SetCtrlVal(int panel, int control, const char* value) {
+    return SetCtrlVal(panel, control, std::string_view(value ? value : ""));
+}
+
+int GetCtrlVal(int panel, int control, int& value) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        switch (c.kind) {
+            case Kind::Numeric:
+                if (auto* s = qobject_cast<QSpinBox*>(c.body)) value = s->value();
+                if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body))
+                    value = static_cast<int>(std::lround(s->value()));
+                return 0;
+            case Kind::Ring: {
+                auto* combo = static_cast<QComboBox*>(c.body);
+                if (combo->currentIndex() < 0) return UiErrIndex;
+                value = combo->currentData().toInt();
+                return 0;
+            }
+            case Kind::ListBox: {
+                auto* list = static_cast<QListWidget*>(c.body);
+                if (list->currentRow() < 0) return UiErrIndex;
+                value = list->currentItem()->data(Qt::UserRole).toInt();
+                return 0;
+            }
+            case Kind::TextRing:
+                value = static_cast<QComboBox*>(c.body)->currentIndex();
+                return 0;
+            case Kind::CheckBox:
+            case Kind::Switch:
+            case Kind::Toggle:
+            case Kind::Led:
+                value = Button(c)->isChecked() ? 1 : 0;
+                return 0;
+            default:
+                return UiErrBadValue;
+        }
+    });
+}
+
+int GetCtrlVal(int panel, int control, double& value) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
+            value = s->value();
+            return 0;
+        }
+        int v = 0;
+        int r = GetCtrlVal(panel, control, v);
+        value = v;
+        return r;
+    });
+}
+
+int GetCtrlVal(int panel, int control, std::string& value) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        switch (c.kind) {
+            case Kind::TextMsg:
+                value = S(static_cast<QLabel*>(c.body)->text());
+                return 0;
+            case Kind::String:
+                value = S(static_cast<QLineEdit*>(c.body)->text());
+                return 0;
+            case Kind::TextBox:
+                value = S(static_cast<TextBoxWidget*>(c.body)->allText());
+                return 0;
+            case Kind::TextRing:
+                value = S(static_cast<QComboBox*>(c.body)->currentText());
+                return 0;
+            default:
+                return UiErrBadValue;
+        }
+    });
+}
+
+int SetCtrlAttribute(int panel, int control, int attr, int value) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        if (c.kind == Kind::Timer) {
+            if (attr == AttrEnabled) {
+                sched::Enable(c.timer, value != 0);
+                return 0;
+            }
+            if (attr == AttrInterval) {
+                sched::SetInterval(c.timer, static_cast<std::int64_t>(value) * 1000000);
+                return 0;
+            }
+            return UiErrBadAttribute;
+        }
+        switch (attr) {
+            case AttrDimmed:
+                c.holder->setEnabled(value == 0);
+                return 0;
+            case AttrVisible:
+                c.holder->setVisible(value != 0);
+                return 0;
+            case AttrLeft:
+                c.holder->move(value, c.holder->y());
+                return 0;
+            case AttrTop:
+                c.holder->move(c.holder->x(), value);
+                return 0;
+            case AttrWidth:
+                c.holder->resize(value, c.holder->height());
+                return 0;
+            case AttrHeight:
+                c.holder->resize(c.holder->width(), value);
+                return 0;
+            case AttrMinValue:
+            case AttrMaxValue:
+                if (auto* s = qobject_cast<QSpinBox*>(c.body)) {
+                    QSignalBlocker block(s);
+                    attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
+                    return 0;
+                }
+                if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
+                    QSignalBlocker block(s);
+                    attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
+                    return 0;
+                }
+                return UiErrBadAttribute;
+            case AttrPrecision:
+                if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
+                    QSignalBlocker block(s);
+                    s->setDecimals(value);
+                    return 0;
+                }
+                return UiErrBadAttribute;
+            case AttrOnColor:
+            case AttrOffColor:
+                if (auto* led = qobject_cast<LedWidget*>(c.body)) {
+                    if (attr == AttrOnColor)
+                        led->setColors(ColorFromInt(value), led->offColor());
+                    else
+                        led->setColors(led->onColor(), ColorFromInt(value));
+                    return 0;
+                }
+                return UiErrBadAttribute;
+            case AttrTextColor:
+            case AttrTextBgColor: {
+                QPalette pal = c.body->palette();
+                QColor col = ColorFromInt(value);
+                if (attr == AttrTextColor) {
+                    pal.setColor(QPalette::WindowText, col);
+                    pal.setColor(QPalette::Text, col);
+                } else {
+                    pal.setColor(QPalette::Window, col);
+                    pal.setColor(QPalette::Base, col);
+                    c.body->setAutoFillBackground(true);
+                }
+                c.body->setPalette(pal);
+                return 0;
+            }
+            case AttrExtraLines:
+                if (c.kind != Kind::TextBox) return UiErrBadAttribute;
+                c.extraLines = value;
+                return 0;
+            case AttrFirstVisibleLine:
+                if (auto* t = qobject_cast<TextBoxWidget*>(c.body)) {
+                    t->setFirstVisibleLine(value);
+                    return 0;
+                }
+                return UiErrBadAttribute;
+            case AttrCursorPosition:
+                if (auto* e = qobject_cast<QLineEdit*>(c.body)) {
+                    e->setCursorPosition(value);
+                    return 0;
+                }
+                return UiErrBadAttribute;
+            case AttrSelectionLength:
+                if (auto* e = qobject_cast<QLineEdit*>(c.body)) {
+                    int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+                    if (value <= 0) {
+                        e->deselect();
+                        e->setCursorPosition(start);
+                    } else {
+                        e->setSelection(start, value);
+                    }
+                    return 0;
+                }
+                return UiErrBadAttribute;
+            case AttrMaxEntryLength:
+                if (auto* e = qobject_cast<QLineEdit*>(c.body)) {
+                    e->setMaxLength(value);
+                    return 0;
+                }
+                return UiErrBadAttribute;
+            case AttrCtrlIndicator:
+                if (auto* e = qobject_cast<QLineEdit*>(c.body)) {
+                    e->setReadOnly(value != 0);
+                    return 0;
+                }
+                if (auto* s = qobject_cast<QAbstractSpinBox*>(c.body)) {
+                    s->setReadOnly(value != 0);
+                    s->setButtonSymbols(value ? QAbstractSpinBox::NoButtons
+                                              : QAbstractSpinBox::UpDownArrows);
+                    return 0;
+                }
+                return UiErrBadAttribute;
+            default:
+                return UiErrBadAttribute;
+        }
+    });
+}
+
+int SetCtrlAttribute(int panel, int control, int attr, double value) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        if (c.kind == Kind::Timer && attr == AttrInterval) {
+            sched::SetInterval(c.timer, static_cast<std::int64_t>(std::llround(value * 1e6)));
+            return 0;
+        }
+        if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body);
+            s && (attr == AttrMinValue || attr == AttrMaxValue)) {
+            QSignalBlocker block(s);
+            attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
+            return 0;
+        }
+        return SetCtrlAttribute(panel, control, attr, static_cast<int>(std::lround(value)));
+    });
+}
+
+int SetCtrlAttribute(int panel, int control, int attr, std::string_view value) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        if (attr != AttrLabelText) return UiErrBadAttribute;
+        if (c.label) {
+            c.label->setText(Q(value));
+        } else if (auto* b = Button(c)) {
+            if (c.kind == Kind::Button || c.kind == Kind::Toggle || c.kind == Kind::CheckBox)
+                b->setText(Q(value));
+        } else if (auto* g = qobject_cast<QGroupBox*>(c.body)) {
+            g->setTitle(Q(value));
+        } else {
+            return UiErrBadAttribute;
+        }
+        if (!c.def.Find("access") && c.holder) {
+            c.holder->setAccessibleName(Q(value));
+            c.body->setAccessibleName(Q(value));
+        }
+        return 0;
+    });
+}
+
+int GetCtrlAttribute(int panel, int control, int attr, int& value) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        if (c.kind == Kind::Timer) {
+            if (attr == AttrEnabled) {
+                value = sched::Enabled(c.timer) ? 1 : 0;
+                return 0;
+            }
+            return UiErrBadAttribute;
+        }
+        switch (attr) {
+            case AttrDimmed:
+                value = c.holder->isEnabled() ? 0 : 1;
+                return 0;
+            case AttrVisible:
+                value = c.holder->isVisibleTo(c.holder->parentWidget()) ? 1 : 0;
+                return 0;
+            case AttrLeft:
+                value = c.holder->x();
+                return 0;
+            case AttrTop:
+                value = c.holder->y();
+                return 0;
+            case AttrWidth:
+                value = c.holder->width();
+                return 0;
+            case AttrHeight:
+                value = c.holder->height();
+                return 0;
+            case AttrMinValue:
+            case AttrMaxValue:
+                if (auto* s = qobject_cast<QSpinBox*>(c.body)) {
+                    value = attr == AttrMinValue ? s->minimum() : s->maximum();
+                    return 0;
+                }
+                return UiErrBadAttribute;
+            case AttrOnColor:
+            case AttrOffColor:
+                if (auto* led = qobject_cast<LedWidget*>(c.body)) {
+                    value = IntFromColor(attr == AttrOnColor ? led->onColor() : led->offColor());
+                    return 0;
+                }
+                return UiErrBadAttribute;
+            case AttrTextColor:
+                value = IntFromColor(c.body->palette().color(QPalette::WindowText));
+                return 0;
+            case AttrTextBgColor:
+                value = IntFromColor(c.body->palette().color(QPalette::Window));
+                return 0;
+            case AttrTotalLines:
+            case AttrVisibleLines:
+            case AttrFirstVisibleLine:
+            case AttrExtraLines: {
+                auto* t = qobject_cast<TextBoxWidget*>(c.body);
+                if (!t) return UiErrBadAttribute;
+                value = attr == AttrTotalLines     ? t->lineCount()
+                        : attr == AttrVisibleLines ? t->visibleLines()
+                        : attr == AttrExtraLines   ? c.extraLines
+                                                   : t->firstVisibleLine();
+                return 0;
+            }
+            case AttrCursorPosition:
+            case AttrSelectionLength:
+            case AttrMaxEntryLength: {
+                auto* e = qobject_cast<QLineEdit*>(c.body);
+                if (!e) return UiErrBadAttribute;
+                value = attr == AttrCursorPosition
+                            ? (e->hasSelectedText() ? e->selectionStart() : e->cursorPosition())
+                        : attr == AttrSelectionLength ? static_cast<int>(e->selectedText().size())
+                                                      : e->maxLength();
+                return 0;
+            }
+            case AttrCtrlIndicator:
+                if (auto* e = qobject_cast<QLineEdit*>(c.body)) {
+                    value = e->isReadOnly() ? 1 : 0;
+                    return 0;
+                }
+                if (auto* s = qobject_cast<QAbstractSpinBox*>(c.body)) {
+                    value = s->isReadOnly() ? 1 : 0;
+                    return 0;
+                }
+                return UiErrBadAttribute;
+            case AttrPrecision:
+                if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
+                    value = s->decimals();
+                    return 0;
+                }
+                return UiErrBadAttribute;
+            default:
+                return UiErrBadAttribute;
+        }
+    });
+}
+
+int GetCtrlAttribute(int panel, int control, int attr, double& value) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        if (c.kind == Kind::Timer && attr == AttrInterval) {
+            value = static_cast<double>(sched::Interval(c.timer)) / 1e6;
+            return 0;
+        }
+        if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body);
+            s && (attr == AttrMinValue || attr == AttrMaxValue)) {
+            value = attr == AttrMinValue ? s->minimum() : s->maximum();
+            return 0;
+        }
+        int v = 0;
+        int r = GetCtrlAttribute(panel, control, attr, v);
+        value = v;
+        return r;
+    });
+}
+
+int GetCtrlAttribute(int panel, int control, int attr, std::string& value) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        if (attr != AttrLabelText) return UiErrBadAttribute;
+        if (c.label)
+            value = S(c.label->text());
+        else if (auto* b = Button(c))
+            value = S(b->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(c.body))
+            value = S(g->title());
+        else
+            value = KeyText(c.def, "label");
+        return 0;
+    });
+}
+
+int SetCtrlCallbackData(int panel, int control, void* data) {
+    return WithControl(panel, control, [data](Panel&, Control& c) {
+        c.callbackData = data;
+        return 0;
+    });
+}
+
+// --- Lists ------------------------------------------------------------------------------------
+
+namespace {
+
+template <typename T>
+int WithList(int panel, int control, T&& fn) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        QSignalBlocker block(c.body);
+        if (auto* combo = qobject_cast<QComboBox*>(c.body))
+            return fn(combo, static_cast<QListWidget*>(nullptr));
+        if (auto* list = qobject_cast<QListWidget*>(c.body))
+            return fn(static_cast<QComboBox*>(nullptr), list);
+        return UiErrBadAttribute;
+    });
+}
+
+}  // namespace
+
+int InsertListItem(int panel, int control, int index, std::string_view label, int value) {
+    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) -> int {
+        int n = combo ? combo->count() : list->count();
+        if (index < -1 || index > n) return UiErrIndex;
+        if (index == -1) index = n;
+        if (combo) {
+            combo->insertItem(index, Q(label), value);
+        } else {
+            auto* item = new QListWidgetItem(Q(label));
+            item->setData(Qt::UserRole, value);
+            list->insertItem(index, item);
+            if (list->currentRow() < 0) list->setCurrentRow(0);
+        }
+        return 0;
+    });
+}
+
+int DeleteListItem(int panel, int control, int index, int count) {
+    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) -> int {
+        int n = combo ? combo->count() : list->count();
+        if (index < 0 || index >= n) return UiErrIndex;
+        int last = count < 0 ? n : std::min(n, index + count);
+        for (int i = last - 1; i >= index; --i) {
+            if (combo)
+                combo->removeItem(i);
+            else
+                delete list->takeItem(i);
+        }
+        return 0;
+    });
+}
+
+int ClearListCtrl(int panel, int control) {
+    return WithList(panel, control, [](QComboBox* combo, QListWidget* list) {
+        if (combo)
+            combo->clear();
+        else
+            list->clear();
+        return 0;
+    });
+}
+
+int GetNumListItems(int panel, int control, int& count) {
+    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) {
+        count = combo ? combo->count() : list->count();
+        return 0;
+    });
+}
+
+int GetCtrlIndex(int panel, int control, int& index) {
+    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) {
+        index = combo ? combo->currentIndex() : list->currentRow();
+        return 0;
+    });
+}
+
+int SetCtrlIndex(int panel, int control, int index) {
+    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) -> int {
+        int n = combo ? combo->count() : list->count();
+        if (index < 0 || index >= n) return UiErrIndex;
+        if (combo)
+            combo->setCurrentIndex(index);
+        else
+            list->setCurrentRow(index);
+        return 0;
+    });
+}
+
+int GetValueFromIndex(int panel, int control, int index, int& value) {
+    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) -> int {
+        int n = combo ? combo->count() : list->count();
+        if (index < 0 || index >= n) return UiErrIndex;
+        value =
+            combo ? combo->itemData(index).toInt() : list->item(index)->data(Qt::UserRole).toInt();
+        return 0;
+    });
+}
+
+int GetLabelFromIndex(int panel, int control, int index, std::string& label) {
+    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) -> int {
+        int n = combo ? combo->count() : list->count();
+        if (index < 0 || index >= n) return UiErrIndex;
+        label = S(combo ? combo->itemText(index) : list->item(index)->text());
+        return 0;
+    });
+}
+
+int GetIndexFromValue(int panel, int control, int& index, int value) {
+    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) -> int {
+        int n = combo ? combo->count() : list->count();
+        for (int i = 0; i < n; ++i) {
+            int v = combo ? combo->itemData(i).toInt() : list->item(i)->data(Qt::UserRole).toInt();
+            if (v == value) {
+                index = i;
+                return 0;
+            }
+        }
+        index = -1;
+        return UiErrBadValue;
+    });
+}
+
+// --- Text boxes -------------------------------------------------------------------------------
+
+namespace {
+
+template <typename T>
+int WithTextBox(int panel, int control, T&& fn) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        auto* t = qobject_cast<TextBoxWidget*>(c.body);
+        if (!t) return UiErrBadAttribute;
+        return fn(*t);
+    });
+}
+
+}  // namespace
+
+int InsertTextBoxLine(int panel, int control, int index, std::string_view text) {
+    return WithTextBox(panel, control, [&](TextBoxWidget& t) -> int {
+        if (index < -1 || index > t.lineCount()) return UiErrIndex;
+        t.insertLine(index, Q(text));
+        return 0;
+    });
+}
+
+int DeleteTextBoxLine(int panel, int control, int index) {
+    return WithTextBox(panel, control, [&](TextBoxWidget& t) -> int {
+        if (index < 0 || index >= t.lineCount()) return UiErrIndex;
+        t.deleteLine(index);
+        return 0;
+    });
+}
+
+int ResetTextBox(int panel, int control, std::string_view text) {
+    return WithTextBox(panel, control, [&](TextBoxWidget& t) {
+        t.reset(Q(text));
+        return 0;
+    });
+}
+
+int GetTextBoxLine(int panel, int control, int index, std::string& text) {
+    return WithTextBox(panel, control, [&](TextBoxWidget& t) -> int {
+        if (index < 0 || index >= t.lineCount()) return UiErrIndex;
+        text = S(t.line(index));
+        return 0;
+    });
+}
+
+// --- Timers -----------------------------------------------------------------------------------
+
+int ResetTimer(int panel, int control) {
+    return WithControl(panel, control, [](Panel&, Control& c) -> int {
+        if (c.kind != Kind::Timer) return UiErrBadAttribute;
+        sched::Restart(c.timer);
+        return 0;
+    });
+}
+
+// --- Popups -----------------------------------------------------------------------------------
+
+namespace {
+
+int Ask(PopupKind kind, std::string_view title, std::string_view message, std::string* reply,
+        int maxLength) {
+    PopupRecord rec{kind, std::string(title), std::string(message)};
+    gPopups.push_back(rec);
+    if (gResponder) {
+        std::string answer;
+        int r = gResponder(rec, answer);
+        if (reply) *reply = answer.substr(0, static_cast<size_t>(std::max(0, maxLength)));
+        return r;
+    }
+    QWidget* parent = QApplication::activeWindow();
+    switch (kind) {
+        case PopupMessage: {
+            QMessageBox box(QMessageBox::Information, Q(title), Q(message), QMessageBox::Ok,
+                            parent);
+            box.exec();
+            return 0;
+        }
+        case PopupConfirm: {
+            QMessageBox box(QMessageBox::Question, Q(title), Q(message),
+                            QMessageBox::Yes | QMessageBox::No, parent);
+            box.setDefaultButton(QMessageBox::No);
+            return box.exec() == QMessageBox::Yes ? 1 : 0;
+        }
+        case PopupPrompt: {
+            QDialog dlg(parent);
+            dlg.setWindowTitle(Q(title));
+            auto* layout = new QVBoxLayout(&dlg);
+            layout->addWidget(new QLabel(Q(message), &dlg));
+            auto* edit = new QLineEdit(&dlg);
+            edit->setMaxLength(maxLength);
+            edit->setAccessibleName(Q(message));
+            layout->addWidget(edit);
+            auto* buttons =
+                new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+            QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+            QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+            layout->addWidget(buttons);
+            if (dlg.exec() != QDialog::Accepted) return -1;
+            if (reply) *reply = S(edit->text());
+            return 0;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int MessagePopup(std::string_view title, std::string_view message) {
+    Ask(PopupMessage, title, message, nullptr, 0);
+    return 0;
+}
+
+int ConfirmPopup(std::string_view title, std::string_view message) {
+    return Ask(PopupConfirm, title, message, nullptr, 0) ? 1 : 0;
+}
+
+int PromptPopup(std::string_view title, std::string_view message, std::string& reply,
+                int maxLength) {
+    return Ask(PopupPrompt, title, message, &reply, maxLength) == 0 ? 0 : -1;
+}
+
+// --- Test hooks -------------------------------------------------------------------------------
+
+void SetPopupResponder(PopupResponder responder) {
+    gResponder = std::move(responder);
+}
+const std::vector<PopupRecord>& PopupsAsked() {
+    return gPopups;
+}
+void ClearPopupsAsked() {
+    gPopups.clear();
+}
+
+int UserCommit(int panel, int control) {
+    Control* c = C(P(panel), control);
+    if (!c) return P(panel) ? UiErrBadControl : UiErrBadPanel;
+    if (!c->holder || !c->holder->isEnabled())
+        return UiErrBadAttribute;  // a dimmed control takes nothing
+    if (c->kind == Kind::Button) {
+        static_cast<QPushButton*>(c->body)->click();
+        return 0;
+    }
+    Fire(panel, control, EventCommit);
+    return 0;
+}
+
+int UserSetValue(int panel, int control, int value) {
+    Control* c = C(P(panel), control);
+    if (!c) return P(panel) ? UiErrBadControl : UiErrBadPanel;
+    if (!c->holder || !c->holder->isEnabled()) return UiErrBadAttribute;
+    int r = SetCtrlVal(panel, control, value);
+    if (r != 0) return r;
+    FireChange(panel, control);
+    return 0;
+}
+
+int UserSetValue(int panel, int control, double value) {
+    Control* c = C(P(panel), control);
+    if (!c) return P(panel) ? UiErrBadControl : UiErrBadPanel;
+    if (!c->holder || !c->holder->isEnabled()) return UiErrBadAttribute;
+    int r = SetCtrlVal(panel, control, value);
+    if (r != 0) return r;
+    FireChange(panel, control);
+    return 0;
+}
+
+int UserSetText(int panel, int control, const std::string& text) {
+    Control* c = C(P(panel), control);
+    if (!c) return P(panel) ? UiErrBadControl : UiErrBadPanel;
+    if (!c->holder || !c->holder->isEnabled()) return UiErrBadAttribute;
+    int r = SetCtrlVal(panel, control, std::string_view(text));
+    if (r != 0) return r;
+    FireChange(panel, control);
+    return 0;
+}
+
+int UserSelectIndex(int panel, int control, int index) {
+    Control* c = C(P(panel), control);
+    if (!c) return P(panel) ? UiErrBadControl : UiErrBadPanel;
+    if (!c->holder || !c->holder->isEnabled()) return UiErrBadAttribute;
+    int r = SetCtrlIndex(panel, control, index);
+    if (r != 0) return r;
+    FireChange(panel, control);
+    return 0;
+}
+
+namespace {
+
+void KeyToQt(int key, int& qtKey, Qt::KeyboardModifiers& mods, QString& text) {
+    mods = Qt::NoModifier;
+    if (key & UiKeyModShift) mods |= Qt::ShiftModifier;
+    if (key & UiKeyModCtrl) mods |= Qt::ControlModifier;
+    if (key & UiKeyModAlt) mods |= Qt::AltModifier;
+    int base = key & (UiKeyVirtualMask | UiKeyAsciiMask);
+    text.clear();
+    switch (base) {
+        case UiKeyBackspace:
+            qtKey = Qt::Key_Backspace;
+            return;
+        case UiKeyDelete:
+            qtKey = Qt::Key_Delete;
+            return;
+        case UiKeyInsert:
+            qtKey = Qt::Key_Insert;
+            return;
+        case UiKeyLeft:
+            qtKey = Qt::Key_Left;
+            return;
+        case UiKeyRight:
+            qtKey = Qt::Key_Right;
+            return;
+        case UiKeyUp:
+            qtKey = Qt::Key_Up;
+            return;
+        case UiKeyDown:
+            qtKey = Qt::Key_Down;
+            return;
+        case UiKeyHome:
+            qtKey = Qt::Key_Home;
+            return;
+        case UiKeyEnd:
+            qtKey = Qt::Key_End;
+            return;
+        case UiKeyEnter:
+            qtKey = Qt::Key_Return;
+            return;
+        case UiKeyEscape:
+            qtKey = Qt::Key_Escape;
+            return;
+        case UiKeyTab:
+            qtKey = Qt::Key_Tab;
+            return;
+        default:
+            break;
+    }
+    if (base >= UiKeyF1 && base <= UiKeyF1 + 11 * 0x100 && (base & 0xFF) == 0) {
+        qtKey = Qt::Key_F1 + (base - UiKeyF1) / 0x100;
+        return;
+    }
+    QChar ch(base & 0xFF);
+    qtKey = ch.toUpper().unicode();
+    if (!(mods & (Qt::ControlModifier | Qt::AltModifier))) text = ch;
+}
+
+}  // namespace
+
+int UserKey(int panel, int control, int key) {
+    Control* c = C(P(panel), control);
+    if (!c) return P(panel) ? UiErrBadControl : UiErrBadPanel;
+    int qtKey;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    KeyToQt(key, qtKey, mods, text);
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QCoreApplication::sendEvent(c->body, &press);
+    return 0;
+}
+
+int UserClosePanel(int panel) {
+    if (!P(panel)) return UiErrBadPanel;
+    FirePanel(panel, EventClose);
+    return 0;
+}
+
+int UserPressKeyOnPanel(int panel, int key) {
+    if (!P(panel)) return UiErrBadPanel;
+    FirePanel(panel, EventKeyPress, key);
+    return 0;
+}
+
+void* CtrlWidget(int panel, int control) {
+    Control* c = C(P(panel), control);
+    return c ? c->body : nullptr;
+}
+
+void* PanelWindow(int panel) {
+    Panel* p = P(panel);
+    return p ? static_cast<QWidget*>(p->widget) : nullptr;
+}
+
+int LoadedPanelCount() {
+    int n = 0;
+    for (const auto& p : gPanels)
+        if (p) ++n;
+    return n;
+}

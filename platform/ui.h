@@ -165,7 +165,8 @@ int SetCtrlCallbackData(int panel, int control, void* data);
 
 // --- Lists (rings and list boxes) -------------------------------------------------------------
 
-int InsertListItem(int panel, int control, int index, std::string_view label, int value);  // -1 appends
+int InsertListItem(int panel, int control, int index, std::string_view label,
+                   int value);                                     // -1 appends
 int DeleteListItem(int panel, int control, int index, int count);  // count -1: to the end
 int ClearListCtrl(int panel, int control);
 int GetNumListItems(int panel, int control, int& count);
@@ -192,4 +193,5 @@ int ResetTimer(int panel, int control);
 int MessagePopup(std::string_view title, std::string_view message);  // returns 0
 int ConfirmPopup(std::string_view title, std::string_view message);  // 1 yes, 0 no
 // Returns 0 with the answer in reply (at most maxLength characters), or -1 when cancelled.
-int PromptPopup(std::string_view title, std::string_view message, std::string& reply, int maxLength);
+int PromptPopup(std::string_view title, std::string_view message, std::string& reply,
+                int maxLength);

@@ -24,17 +24,17 @@ const std::vector<PopupRecord>& PopupsAsked();
 void ClearPopupsAsked();
 
 // Playing the user. Each returns 0, or a negative UiError.
-int UserCommit(int panel, int control);  // press a button / commit an entry as it is
+int UserCommit(int panel, int control);               // press a button / commit an entry as it is
 int UserSetValue(int panel, int control, int value);  // change and commit, events as from a person
 int UserSetValue(int panel, int control, double value);
 int UserSetText(int panel, int control, const std::string& text);  // type over, then commit
-int UserSelectIndex(int panel, int control, int index);           // rings and list boxes
+int UserSelectIndex(int panel, int control, int index);            // rings and list boxes
 int UserKey(int panel, int control, int key);  // one key press on the control (UiKey / char)
 int UserClosePanel(int panel);                 // the window's close box
 int UserPressKeyOnPanel(int panel, int key);   // a key while the panel has focus (shortcuts)
 
 // The widget behind a control or panel, for tests that need to look closer (QWidget*).
 void* CtrlWidget(int panel, int control);
-void* PanelWidget(int panel);
+void* PanelWindow(int panel);
 // Number of panels currently loaded (all copies).
 int LoadedPanelCount();

@@ -1,1 +1,206 @@
-// placeholder
+#include "widgets.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOption>
+
+#include "ui.h"
+
+LedWidget::LedWidget(QWidget* parent) : QAbstractButton(parent) {
+    setCheckable(true);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void LedWidget::setColors(QColor on, QColor off) {
+    on_ = on;
+    off_ = off;
+    update();
+}
+
+void LedWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    int d = qMin(width(), height()) - 4;
+    QRectF r((width() - d) / 2.0, (height() - d) / 2.0, d, d);
+    QColor c = isChecked() ? on_ : off_;
+    if (!isEnabled()) c = c.lighter(160);
+    QRadialGradient g(r.center() - QPointF(d / 5.0, d / 5.0), d * 0.7);
+    g.setColorAt(0, c.lighter(150));
+    g.setColorAt(1, c);
+    p.setBrush(g);
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    p.drawEllipse(r);
+    if (hasFocus()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+SwitchWidget::SwitchWidget(QWidget* parent) : QAbstractButton(parent) {
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SwitchWidget::setTexts(QString on, QString off) {
+    onText_ = std::move(on);
+    offText_ = std::move(off);
+    updateGeometry();
+    update();
+}
+
+QSize SwitchWidget::sizeHint() const {
+    QFontMetrics fm(font());
+    int w = qMax(fm.horizontalAdvance(onText_), fm.horizontalAdvance(offText_));
+    return {38 + 6 + w, qMax(20, fm.height() + 4)};
+}
+
+void SwitchWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    int h = qMin(height() - 2, 20);
+    QRectF track(1, (height() - h) / 2.0, 38, h);
+    bool on = isChecked();
+    QColor trackColor = on ? QColor(0x2E, 0x8B, 0x57) : QColor(0xB0, 0xB0, 0xB0);
+    if (!isEnabled()) trackColor = trackColor.lighter(140);
+    p.setPen(Qt::NoPen);
+    p.setBrush(trackColor);
+    p.drawRoundedRect(track, h / 2.0, h / 2.0);
+    qreal k = h - 4;
+    QRectF knob(on ? track.right() - k - 2 : track.left() + 2, track.top() + 2, k, k);
+    p.setBrush(isEnabled() ? Qt::white : QColor(0xF0, 0xF0, 0xF0));
+    p.drawEllipse(knob);
+    p.setPen(isEnabled() ? palette().windowText().color() : palette().mid().color());
+    p.drawText(QRectF(track.right() + 6, 0, width() - track.right() - 6, height()),
+               Qt::AlignVCenter | Qt::AlignLeft, on ? onText_ : offText_);
+    if (hasFocus()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
+        p.drawRoundedRect(track.adjusted(-1, -1, 1, 1), h / 2.0, h / 2.0);
+    }
+}
+
+void KeyLineEdit::keyPressEvent(QKeyEvent* e) {
+    if (beforeKey && !beforeKey(e)) return;
+    QString before = text();
+    int cursor = cursorPosition();
+    QLineEdit::keyPressEvent(e);
+    if (afterKey && (text() != before || cursorPosition() != cursor)) afterKey();
+}
+
+int UiKeyFromEvent(const QKeyEvent* e) {
+    int code = 0;
+    switch (e->key()) {
+        case Qt::Key_Backspace:
+            code = UiKeyBackspace;
+            break;
+        case Qt::Key_Delete:
+            code = UiKeyDelete;
+            break;
+        case Qt::Key_Insert:
+            code = UiKeyInsert;
+            break;
+        case Qt::Key_Left:
+            code = UiKeyLeft;
+            break;
+        case Qt::Key_Right:
+            code = UiKeyRight;
+            break;
+        case Qt::Key_Up:
+            code = UiKeyUp;
+            break;
+        case Qt::Key_Down:
+            code = UiKeyDown;
+            break;
+        case Qt::Key_Home:
+            code = UiKeyHome;
+            break;
+        case Qt::Key_End:
+            code = UiKeyEnd;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            code = UiKeyEnter;
+            break;
+        case Qt::Key_Escape:
+            code = UiKeyEscape;
+            break;
+        case Qt::Key_Tab:
+            code = UiKeyTab;
+            break;
+        default:
+            if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12) {
+                code = UiKeyF1 + 0x100 * (e->key() - Qt::Key_F1);
+            } else if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z &&
+                       (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                // With Ctrl or Alt the text is a control character; name the letter instead.
+                code = 'A' + (e->key() - Qt::Key_A);
+            } else if (!e->text().isEmpty() && e->text()[0].unicode() >= 0x20 &&
+                       e->text()[0].unicode() < 0x100) {
+                code = e->text()[0].unicode();
+            }
+    }
+    if (code == 0) return 0;
+    if (e->modifiers() & Qt::ShiftModifier && (code & UiKeyVirtualMask)) code |= UiKeyModShift;
+    if (e->modifiers() & Qt::ControlModifier) code |= UiKeyModCtrl;
+    if (e->modifiers() & Qt::AltModifier) code |= UiKeyModAlt;
+    return code;
+}
+
+PanelWidget::PanelWidget(int handle, bool child, QWidget* parent)
+    : QFrame(parent), handle_(handle), child_(child) {
+    setFocusPolicy(Qt::ClickFocus);
+    if (child_) {
+        setFrameShape(QFrame::StyledPanel);
+        setAutoFillBackground(true);
+    }
+}
+
+void PanelWidget::setTitle(const QString& title) {
+    title_ = title;
+    if (!child_) setWindowTitle(title);
+    setAccessibleName(title);
+    update();
+}
+
+void PanelWidget::keyPressEvent(QKeyEvent* e) {
+    if (onKey) onKey(e);
+    QFrame::keyPressEvent(e);
+}
+
+void PanelWidget::closeEvent(QCloseEvent* e) {
+    // The panel decides: its callback gets the close event, and the window stays unless the
+    // program hides or discards it.
+    e->ignore();
+    if (onClose) onClose();
+}
+
+QRect PanelWidget::closeBox() const {
+    return QRect(width() - 22, 3, 18, 18);
+}
+
+void PanelWidget::paintEvent(QPaintEvent* e) {
+    QFrame::paintEvent(e);
+    if (!child_) return;
+    QPainter p(this);
+    QRect bar(1, 1, width() - 2, titleHeight() - 1);
+    p.fillRect(bar, QColor(0x3A, 0x5A, 0x80));
+    p.setPen(Qt::white);
+    QFont f = font();
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(bar.adjusted(8, 0, -28, 0), Qt::AlignVCenter | Qt::AlignLeft, title_);
+    QRect c = closeBox();
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(c.topLeft() + QPoint(5, 5), c.bottomRight() - QPoint(5, 5));
+    p.drawLine(c.topRight() + QPoint(-5, 5), c.bottomLeft() + QPoint(5, -5));
+}
+
+void PanelWidget::mousePressEvent(QMouseEvent* e) {
+    if (child_ && closeBox().contains(e->position().toPoint())) {
+        if (onClose) onClose();
+        return;
+    }
+    QFrame::mousePressEvent(e);
+}

@@ -1,0 +1,22 @@
+// The timer scheduler behind timer controls (private to the platform layer). Timers are kept in
+// order of due time; the real clock drives them from the event loop, the virtual clock from
+// AdvanceClockUs.
+#pragma once
+
+#include <cstdint>
+
+namespace sched {
+
+// Called for each tick, with the panel handle and control id the timer was created for.
+using FireHandler = void (*)(int panel, int control);
+void SetFireHandler(FireHandler handler);
+
+int Create(int panel, int control, std::int64_t intervalUs);  // returns a timer index (>= 0)
+void Destroy(int timer);
+void SetInterval(int timer, std::int64_t intervalUs);  // a running timer keeps its due time
+std::int64_t Interval(int timer);
+void Enable(int timer, bool enabled);  // enabling a stopped timer starts its interval from now
+bool Enabled(int timer);
+void Restart(int timer);  // due one interval from now (enabled or not; it stays as it is)
+
+}  // namespace sched

@@ -1,0 +1,125 @@
+// The widgets behind the control kinds that Qt has no ready-made form of (private to the
+// platform layer).
+#pragma once
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+
+// A round lamp with an on and an off colour; clickable when not an indicator.
+class LedWidget : public QAbstractButton {
+    Q_OBJECT
+  public:
+    explicit LedWidget(QWidget* parent = nullptr);
+    void setColors(QColor on, QColor off);
+    QColor onColor() const { return on_; }
+    QColor offColor() const { return off_; }
+    QSize sizeHint() const override { return {20, 20}; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    QColor on_{0x00, 0xC0, 0x00};
+    QColor off_{0x30, 0x50, 0x30};
+};
+
+// An on/off switch: a sliding knob with the on and off texts.
+class SwitchWidget : public QAbstractButton {
+    Q_OBJECT
+  public:
+    explicit SwitchWidget(QWidget* parent = nullptr);
+    void setTexts(QString on, QString off);
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    QString onText_ = "On";
+    QString offText_ = "Off";
+};
+
+// A line entry that reports each key before it is applied; the handler returns true to let
+// the entry apply it, false to swallow it.
+class KeyLineEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit KeyLineEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
+    std::function<bool(QKeyEvent*)> beforeKey;
+    std::function<void()> afterKey;  // after the entry applied a key that changed the text
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A text box that keeps its lines in a model and paints only what is visible, so that thousands
+// of appended lines a second cost little: the widget repaints at most every 40 ms.
+class TextBoxWidget : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    explicit TextBoxWidget(QWidget* parent = nullptr);
+    int lineCount() const { return static_cast<int>(lines_.size()); }
+    const QString& line(int i) const { return lines_[static_cast<size_t>(i)]; }
+    void insertLine(int index, QString text);  // index -1 or lineCount(): append
+    void deleteLine(int index);
+    void reset(const QString& text);
+    int visibleLines() const;
+    int firstVisibleLine() const { return first_; }
+    void setFirstVisibleLine(int first);
+    QString allText() const;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
+
+  private:
+    void changed();
+    void syncScrollBar();
+    int lineAt(int y) const;
+    void copySelection();
+    std::deque<QString> lines_;
+    int first_ = 0;
+    int selA_ = -1, selB_ = -1;  // selected whole lines, inclusive; -1 none
+    bool dirty_ = false;
+    QTimer repaint_;
+};
+
+// The window or inner frame of a panel. Keys that no control takes reach the panel callback.
+class PanelWidget : public QFrame {
+    Q_OBJECT
+  public:
+    PanelWidget(int handle, bool child, QWidget* parent);
+    int handle() const { return handle_; }
+    void setTitle(const QString& title);
+    QString title() const { return title_; }
+    std::function<void(QKeyEvent*)> onKey;
+    std::function<void()> onClose;
+    int titleHeight() const { return child_ ? 24 : 0; }
+
+  protected:
+    void keyPressEvent(QKeyEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+
+  private:
+    QRect closeBox() const;
+    int handle_;
+    bool child_;
+    QString title_;
+};
+
+// Converts a Qt key event to the platform's key code (UiKey...), 0 for keys it does not name.
+int UiKeyFromEvent(const QKeyEvent* e);

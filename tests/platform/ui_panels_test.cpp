@@ -1,0 +1,388 @@
+// The user-interface layer: resource parsing, loading, values and events, timers on the virtual
+// clock, text boxes, popups and accessibility.
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QWidget>
+
+#include "clock.h"
+#include "resource.h"
+#include "ui.h"
+#include "ui_test.h"
+
+namespace {
+
+constexpr const char* kFile = ZAN_TEST_DIR "/testpanels.uir";
+enum {
+    MAIN = 1,
+    NUM = 2,
+    DBL = 3,
+    RING = 4,
+    BTN = 5,
+    LED = 6,
+    SW = 7,
+    STR = 8,
+    BOX = 9,
+    TICK = 10,
+    SLOW = 11,
+    LIST = 12,
+    MSG = 13,
+    CHK = 14,
+    CHILD = 20,
+    CHILD_CLOSE = 2,
+    CHILD_TICK = 3
+};
+
+struct Ev {
+    int panel, control, event, d1;
+    std::int64_t atUs;
+    bool operator==(const Ev& o) const {
+        return panel == o.panel && control == o.control && event == o.event && d1 == o.d1;
+    }
+};
+std::vector<Ev> gEvents;
+int (*gOnEvent)(int panel, int control, int event, int d1) = nullptr;
+
+int TestCtrlCb(int panel, int control, int event, void*, int d1, int) {
+    gEvents.push_back({panel, control, event, d1, ClockNowUs()});
+    return gOnEvent ? gOnEvent(panel, control, event, d1) : 0;
+}
+int TestPanelCb(int panel, int event, void*, int d1, int) {
+    gEvents.push_back({panel, 0, event, d1, ClockNowUs()});
+    return 0;
+}
+
+class Ui : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegisterCtrlCallback("TestCtrlCb", TestCtrlCb);
+        RegisterPanelCallback("TestPanelCb", TestPanelCb);
+        gEvents.clear();
+        gOnEvent = nullptr;
+        panel = LoadPanel(0, kFile, MAIN);
+        ASSERT_GT(panel, 0);
+    }
+    void TearDown() override {
+        gOnEvent = nullptr;
+        if (panel > 0) DiscardPanel(panel);
+    }
+    std::vector<int> EventsOf(int control) {
+        std::vector<int> v;
+        for (auto& e : gEvents)
+            if (e.control == control) v.push_back(e.event);
+        return v;
+    }
+    int panel = 0;
+};
+
+TEST(UiResource, RejectsMalformedFiles) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"panel P id=1\n button B id=2 label=\"open\n end\n", "line 2: unterminated"},
+        {"panel P id=1\n button B id=2\n button C id=2\nend\n", "line 3: control id 2 used twice"},
+        {"panel P id=1\n button B id=2\n", "has no 'end'"},
+        {"button B id=2\n", "line 1: control 'B' outside a panel"},
+        {"panel P id=1\n button B\nend\n", "line 2: missing or bad id"},
+        {"panel P id=1\nend\npanel Q id=1\nend\n", "line 3: panel id 1 used twice"},
+        {"end\n", "line 1: 'end' outside a panel"},
+    };
+    for (const auto& c : cases) {
+        ResourceFile rf;
+        std::string error;
+        EXPECT_EQ(ParseResourceText(c.text, rf, error), UiErrSyntax) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+TEST(UiResource, ParsesQuotedValuesAndComments) {
+    ResourceFile rf;
+    std::string error;
+    ASSERT_EQ(ParseResourceText("# c\npanel P id=1 title=\"A \\\"b\\\" c\"  # trailing\n"
+                                "  textmsg M id=2 value=\"x=y\"\nend\n",
+                                rf, error),
+              UiOk)
+        << error;
+    ASSERT_EQ(rf.panels.size(), 1u);
+    EXPECT_EQ(*rf.panels[0].Find("title"), "A \"b\" c");
+    EXPECT_EQ(*rf.panels[0].controls[0].Find("value"), "x=y");
+}
+
+TEST(UiLoad, FailuresAreReported) {
+    EXPECT_EQ(LoadPanel(0, "/nonexistent/file.uir", 1), UiErrFile);
+    EXPECT_EQ(LoadPanel(0, kFile, 99), UiErrNoSuchPanel);
+    EXPECT_EQ(LoadPanel(0, kFile, 30), UiErrCallback);
+    EXPECT_EQ(LoadPanel(12345, kFile, 1), UiErrBadPanel);
+}
+
+TEST_F(Ui, DefaultsComeFromTheResource) {
+    int v = 0;
+    double d = 0;
+    std::string s;
+    EXPECT_EQ(GetCtrlVal(panel, NUM, v), 0);
+    EXPECT_EQ(v, 7);
+    EXPECT_EQ(GetCtrlVal(panel, DBL, d), 0);
+    EXPECT_DOUBLE_EQ(d, 2.5);
+    EXPECT_EQ(GetCtrlVal(panel, RING, v), 0);
+    EXPECT_EQ(v, 19200);
+    EXPECT_EQ(GetCtrlVal(panel, SW, v), 0);
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(GetCtrlVal(panel, MSG, s), 0);
+    EXPECT_EQ(s, "Hello");
+    SetCtrlVal(panel, NUM, 55);
+    SetCtrlVal(panel, RING, 9600);
+    EXPECT_EQ(DefaultPanel(panel), 0);
+    GetCtrlVal(panel, NUM, v);
+    EXPECT_EQ(v, 7);
+    GetCtrlVal(panel, RING, v);
+    EXPECT_EQ(v, 19200);
+}
+
+TEST_F(Ui, ProgramSetsRaiseNoEventsUserChangesDo) {
+    SetCtrlVal(panel, NUM, 42);
+    SetCtrlVal(panel, RING, 115200);
+    SetCtrlVal(panel, SW, 0);
+    SetCtrlVal(panel, STR, "abc");
+    SetCtrlIndex(panel, RING, 0);
+    EXPECT_TRUE(gEvents.empty());
+
+    UserSetValue(panel, NUM, 43);
+    UserCommit(panel, BTN);
+    UserSetValue(panel, SW, 1);
+    EXPECT_EQ(EventsOf(NUM), (std::vector<int>{EventValueChanged, EventCommit}));
+    EXPECT_EQ(EventsOf(BTN), (std::vector<int>{EventCommit}));
+    EXPECT_EQ(EventsOf(SW), (std::vector<int>{EventValueChanged, EventCommit}));
+    int v = 0;
+    GetCtrlVal(panel, NUM, v);
+    EXPECT_EQ(v, 43);
+}
+
+TEST_F(Ui, ValuesOfTheWrongKindAreRefused) {
+    EXPECT_EQ(SetCtrlVal(panel, RING, 1234), UiErrBadValue);  // no such item
+    EXPECT_EQ(SetCtrlVal(panel, NUM, "text"), UiErrBadValue);
+    EXPECT_EQ(SetCtrlVal(panel, 99, 1), UiErrBadControl);
+    EXPECT_EQ(SetCtrlVal(9999, NUM, 1), UiErrBadPanel);
+    int v = 0;
+    EXPECT_EQ(GetCtrlAttribute(panel, NUM, AttrTotalLines, v), UiErrBadAttribute);
+    // A numeric keeps to its range.
+    SetCtrlVal(panel, NUM, 500);
+    GetCtrlVal(panel, NUM, v);
+    EXPECT_EQ(v, 100);
+}
+
+TEST_F(Ui, DimmedControlsTakeNoUserInput) {
+    SetCtrlAttribute(panel, BTN, AttrDimmed, 1);
+    int dimmed = 0;
+    GetCtrlAttribute(panel, BTN, AttrDimmed, dimmed);
+    EXPECT_EQ(dimmed, 1);
+    EXPECT_NE(UserCommit(panel, BTN), 0);
+    EXPECT_TRUE(EventsOf(BTN).empty());
+}
+
+TEST_F(Ui, ListsHoldLabelsAndValues) {
+    int n = -1, idx = -1, v = 0;
+    GetNumListItems(panel, LIST, n);
+    EXPECT_EQ(n, 0);
+    GetCtrlIndex(panel, LIST, idx);
+    EXPECT_EQ(idx, -1);
+    EXPECT_EQ(GetCtrlVal(panel, LIST, v), UiErrIndex);
+    InsertListItem(panel, LIST, -1, "3", 3);
+    InsertListItem(panel, LIST, -1, "17", 17);
+    InsertListItem(panel, LIST, 0, "200", 200);
+    GetNumListItems(panel, LIST, n);
+    EXPECT_EQ(n, 3);
+    GetValueFromIndex(panel, LIST, 0, v);
+    EXPECT_EQ(v, 200);
+    std::string label;
+    GetLabelFromIndex(panel, LIST, 2, label);
+    EXPECT_EQ(label, "17");
+    EXPECT_EQ(InsertListItem(panel, LIST, 7, "x", 1), UiErrIndex);
+    EXPECT_TRUE(gEvents.empty());
+    UserSelectIndex(panel, LIST, 2);
+    GetCtrlVal(panel, LIST, v);
+    EXPECT_EQ(v, 17);
+    EXPECT_EQ(EventsOf(LIST), (std::vector<int>{EventValueChanged, EventCommit}));
+    ClearListCtrl(panel, LIST);
+    GetNumListItems(panel, LIST, n);
+    EXPECT_EQ(n, 0);
+}
+
+TEST_F(Ui, TimersFireInOrderOnTheVirtualClock) {
+    SetCtrlAttribute(panel, TICK, AttrEnabled, 1);
+    SetCtrlAttribute(panel, SLOW, AttrEnabled, 1);
+    std::int64_t start = ClockNowUs();
+    AdvanceClockMs(50);
+    std::vector<std::pair<int, std::int64_t>> ticks;
+    for (auto& e : gEvents) {
+        EXPECT_EQ(e.event, EventTimerTick);
+        ticks.push_back({e.control, e.atUs - start});
+    }
+    std::vector<std::pair<int, std::int64_t>> want = {
+        {TICK, 10000}, {TICK, 20000}, {SLOW, 25000}, {TICK, 30000},
+        {TICK, 40000}, {SLOW, 50000}, {TICK, 50000}};  // a tie goes to the timer armed first
+    EXPECT_EQ(ticks, want);
+}
+
+TEST_F(Ui, TimerThatDisablesItselfFiresOnceAndResetRestartsIt) {
+    gOnEvent = [](int p, int c, int e, int) {
+        if (e == EventTimerTick) SetCtrlAttribute(p, c, AttrEnabled, 0);
+        return 0;
+    };
+    SetCtrlAttribute(panel, TICK, AttrEnabled, 1);
+    AdvanceClockMs(5);
+    ResetTimer(panel, TICK);  // restarted at 5 ms: due at 15 ms, not 10
+    AdvanceClockMs(9);
+    EXPECT_TRUE(gEvents.empty());
+    AdvanceClockMs(1);
+    EXPECT_EQ(gEvents.size(), 1u);
+    AdvanceClockMs(100);
+    EXPECT_EQ(gEvents.size(), 1u);
+    int enabled = 1;
+    GetCtrlAttribute(panel, TICK, AttrEnabled, enabled);
+    EXPECT_EQ(enabled, 0);
+    // The interval can be set from code, in seconds.
+    SetCtrlAttribute(panel, TICK, AttrInterval, 0.002);
+    SetCtrlAttribute(panel, TICK, AttrEnabled, 1);
+    AdvanceClockMs(2);
+    EXPECT_EQ(gEvents.size(), 2u);
+}
+
+TEST_F(Ui, DiscardingAPanelInsideItsTimerTickIsSafe) {
+    int child = LoadPanel(panel, kFile, CHILD);
+    ASSERT_GT(child, 0);
+    static int toDiscard;
+    toDiscard = child;
+    gOnEvent = [](int p, int, int e, int) {
+        if (e == EventTimerTick && p == toDiscard) DiscardPanel(p);
+        return 0;
+    };
+    AdvanceClockMs(20);
+    EXPECT_EQ(gEvents.size(), 1u);  // the child's timer went with the child
+    EXPECT_EQ(SetCtrlVal(child, CHILD_CLOSE, 1), UiErrBadPanel);
+}
+
+TEST_F(Ui, DiscardingAParentDiscardsItsChildren) {
+    int before = LoadedPanelCount();
+    int child = LoadPanel(panel, kFile, CHILD);
+    EXPECT_EQ(LoadedPanelCount(), before + 1);
+    DiscardPanel(panel);
+    EXPECT_EQ(LoadedPanelCount(), before - 1);
+    EXPECT_FALSE(IsPanelVisible(child));
+    EXPECT_EQ(DisplayPanel(child), UiErrBadPanel);
+    panel = 0;
+}
+
+TEST_F(Ui, TextBoxKeepsLinesAndScrollPosition) {
+    int total = -1, extra = 0, vis = 0, first = -1;
+    GetCtrlAttribute(panel, BOX, AttrTotalLines, total);
+    GetCtrlAttribute(panel, BOX, AttrExtraLines, extra);
+    GetCtrlAttribute(panel, BOX, AttrVisibleLines, vis);
+    EXPECT_EQ(total, 0);
+    EXPECT_EQ(extra, 5);
+    EXPECT_GT(vis, 2);
+    for (int i = 0; i < 20; ++i) InsertTextBoxLine(panel, BOX, -1, "line " + std::to_string(i));
+    DeleteTextBoxLine(panel, BOX, 0);
+    InsertTextBoxLine(panel, BOX, 0, "top");
+    GetCtrlAttribute(panel, BOX, AttrTotalLines, total);
+    EXPECT_EQ(total, 20);
+    std::string line;
+    GetTextBoxLine(panel, BOX, 0, line);
+    EXPECT_EQ(line, "top");
+    GetTextBoxLine(panel, BOX, 19, line);
+    EXPECT_EQ(line, "line 19");
+    SetCtrlAttribute(panel, BOX, AttrFirstVisibleLine, 12);
+    GetCtrlAttribute(panel, BOX, AttrFirstVisibleLine, first);
+    EXPECT_EQ(first, 12);
+    EXPECT_EQ(DeleteTextBoxLine(panel, BOX, 20), UiErrIndex);
+    ResetTextBox(panel, BOX, "");
+    GetCtrlAttribute(panel, BOX, AttrTotalLines, total);
+    EXPECT_EQ(total, 0);
+}
+
+TEST_F(Ui, StringEntryReportsKeysBeforeTheyAreApplied) {
+    static std::vector<std::string> seen;
+    seen.clear();
+    gOnEvent = [](int p, int c, int e, int key) {
+        std::string t;
+        GetCtrlVal(p, c, t);
+        seen.push_back(std::to_string(e) + ":" + std::to_string(key) + ":" + t);
+        return key == 'x' ? 1 : 0;  // swallow x
+    };
+    UserKey(panel, STR, '1');
+    UserKey(panel, STR, 'x');
+    UserKey(panel, STR, '0');
+    UserKey(panel, STR, UiKeyBackspace);
+    std::string text;
+    GetCtrlVal(panel, STR, text);
+    EXPECT_EQ(text, "1");
+    std::vector<std::string> want = {
+        "3:49:",   "2:0:1",  // '1' seen before it is applied, then the change
+        "3:120:1",           // 'x' swallowed: no change follows
+        "3:48:1",  "2:0:10", "3:2048:10", "2:0:1"};
+    EXPECT_EQ(seen, want);
+    int pos = -1;
+    GetCtrlAttribute(panel, STR, AttrCursorPosition, pos);
+    EXPECT_EQ(pos, 1);
+    SetCtrlVal(panel, STR, "10 05 ");
+    SetCtrlAttribute(panel, STR, AttrCursorPosition, 3);
+    SetCtrlAttribute(panel, STR, AttrSelectionLength, 0);
+    GetCtrlAttribute(panel, STR, AttrCursorPosition, pos);
+    EXPECT_EQ(pos, 3);
+}
+
+TEST_F(Ui, PanelKeysAndCloseReachThePanelCallback) {
+    UserPressKeyOnPanel(panel, 'S' | UiKeyModCtrl);
+    UserClosePanel(panel);
+    ASSERT_EQ(gEvents.size(), 2u);
+    EXPECT_EQ(gEvents[0].event, EventKeyPress);
+    EXPECT_EQ(gEvents[0].d1, 'S' | UiKeyModCtrl);
+    EXPECT_EQ(gEvents[1].event, EventClose);
+}
+
+TEST_F(Ui, ActivePanelFollowsDisplayAndHide) {
+    int child = LoadPanel(panel, kFile, CHILD);
+    DisplayPanel(panel);
+    EXPECT_EQ(GetActivePanel(), panel);
+    DisplayPanel(child);
+    EXPECT_EQ(GetActivePanel(), child);
+    EXPECT_TRUE(IsPanelVisible(child));
+    HidePanel(child);
+    EXPECT_EQ(GetActivePanel(), panel);
+    SetActiveCtrl(panel, STR);
+    EXPECT_EQ(GetActiveCtrl(panel), STR);
+    std::string title;
+    SetPanelAttribute(panel, AttrTitle, "COM3");
+    GetPanelAttribute(panel, AttrTitle, title);
+    EXPECT_EQ(title, "COM3");
+}
+
+TEST_F(Ui, EveryControlHasAnAccessibleName) {
+    auto* w = static_cast<QWidget*>(PanelWindow(panel));
+    for (int id : {NUM, DBL, RING, BTN, LED, SW, STR, BOX, LIST, MSG, CHK}) {
+        auto* body = static_cast<QWidget*>(CtrlWidget(panel, id));
+        ASSERT_NE(body, nullptr) << id;
+        EXPECT_FALSE(body->accessibleName().isEmpty()) << id;
+    }
+    EXPECT_EQ(static_cast<QWidget*>(CtrlWidget(panel, MSG))->accessibleName(), "Greeting");
+    EXPECT_NE(w, nullptr);
+}
+
+TEST(UiPopups, ResponderAnswersAndEverythingIsRecorded) {
+    ClearPopupsAsked();
+    SetPopupResponder([](const PopupRecord& r, std::string& reply) {
+        if (r.kind == PopupPrompt) reply = "secret-and-too-long";
+        return r.kind == PopupConfirm ? 1 : 0;
+    });
+    EXPECT_EQ(MessagePopup("", "Fenster COM3 lässt sich nicht öffnen!"), 0);
+    EXPECT_EQ(ConfirmPopup("Quit", "program end - are you sure?"), 1);
+    std::string reply;
+    EXPECT_EQ(PromptPopup("Password", "Enter password", reply, 6), 0);
+    EXPECT_EQ(reply, "secret");
+    ASSERT_EQ(PopupsAsked().size(), 3u);
+    EXPECT_EQ(PopupsAsked()[0].message, "Fenster COM3 lässt sich nicht öffnen!");
+    EXPECT_EQ(PopupsAsked()[1].kind, PopupConfirm);
+    SetPopupResponder(nullptr);
+    ClearPopupsAsked();
+}
+
+}  // namespace
