@@ -1,0 +1,39 @@
+// The simulator's command line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bus.h"
+#include "line.h"
+
+namespace zansim {
+
+struct Options {
+    bool pty = true;
+    std::string device;  // set with --device; then pty is false
+    std::vector<std::uint8_t> addresses{1};
+    int baud = 19200;
+    double replyDelayMs = 5;
+    HelloReply hello = HelloReply::Short;
+    double serviceRate = 0;
+    FaultRates faults;
+    std::uint64_t seed = 1;
+    bool verbose = false;
+};
+
+enum class ParseResult { Run, Help, Error };
+
+// Reads argv[1] onwards. On Error, `message` says what is wrong. Notes about values that were
+// adjusted (a service rate above what the line can carry) go to `warnings`.
+ParseResult ParseOptions(int argc, const char* const* argv, Options& options, std::string& message,
+                         std::vector<std::string>& warnings);
+
+// The text of --help.
+std::string HelpText();
+
+// The line settings that follow from the options.
+LineConfig ToLineConfig(const Options& options);
+
+}  // namespace zansim
