@@ -112,6 +112,7 @@ std::map<std::string, CtrlCallback, std::less<>> gCtrlCallbacks;
 std::map<std::string, PanelCallback, std::less<>> gPanelCallbacks;
 std::map<std::string, ResourceFile, std::less<>> gResourceCache;
 int gActivePanel = 0;
+bool gAllowUnregistered = false;
 bool gInitDone = false;
 PopupResponder gResponder;
 std::vector<PopupRecord> gPopups;
@@ -338,11 +339,14 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
     c.kind = info->kind;
     if (const std::string* cb = d.Find("callback")) {
         auto it = gCtrlCallbacks.find(*cb);
-        if (it == gCtrlCallbacks.end()) {
+        if (it == gCtrlCallbacks.end() && gAllowUnregistered) {
+            c.callback = nullptr;
+        } else if (it == gCtrlCallbacks.end()) {
             error = "line " + std::to_string(d.line) + ": callback '" + *cb + "' is not registered";
             return false;
+        } else {
+            c.callback = it->second;
         }
-        c.callback = it->second;
     }
     const int handle = p.handle;
     const int id = c.id;
@@ -674,11 +678,12 @@ int LoadPanel(int parent, std::string_view file, int panelId) {
     PanelCallback pcb = nullptr;
     if (const std::string* cb = def->Find("callback")) {
         auto found = gPanelCallbacks.find(*cb);
-        if (found == gPanelCallbacks.end()) {
+        if (found != gPanelCallbacks.end()) {
+            pcb = found->second;
+        } else if (!gAllowUnregistered) {
             qWarning("%s: panel callback '%s' is not registered", path.c_str(), cb->c_str());
             return UiErrCallback;
         }
-        pcb = found->second;
     }
     int handle = static_cast<int>(gPanels.size());
     gPanels.push_back(std::make_unique<Panel>());
@@ -1567,6 +1572,8 @@ int PromptPopup(std::string_view title, std::string_view message, std::string& r
 }
 
 // --- Test hooks -------------------------------------------------------------------------------
+
+void AllowUnregisteredCallbacks(bool allow) { gAllowUnregistered = allow; }
 
 void SetPopupResponder(PopupResponder responder) {
     gResponder = std::move(responder);

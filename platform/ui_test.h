@@ -36,5 +36,8 @@ int UserPressKeyOnPanel(int panel, int key);   // a key while the panel has focu
 // The widget behind a control or panel, for tests that need to look closer (QWidget*).
 void* CtrlWidget(int panel, int control);
 void* PanelWindow(int panel);
+// Layer tests load the real resource files without the higher layers' callbacks: while allowed,
+// a callback name nobody registered is left unconnected instead of failing the load.
+void AllowUnregisteredCallbacks(bool allow);
 // Number of panels currently loaded (all copies).
 int LoadedPanelCount();
