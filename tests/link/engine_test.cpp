@@ -1,0 +1,343 @@
+// The receive engine and send scheduler on one open port: sending, replies, resending, giving
+// up, the receive buffer's limits and read failures.
+#include "link_fixture.h"
+
+namespace linktest {
+namespace {
+
+using EngineTest = LinkTest;
+
+TEST_F(EngineTest, QueuedJobGoesOutAtNextCycleAndReplyCompletesIt) {
+    ASSERT_EQ(Queue(kRequest, 1, 7), 0);
+    EXPECT_TRUE(peer->TakeWritten().empty());
+    Cycle();
+    EXPECT_EQ(peer->TakeWritten(), kRequest);
+    EXPECT_TRUE(AnswerTimerRunning());
+    peer->Send(kLongReply);
+    Cycle();
+    ASSERT_EQ(rec.answers.size(), 1u);
+    EXPECT_EQ(rec.answers[0].context, 7);
+    EXPECT_EQ(rec.answers[0].kind, ReplyLong);
+    EXPECT_EQ(rec.answers[0].bytes, kLongReply);
+    EXPECT_TRUE(rec.failures.empty());
+    EXPECT_TRUE(TimerEnabled(COMPANEL_SENDTIMER));
+    // A reply leaves the answer timer alone.
+    EXPECT_TRUE(AnswerTimerRunning());
+}
+
+TEST_F(EngineTest, NextJobWaitsForTheSendGap) {
+    Queue(kRequest, 1, 1);
+    Queue(kShortFrame, 1, 2);
+    Cycle();
+    peer->TakeWritten();
+    peer->Send(kAck);
+    Cycle();
+    ASSERT_EQ(rec.answers.size(), 1u);
+    const int gap = IntervalMs(COMPANEL_SENDTIMER);
+    ASSERT_GT(gap, 1);
+    Cycle(gap - 1);
+    EXPECT_TRUE(peer->TakeWritten().empty());
+    Cycle(1);
+    EXPECT_EQ(peer->TakeWritten(), kShortFrame);
+    EXPECT_FALSE(TimerEnabled(COMPANEL_SENDTIMER));
+    EXPECT_TRUE(AnswerTimerRunning());
+}
+
+struct ReplyCase {
+    const char* name;
+    Bytes reply;
+    ReplyKind kind;
+};
+
+class ReplyKindTest : public LinkTest, public testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(ReplyKindTest, AnyReplyCompletesTheHeadWithItsKindAndBytes) {
+    // Nothing in the reply is compared with the request: a long-frame request takes any reply.
+    Queue(kRequest, 1, 5);
+    Cycle();
+    peer->Send(GetParam().reply);
+    Cycle();
+    ASSERT_EQ(rec.answers.size(), 1u);
+    EXPECT_EQ(rec.answers[0].kind, GetParam().kind);
+    EXPECT_EQ(rec.answers[0].bytes, GetParam().reply);
+    EXPECT_EQ(NoComJobs(kPort), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReplyKindTest,
+                         testing::Values(ReplyCase{"Ack", kAck, ReplyAck},
+                                         ReplyCase{"Short", kShortFrame, ReplyShort},
+                                         ReplyCase{"Long", kLongReply, ReplyLong}),
+                         [](const testing::TestParamInfo<ReplyCase>& i) { return i.param.name; });
+
+TEST_F(EngineTest, TwoRepliesInOneReadCompleteTwoJobsEvenTheUnsentOne) {
+    Queue(kRequest, 1, 1);
+    Queue(kRequest, 1, 2);
+    Cycle();
+    peer->TakeWritten();
+    peer->Send(Concat({kLongReply, kShortFrame, kAck}));
+    Cycle();
+    ASSERT_EQ(rec.answers.size(), 2u);
+    EXPECT_EQ(rec.answers[0].context, 1);
+    EXPECT_EQ(rec.answers[1].context, 2);
+    EXPECT_EQ(rec.answers[1].kind, ReplyShort);
+    // The third belongs to no job and goes to the application.
+    ASSERT_EQ(rec.unrequested.size(), 1u);
+    EXPECT_EQ(rec.unrequested[0].port, kPort);
+    EXPECT_EQ(rec.unrequested[0].kind, ReplyAck);
+    EXPECT_EQ(rec.unrequested[0].bytes, kAck);
+    // The second job was completed before it was ever sent.
+    Cycle(1000);
+    EXPECT_TRUE(peer->TakeWritten().empty());
+}
+
+TEST_F(EngineTest, ReplyBeforeTheJobIsSentCompletesIt) {
+    Queue(kRequest, 1, 4);
+    peer->Send(kShortFrame);
+    Cycle();
+    ASSERT_EQ(rec.answers.size(), 1u);
+    EXPECT_EQ(rec.answers[0].context, 4);
+    EXPECT_TRUE(peer->TakeWritten().empty());
+}
+
+TEST_F(EngineTest, TwoTransmissionsUnansweredThenFailureAndNextJobInSameCycle) {
+    Queue(kShortFrame, 2, 9);
+    Queue(kRequest, 1, 10);
+    Cycle();
+    EXPECT_EQ(peer->TakeWritten(), kShortFrame);
+    const int answerMs = IntervalMs(COMPANEL_ANSWERTIMER);
+    Cycle(answerMs - 1);
+    EXPECT_TRUE(peer->TakeWritten().empty());
+    Cycle(1);  // the timer expires, this cycle resends
+    EXPECT_EQ(peer->TakeWritten(), kShortFrame);
+    EXPECT_TRUE(rec.failures.empty());
+    Cycle(answerMs - 1);
+    EXPECT_TRUE(peer->TakeWritten().empty());
+    Cycle(1);
+    EXPECT_EQ(rec.failures, std::vector<int>{9});
+    EXPECT_EQ(peer->TakeWritten(), kRequest);
+    EXPECT_EQ(NoComJobs(kPort), 1);
+    EXPECT_TRUE(rec.answers.empty());
+}
+
+TEST_F(EngineTest, JobWithoutTransmissionsFailsUnsent) {
+    for (int sends : {0, -3}) {
+        Queue(kShortFrame, sends, 20 + sends);
+        Cycle();
+        EXPECT_TRUE(peer->TakeWritten().empty());
+        EXPECT_EQ(NoComJobs(kPort), 0);
+    }
+    EXPECT_EQ(rec.failures, (std::vector<int>{20, 17}));
+}
+
+TEST_F(EngineTest, ReplyAfterFailureGoesToNextJobOrApplication) {
+    Queue(kShortFrame, 1, 1);
+    Cycle();
+    Cycle(IntervalMs(COMPANEL_ANSWERTIMER));
+    ASSERT_EQ(rec.failures, std::vector<int>{1});
+    peer->Send(kShortFrame);
+    Cycle();
+    EXPECT_TRUE(rec.answers.empty());
+    EXPECT_EQ(rec.unrequested.size(), 1u);
+}
+
+TEST_F(EngineTest, LongFrameInThreePiecesIsRecognisedInTheThird) {
+    Queue(kRequest, 1, 1);
+    Cycle();
+    const Bytes big = [] {
+        Bytes payload(40);
+        for (int i = 0; i < 40; ++i) payload[i] = static_cast<std::uint8_t>(i * 7);
+        Bytes frame(46);
+        BuildLongFrame(payload.data(), 40, frame.data());
+        return frame;
+    }();
+    peer->Send(Bytes(big.begin(), big.begin() + 3));
+    Cycle();
+    peer->Send(Bytes(big.begin() + 3, big.begin() + 20));
+    Cycle();
+    EXPECT_TRUE(rec.answers.empty());
+    EXPECT_EQ(slot().rxFill, 20);
+    peer->Send(Bytes(big.begin() + 20, big.end()));
+    Cycle();
+    ASSERT_EQ(rec.answers.size(), 1u);
+    EXPECT_EQ(rec.answers[0].bytes, big);
+    EXPECT_EQ(slot().rxFill, 0);
+}
+
+TEST_F(EngineTest, EndOfBurstDiscardsAFrameThatNeverCompletes) {
+    peer->Send(Bytes(kLongReply.begin(), kLongReply.begin() + 6));
+    Cycle();
+    EXPECT_EQ(slot().rxFill, 6);
+    const int quietMs = IntervalMs(COMPANEL_ENDTIMER);
+    Cycle(quietMs - 1);
+    EXPECT_EQ(slot().rxFill, 6);
+    Cycle(1);
+    EXPECT_EQ(slot().rxFill, 0);
+    EXPECT_FALSE(TimerEnabled(COMPANEL_ENDTIMER));
+    // The rest of the frame arriving now is noise, not a reply.
+    Queue(kRequest, 1, 1);
+    peer->Send(Bytes(kLongReply.begin() + 6, kLongReply.end()));
+    Cycle();
+    EXPECT_TRUE(rec.answers.empty());
+}
+
+TEST_F(EngineTest, BurstTimerIsRestartedWhileBytesKeepComing) {
+    const int quietMs = IntervalMs(COMPANEL_ENDTIMER);
+    // One byte of a long frame at a time, each within the interval, keeps the burst open far
+    // longer than the interval itself.
+    Bytes frame(46);
+    Bytes payload(40, 0x33);
+    BuildLongFrame(payload.data(), 40, frame.data());
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        peer->Send({frame[i]});
+        Cycle(quietMs / 2);
+    }
+    ASSERT_EQ(rec.unrequested.size(), 1u);
+    EXPECT_EQ(rec.unrequested[0].bytes, frame);
+}
+
+TEST_F(EngineTest, ExactlyFullBufferIsReadOneMoreIsThrownAway) {
+    // 2048 bytes of noise: read and scanned.
+    peer->Send(Bytes(RxBufferSize, 0x55));
+    Cycle();
+    EXPECT_EQ(slot().rxFill, 0);
+    EXPECT_GT(slot().rxCount, 0);
+    EXPECT_EQ(GetInQLen(kPort), 0);
+
+    // 2049 bytes: flushed unread, and the queue is not served in that cycle.
+    const int linesBefore = slot().rxCount;
+    Queue(kRequest, 1, 1);
+    peer->Send(Concat({Bytes(RxBufferSize, 0x55), kAck}));
+    Cycle();
+    EXPECT_EQ(GetInQLen(kPort), 0);
+    EXPECT_EQ(slot().rxCount, linesBefore);
+    EXPECT_FALSE(slot().inSync);
+    EXPECT_TRUE(rec.answers.empty());
+    EXPECT_TRUE(peer->TakeWritten().empty());
+    Cycle();
+    EXPECT_EQ(peer->TakeWritten(), kRequest);
+}
+
+TEST_F(EngineTest, BytesThatDoNotFitBehindTheBufferedOnesDropThem) {
+    // 10 bytes of an unfinished long frame are held; then 2040 bytes arrive.
+    Bytes start = {0x02, 0x5E, 0x5E, 0x02, 1, 2, 3, 4, 5, 6};
+    peer->Send(start);
+    Cycle();
+    ASSERT_EQ(slot().rxFill, 10);
+    Queue(kRequest, 1, 1);
+    Bytes fill(RxBufferSize - 8, 0x00);
+    fill.insert(fill.end(), kShortFrame.begin(), kShortFrame.end());
+    peer->Send(fill);
+    Cycle();
+    // The held bytes are gone; the new ones were read and the short frame answered the job.
+    EXPECT_EQ(slot().rxFill, 0);
+    ASSERT_EQ(rec.answers.size(), 1u);
+    EXPECT_EQ(rec.answers[0].kind, ReplyShort);
+}
+
+TEST_F(EngineTest, AfterStrayByteAckIsNotTrustedUntilTheNextTransmission) {
+    peer->Send({0x55, 0x06});
+    Cycle();
+    EXPECT_TRUE(rec.unrequested.empty());
+    EXPECT_FALSE(slot().inSync);
+    Queue(kRequest, 1, 3);
+    Cycle();
+    EXPECT_EQ(peer->TakeWritten(), kRequest);
+    EXPECT_TRUE(slot().inSync);
+    peer->Send(kAck);
+    Cycle();
+    ASSERT_EQ(rec.answers.size(), 1u);
+    EXPECT_EQ(rec.answers[0].kind, ReplyAck);
+}
+
+TEST_F(EngineTest, ServiceFramesGoToTheApplicationAndLeaveJobsAlone) {
+    Queue(kRequest, 1, 1);
+    Cycle();
+    peer->Send({0xA1, 0x10, 0x20, 0xA2, 0x30, 0x40});
+    Cycle();
+    ASSERT_EQ(rec.serviceFrames.size(), 2u);
+    EXPECT_EQ(rec.serviceFrames[1], (Bytes{0xA2, 0x30, 0x40}));
+    EXPECT_TRUE(rec.answers.empty());
+    EXPECT_EQ(NoComJobs(kPort), 1);
+    // Out of sync, three marks in a row are needed before the stream is trusted again.
+    peer->Send({0x55, 0xA1, 1, 2, 0xA2, 3, 4, 0xA3, 5, 6});
+    Cycle();
+    EXPECT_EQ(rec.serviceFrames.size(), 5u);
+}
+
+TEST_F(EngineTest, RefreshOnceAtTheEndOfEveryCycle) {
+    Cycle(3);
+    EXPECT_EQ(rec.refreshes, 3);
+    CloseComPort(0);
+    Cycle(2);
+    EXPECT_EQ(rec.refreshes, 5);
+}
+
+TEST_F(EngineTest, QuietCycleOnlyServesTheQueue) {
+    // No bytes: the burst timer is not started.
+    Cycle(10);
+    EXPECT_FALSE(TimerEnabled(COMPANEL_ENDTIMER));
+    peer->Send({0x55});
+    Cycle();
+    EXPECT_TRUE(TimerEnabled(COMPANEL_ENDTIMER));
+}
+
+// --- A device that fails while the port is open ------------------------------------------------
+
+TEST_F(EngineTest, VanishedDeviceGivesOneMessageAndClosesThePortAfterTheCycle) {
+    Queue(kRequest, 1, 1);
+    Cycle();
+    peer->Hangup();
+    Cycle();
+    ASSERT_EQ(PopupsAsked().size(), 1u);
+    EXPECT_EQ(PopupsAsked()[0].title, "COM3");
+    EXPECT_EQ(PopupsAsked()[0].message.rfind("Fehler beim Lesen auf COM", 0), 0u);
+    EXPECT_EQ(IdCompanel[kPort - 1], 0);
+    EXPECT_EQ(NoComJobs(kPort), -1);
+    EXPECT_EQ(rec.refreshes, 2);
+    // The job was dropped with the port: no handler runs for it.
+    Cycle(1000);
+    EXPECT_EQ(PopupsAsked().size(), 1u);
+    EXPECT_TRUE(rec.failures.empty());
+    EXPECT_TRUE(rec.answers.empty());
+    // The device is back: the port opens again and works.
+    peer = &AttachMemoryPort(kPort);
+    panel = OpenComPort(kPort);
+    ASSERT_GT(panel, 0);
+    Queue(kRequest, 1, 2);
+    Cycle();
+    EXPECT_EQ(peer->TakeWritten(), kRequest);
+}
+
+TEST_F(EngineTest, ReadFailureEndsTheCycleBeforeLaterPorts) {
+    constexpr int kLater = kPort + 2;
+    MemoryPortPeer& later = AttachMemoryPort(kLater);
+    ASSERT_GT(OpenComPort(kLater), 0);
+    IniComJob(kLater, kShortFrame.data(), 5, 1, 0, nullptr, nullptr);
+    peer->Hangup();
+    Cycle();
+    EXPECT_TRUE(later.TakeWritten().empty());
+    EXPECT_EQ(PopupsAsked().size(), 1u);
+    Cycle();
+    EXPECT_EQ(later.TakeWritten(), kShortFrame);
+    CloseComPort(kLater);
+    DetachMemoryPort(kLater);
+}
+
+// A handler that breaks the rule and closes its own port from inside the cycle.
+int CloseFromHandler(int, ReplyKind, const std::uint8_t*, int) {
+    CloseComPort(LinkTest::kPort);
+    return 0;
+}
+
+TEST_F(EngineTest, HandlerClosingItsOwnPortDoesNotBreakTheCycle) {
+    IniComJob(kPort, kRequest.data(), 9, 1, 1, CloseFromHandler, nullptr);
+    Queue(kRequest, 1, 2);
+    peer->Send(Concat({kShortFrame, kShortFrame, Bytes{0x55, 0x55}}));
+    Cycle();
+    EXPECT_EQ(IdCompanel[kPort - 1], 0);
+    EXPECT_TRUE(rec.answers.empty());
+    Cycle(5);
+}
+
+}  // namespace
+}  // namespace linktest

@@ -1,0 +1,135 @@
+// End to end through the real serial layer on a pseudo-terminal: our port on the slave side, a
+// scripted detector on the master side.
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+
+#include "link_fixture.h"
+#include "settings.h"
+
+namespace linktest {
+namespace {
+
+constexpr int kPtyPort = 7;
+
+class PtyTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { RegisterZancomCallbacks(); }
+
+    void SetUp() override {
+        rec = Recorder{};
+        ClearPopupsAsked();
+        SetPopupResponder([](const PopupRecord&, std::string&) { return 1; });
+        char name[128] = {};
+        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+        ASSERT_EQ(SetSetting("ports", "COM7", name), 0);
+        panel = OpenComPort(kPtyPort);
+        ASSERT_GT(panel, 0) << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
+        // Our side holds the slave open now; the test's copy is not needed.
+        close(slave);
+        slave = -1;
+        tick.setInterval(1);
+        tick.start();
+    }
+
+    void TearDown() override {
+        CloseComPort(0);
+        if (master >= 0) close(master);
+        SetPopupResponder(nullptr);
+    }
+
+    // Runs the event loop and the link's cycles in step with real time until done() or the
+    // deadline. The real 1 ms timer wakes the loop; nothing sleeps.
+    bool PumpUntil(const std::function<bool()>& done, int deadlineMs = 5000) {
+        const auto start = std::chrono::steady_clock::now();
+        std::int64_t virtualMs = 0;
+        while (!done()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            const std::int64_t realMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::steady_clock::now() - start)
+                                            .count();
+            if (realMs > deadlineMs) return false;
+            for (; virtualMs < realMs; ++virtualMs) {
+                AdvanceClockMs(1);
+                ComPoll();
+            }
+            if (onPeer) onPeer();
+        }
+        return true;
+    }
+
+    Bytes ReadMaster() {
+        Bytes got;
+        std::uint8_t buf[256];
+        ssize_t n;
+        while ((n = read(master, buf, sizeof buf)) > 0) got.insert(got.end(), buf, buf + n);
+        return got;
+    }
+
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        int total = 0;
+        GetCtrlAttribute(panel, COMPANEL_LOG, AttrTotalLines, total);
+        for (int i = 0; i < total; ++i) {
+            std::string line;
+            GetTextBoxLine(panel, COMPANEL_LOG, i, line);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    int master = -1, slave = -1, panel = 0;
+    QTimer tick;
+    std::function<void()> onPeer;
+};
+
+TEST_F(PtyTest, JobGoesOutPeerAnswersHandlerRunsAndLogShowsBoth) {
+    Bytes received;
+    bool answered = false;
+    onPeer = [&] {
+        Bytes got = ReadMaster();
+        received.insert(received.end(), got.begin(), got.end());
+        if (!answered && received.size() >= kRequest.size()) {
+            answered = true;
+            ASSERT_EQ(write(master, kLongReply.data(), kLongReply.size()),
+                      static_cast<ssize_t>(kLongReply.size()));
+        }
+    };
+    ASSERT_EQ(IniComJob(kPtyPort, kRequest.data(), 9, 1, 42, RecordAnswer, RecordFailure), 0);
+    ASSERT_TRUE(PumpUntil([] { return !rec.answers.empty() || !rec.failures.empty(); }));
+    EXPECT_EQ(received, kRequest);
+    ASSERT_EQ(rec.answers.size(), 1u);
+    EXPECT_EQ(rec.answers[0].context, 42);
+    EXPECT_EQ(rec.answers[0].bytes, kLongReply);
+
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 3), "\nT:");
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 32), "  9| 02 03 03 02 51 05 FF 55 04 ");
+    EXPECT_EQ(lines[1].substr(0, 2), "R:");
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 32), "  9| 02 03 03 02 11 01 FF 11 04 ");
+
+    // The detector side goes away: one report naming the port, and the port is closed.
+    onPeer = nullptr;
+    close(master);
+    master = -1;
+    ASSERT_TRUE(PumpUntil([] { return !PopupsAsked().empty(); }));
+    // Run on for a while: no second report comes.
+    EXPECT_FALSE(PumpUntil([] { return false; }, 300));
+    ASSERT_EQ(PopupsAsked().size(), 1u);
+    EXPECT_EQ(PopupsAsked()[0].title, "COM7");
+    EXPECT_EQ(PopupsAsked()[0].message.rfind("Fehler beim Lesen auf COM", 0), 0u);
+    EXPECT_EQ(IdCompanel[kPtyPort - 1], 0);
+    // Nothing is left that could keep the loop busy: the device is closed.
+    EXPECT_EQ(GetInQLen(kPtyPort), SerialErrNotOpen);
+    EXPECT_FALSE(ComAnyInput());
+}
+
+}  // namespace
+}  // namespace linktest
