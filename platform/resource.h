@@ -44,6 +44,7 @@
 //   stripchart traces=N  points=N  ymin  ymax  xlabel  ylabel
 //   frame      (a decoration: a titled box around other controls)
 //   picture    (a decoration without content; only its access name is needed)
+//   progress   min  max  value  format="%v of %m"      (a progress bar; int value)
 #pragma once
 
 #include <string>

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyleFactory>
@@ -50,7 +51,8 @@ enum class Kind {
     Timer,
     StripChart,
     Frame,
-    Picture
+    Picture,
+    Progress
 };
 
 struct KindInfo {
@@ -77,6 +79,7 @@ constexpr KindInfo kKinds[] = {
     {"stripchart", Kind::StripChart, 400, 200, "top"},
     {"frame", Kind::Frame, 200, 100, "none"},
     {"picture", Kind::Picture, 50, 50, "none"},
+    {"progress", Kind::Progress, 200, 40, "top"},
 };
 
 struct Control {
@@ -321,6 +324,10 @@ void ApplyDefault(Control& c) {
         case Kind::TextBox:
             if (auto* t = qobject_cast<TextBoxWidget*>(c.body)) t->reset(Q(KeyText(d, "value")));
             break;
+        case Kind::Progress:
+            if (auto* b = qobject_cast<QProgressBar*>(c.body))
+                b->setValue(KeyInt(d, "value", b->minimum()));
+            break;
         default:
             break;
     }
@@ -532,6 +539,14 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
             auto* g = new QGroupBox(Q(labelText), holder);
             labelPos = "none";
             body = g;
+            break;
+        }
+        case Kind::Progress: {
+            auto* bar = new QProgressBar(holder);
+            bar->setRange(KeyInt(d, "min", 0), KeyInt(d, "max", 100));
+            bar->setTextVisible(true);
+            if (d.Find("format")) bar->setFormat(Q(KeyText(d, "format")));
+            body = bar;
             break;
         }
         case Kind::Picture:
@@ -909,6 +924,9 @@ int SetCtrlVal(int panel, int control, int value) {
             case Kind::Led:
                 Button(c)->setChecked(value != 0);
                 return 0;
+            case Kind::Progress:
+                static_cast<QProgressBar*>(c.body)->setValue(value);
+                return 0;
             case Kind::TextMsg:
             case Kind::String:
             case Kind::TextRing:
@@ -989,6 +1007,9 @@ int GetCtrlVal(int panel, int control, int& value) {
             case Kind::Toggle:
             case Kind::Led:
                 value = Button(c)->isChecked() ? 1 : 0;
+                return 0;
+            case Kind::Progress:
+                value = static_cast<QProgressBar*>(c.body)->value();
                 return 0;
             default:
                 return UiErrBadValue;
@@ -1072,6 +1093,10 @@ int SetCtrlAttribute(int panel, int control, int attr, int value) {
                 if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
                     QSignalBlocker block(s);
                     attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
+                    return 0;
+                }
+                if (auto* b = qobject_cast<QProgressBar*>(c.body)) {
+                    attr == AttrMinValue ? b->setMinimum(value) : b->setMaximum(value);
                     return 0;
                 }
                 return UiErrBadAttribute;
@@ -1573,7 +1598,9 @@ int PromptPopup(std::string_view title, std::string_view message, std::string& r
 
 // --- Test hooks -------------------------------------------------------------------------------
 
-void AllowUnregisteredCallbacks(bool allow) { gAllowUnregistered = allow; }
+void AllowUnregisteredCallbacks(bool allow) {
+    gAllowUnregistered = allow;
+}
 
 void SetPopupResponder(PopupResponder responder) {
     gResponder = std::move(responder);

@@ -27,6 +27,7 @@ enum {
     LIST = 12,
     MSG = 13,
     CHK = 14,
+    BAR = 15,
     CHILD = 20,
     CHILD_CLOSE = 2,
     CHILD_TICK = 3
@@ -129,6 +130,9 @@ TEST_F(Ui, DefaultsComeFromTheResource) {
     EXPECT_EQ(v, 1);
     EXPECT_EQ(GetCtrlVal(panel, MSG, s), 0);
     EXPECT_EQ(s, "Hello");
+    EXPECT_EQ(SetCtrlVal(panel, BAR, 17), 0);
+    EXPECT_EQ(GetCtrlVal(panel, BAR, v), 0);
+    EXPECT_EQ(v, 17);
     SetCtrlVal(panel, NUM, 55);
     SetCtrlVal(panel, RING, 9600);
     EXPECT_EQ(DefaultPanel(panel), 0);
@@ -358,7 +362,7 @@ TEST_F(Ui, ActivePanelFollowsDisplayAndHide) {
 
 TEST_F(Ui, EveryControlHasAnAccessibleName) {
     auto* w = static_cast<QWidget*>(PanelWindow(panel));
-    for (int id : {NUM, DBL, RING, BTN, LED, SW, STR, BOX, LIST, MSG, CHK}) {
+    for (int id : {NUM, DBL, RING, BTN, LED, SW, STR, BOX, LIST, MSG, CHK, BAR}) {
         auto* body = static_cast<QWidget*>(CtrlWidget(panel, id));
         ASSERT_NE(body, nullptr) << id;
         EXPECT_FALSE(body->accessibleName().isEmpty()) << id;

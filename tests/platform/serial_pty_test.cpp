@@ -1,0 +1,341 @@
+// Real devices through QSerialPort: a pseudo-terminal stands in for the line, the test holds
+// its master end and plays the detector. Input reaches a port only while the event loop runs,
+// so the tests turn the loop until what they wait for has happened or a deadline has passed.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "serial.h"
+#include "settings.h"
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kPort = 40;
+
+// The far end of a pseudo-terminal. Whoever opens the slave path gets the near end.
+class Pty {
+  public:
+    Pty() {
+        char name[128];
+        if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) return;
+        path_ = name;
+        termios t{};
+        tcgetattr(slave_, &t);
+        cfmakeraw(&t);
+        tcsetattr(slave_, TCSANOW, &t);
+        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    }
+    ~Pty() {
+        HangUp();
+        if (slave_ >= 0) close(slave_);
+    }
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+
+    bool ok() const { return master_ >= 0; }
+    const std::string& path() const { return path_; }
+    // The slave stays open on the test's side too, so its line settings can be looked at.
+    termios Settings() const {
+        termios t{};
+        tcgetattr(slave_, &t);
+        return t;
+    }
+    void Send(const std::string& s) {
+        ASSERT_EQ(write(master_, s.data(), s.size()), static_cast<ssize_t>(s.size()));
+    }
+    std::string Received() {
+        std::string out;
+        char buf[4096];
+        for (;;) {
+            const ssize_t n = read(master_, buf, sizeof buf);
+            if (n <= 0) break;
+            out.append(buf, static_cast<std::size_t>(n));
+        }
+        return out;
+    }
+    // The peer goes away, as a pulled adapter does.
+    void HangUp() {
+        if (master_ >= 0) close(master_);
+        master_ = -1;
+    }
+
+  private:
+    int master_ = -1;
+    int slave_ = -1;
+    std::string path_;
+};
+
+template <class Done>
+bool PumpUntil(Done done, int ms = 3000) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+int Open(int port, long baud = 9600, int parity = ParityNone) {
+    return OpenComConfig(port, "", baud, parity, 8, 1, 4096, 4096);
+}
+
+std::string ReadAll(int port) {
+    const int n = GetInQLen(port);
+    if (n <= 0) return {};
+    std::string s(static_cast<std::size_t>(n), '\0');
+    const int got = ComRd(port, reinterpret_cast<std::uint8_t*>(s.data()), n);
+    s.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return s;
+}
+
+int Write(int port, const std::string& s) {
+    return ComWrt(port, reinterpret_cast<const std::uint8_t*>(s.data()),
+                  static_cast<int>(s.size()));
+}
+
+// Counts the descriptor notifications the event loop delivers: a device that keeps signalling
+// shows up here however its signals are handled.
+class NotificationCounter : public QObject {
+  public:
+    NotificationCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~NotificationCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::SockAct) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+int wakeCalls = 0;
+void CountWake() {
+    ++wakeCalls;
+}
+
+class PtyPortTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        saved = SettingsFilePath();
+        SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
+        ASSERT_TRUE(pty.ok()) << "no pseudo-terminal: " << std::strerror(errno);
+        Map(kPort, pty.path());
+    }
+    void TearDown() override {
+        for (int port = kPort; port < kPort + 4; ++port) CloseCom(port);
+        SetComWakeHandler(nullptr);
+        SetSettingsFile(saved);
+    }
+    static void Map(int port, const std::string& path) {
+        ASSERT_EQ(SetSetting("ports", "COM" + std::to_string(port), path), 0);
+    }
+    QTemporaryDir dir;
+    std::string saved;
+    Pty pty;
+};
+
+TEST_F(PtyPortTest, MappedPtyCarriesBytesBothWays) {
+    SetComWakeHandler(CountWake);
+    wakeCalls = 0;
+    ASSERT_EQ(Open(kPort), SerialOk);
+    EXPECT_EQ(ComDeviceName(kPort), pty.path());
+    EXPECT_EQ(GetInQLen(kPort), 0);
+    EXPECT_FALSE(ComAnyInput());
+
+    pty.Send("\x10\x5B\x01\x5C\x16");
+    ASSERT_TRUE(PumpUntil([] { return GetInQLen(kPort) == 5; }));
+    EXPECT_TRUE(ComAnyInput());
+    EXPECT_GE(wakeCalls, 1) << "arriving bytes wake the cycle";
+    EXPECT_EQ(ReadAll(kPort), "\x10\x5B\x01\x5C\x16");
+    EXPECT_FALSE(ComAnyInput());
+
+    EXPECT_EQ(Write(kPort, "\x68\x03\x03\x68"), 4);
+    std::string got;
+    ASSERT_TRUE(PumpUntil([&] { return (got += pty.Received()).size() >= 4; }));
+    EXPECT_EQ(got, "\x68\x03\x03\x68");
+
+    // A long burst arrives whole and in order; nothing is dropped on the way in.
+    std::string burst;
+    for (int i = 0; i < 3000; ++i) burst.push_back(static_cast<char>(i * 7));
+    pty.Send(burst);
+    ASSERT_TRUE(PumpUntil([] { return GetInQLen(kPort) == 3000; }));
+    std::string first(1000, '\0');
+    EXPECT_EQ(ComRd(kPort, reinterpret_cast<std::uint8_t*>(first.data()), 1000), 1000);
+    EXPECT_EQ(first + ReadAll(kPort), burst);
+
+    EXPECT_EQ(FlushInQ(kPort), SerialOk);
+    pty.Send("abc");
+    ASSERT_TRUE(PumpUntil([] { return GetInQLen(kPort) == 3; }));
+    EXPECT_EQ(FlushInQ(kPort), SerialOk);
+    EXPECT_EQ(GetInQLen(kPort), 0);
+}
+
+TEST_F(PtyPortTest, BytesFromBeforeTheOpenAreNotSeen) {
+    pty.Send("stale");
+    ASSERT_EQ(Open(kPort), SerialOk);
+    pty.Send("fresh");
+    ASSERT_TRUE(PumpUntil([] { return GetInQLen(kPort) >= 5; }));
+    // Let anything else that might come arrive too.
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(ReadAll(kPort), "fresh");
+
+    // The same for what arrives while the port is closed and the device is kept open by
+    // someone else.
+    ASSERT_EQ(CloseCom(kPort), SerialOk);
+    pty.Send("while closed");
+    ASSERT_EQ(Open(kPort), SerialOk);
+    pty.Send("again");
+    ASSERT_TRUE(PumpUntil([] { return GetInQLen(kPort) >= 5; }));
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(ReadAll(kPort), "again");
+}
+
+TEST_F(PtyPortTest, ReconfiguringChangesTheLineAndKeepsThePortOpen) {
+    ASSERT_EQ(Open(kPort, 9600, ParityNone), SerialOk);
+    {
+        const termios t = pty.Settings();
+        EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B9600));
+        EXPECT_EQ(t.c_cflag & (CSIZE | CSTOPB | PARENB | CRTSCTS), static_cast<tcflag_t>(CS8));
+    }
+    struct Case {
+        long baud;
+        int parity;
+        speed_t speed;
+        tcflag_t parityFlags;
+    };
+    const Case cases[] = {
+        {19200, ParityEven, B19200, PARENB},
+        {38400, ParityOdd, B38400, PARENB | PARODD},
+        {57600, ParityMark, B57600, PARENB | PARODD | CMSPAR},
+        {115200, ParitySpace, B115200, PARENB | CMSPAR},
+        {9600, ParityNone, B9600, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.baud);
+        ASSERT_EQ(Open(kPort, c.baud, c.parity), SerialOk) << ComErrorText(kPort);
+        const termios t = pty.Settings();
+        EXPECT_EQ(cfgetospeed(&t), c.speed);
+        EXPECT_EQ(cfgetispeed(&t), c.speed);
+        EXPECT_EQ(t.c_cflag & (PARENB | PARODD | CMSPAR), c.parityFlags);
+        EXPECT_EQ(t.c_cflag & (CSIZE | CSTOPB), static_cast<tcflag_t>(CS8));
+    }
+    // Hardware handshake on and off again.
+    EXPECT_EQ(SetCTSMode(kPort, 1), SerialOk);
+    EXPECT_NE(pty.Settings().c_cflag & CRTSCTS, 0u);
+    EXPECT_EQ(SetCTSMode(kPort, 0), SerialOk);
+    EXPECT_EQ(pty.Settings().c_cflag & CRTSCTS, 0u);
+
+    // A rate outside the standard table, as some adapters take.
+    EXPECT_EQ(Open(kPort, 250000, ParityNone), SerialOk);
+
+    // A refused setting changes nothing, and the port goes on working.
+    ASSERT_EQ(Open(kPort, 19200, ParityEven), SerialOk);
+    EXPECT_EQ(Open(kPort, 19200, 7), SerialErrConfig);
+    EXPECT_EQ(ComErrorText(kPort).rfind(pty.path() + ": ", 0), 0u) << ComErrorText(kPort);
+    EXPECT_EQ(cfgetospeed(&static_cast<const termios&>(pty.Settings())), B19200);
+    pty.Send("ok");
+    ASSERT_TRUE(PumpUntil([] { return GetInQLen(kPort) == 2; }));
+    EXPECT_EQ(ReadAll(kPort), "ok");
+}
+
+TEST_F(PtyPortTest, DeviceThatCannotBeOpenedGivesTheReason) {
+    struct Case {
+        int port;
+        const char* mapped;  // nullptr: no key, the system's name for the port
+        std::string text;    // what ComErrorText starts with
+    };
+    const Case cases[] = {
+        {kPort + 1, "/dev/zanr2q-no-such-device",
+         "/dev/zanr2q-no-such-device: No such file or directory"},
+        {kPort + 2, "/dev/null", "/dev/null: "},  // there, but not a serial device
+        {250, nullptr, "/dev/ttyS249: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port);
+        if (c.mapped) Map(c.port, c.mapped);
+        EXPECT_EQ(Open(c.port), SerialErrOpen);
+        const std::string text = ComErrorText(c.port);
+        EXPECT_EQ(text.rfind(c.text, 0), 0u) << text;
+        EXPECT_GT(text.size(), c.text.size()) << "a reason follows the path";
+        EXPECT_EQ(GetInQLen(c.port), SerialErrNotOpen);
+    }
+}
+
+TEST_F(PtyPortTest, RefusedPermissionNamesTheGroup) {
+    if (geteuid() == 0) GTEST_SKIP() << "root opens any device";
+    ASSERT_EQ(chmod(pty.path().c_str(), 0), 0);
+    EXPECT_EQ(Open(kPort), SerialErrOpen);
+    const std::string text = ComErrorText(kPort);
+    EXPECT_EQ(text.rfind(pty.path() + ": Permission denied", 0), 0u) << text;
+    EXPECT_NE(text.find(" group?)"), std::string::npos) << text;
+}
+
+TEST_F(PtyPortTest, DeviceHeldByAnotherPortIsRefusedUntilReleased) {
+    Map(kPort + 1, pty.path());
+    ASSERT_EQ(Open(kPort), SerialOk);
+    EXPECT_EQ(Open(kPort + 1), SerialErrOpen);
+    EXPECT_EQ(ComErrorText(kPort + 1).rfind(pty.path() + ": ", 0), 0u);
+    ASSERT_EQ(CloseCom(kPort), SerialOk);
+    ASSERT_EQ(Open(kPort + 1), SerialOk);
+    pty.Send("x");
+    ASSERT_TRUE(PumpUntil([] { return GetInQLen(kPort + 1) == 1; }));
+}
+
+TEST_F(PtyPortTest, HangupIsReportedOnceAndTheLoopGoesQuiet) {
+    SetComWakeHandler(CountWake);
+    ASSERT_EQ(Open(kPort), SerialOk);
+    wakeCalls = 0;
+    NotificationCounter notifications;
+    pty.HangUp();
+    ASSERT_TRUE(PumpUntil([] { return ComAnyInput(); })) << "the failure is noticed";
+    // Left alone, QSerialPort would signal the hang-up again at every turn of the loop.
+    notifications.count = 0;
+    for (int i = 0; i < 500; ++i) QCoreApplication::processEvents();
+    EXPECT_LE(notifications.count, 2);
+    EXPECT_EQ(wakeCalls, 1);
+
+    EXPECT_EQ(GetInQLen(kPort), SerialErrDeviceGone);
+    EXPECT_EQ(GetInQLen(kPort), SerialErrNotOpen);
+    std::uint8_t b[4];
+    EXPECT_EQ(ComRd(kPort, b, 4), SerialErrNotOpen);
+    EXPECT_EQ(ComWrt(kPort, b, 4), SerialErrNotOpen);
+    EXPECT_FALSE(ComAnyInput());
+    const std::string text = ComErrorText(kPort);
+    EXPECT_EQ(text, pty.path() + ": the device hung up");
+
+    // The device comes back under another name; the port opens onto it.
+    Pty next;
+    ASSERT_TRUE(next.ok());
+    Map(kPort, next.path());
+    ASSERT_EQ(Open(kPort), SerialOk);
+    EXPECT_EQ(ComErrorText(kPort), "");
+    next.Send("back");
+    ASSERT_TRUE(PumpUntil([] { return GetInQLen(kPort) == 4; }));
+    EXPECT_EQ(ReadAll(kPort), "back");
+}
+
+TEST_F(PtyPortTest, HangupFoundByAWriteIsReportedOnce) {
+    ASSERT_EQ(Open(kPort), SerialOk);
+    pty.HangUp();
+    Write(kPort, "\x10\x40\x01\x41\x16");
+    ASSERT_TRUE(PumpUntil([] { return ComAnyInput(); }));
+    std::uint8_t b[8];
+    EXPECT_EQ(ComRd(kPort, b, 8), SerialErrDeviceGone);
+    EXPECT_EQ(ComRd(kPort, b, 8), SerialErrNotOpen);
+}
+
+}  // namespace
