@@ -31,10 +31,12 @@ struct Timer {
     std::uint64_t seq = 0;  // arming order, breaks ties between equal due times
     bool enabled = false;
     bool inUse = false;
+    bool sleeping = false;
 };
 
 std::vector<Timer> gTimers;
 std::vector<int> gFreeTimers;
+std::vector<int> gSleepers;  // timers put to sleep, woken together
 std::set<std::pair<std::pair<std::int64_t, std::uint64_t>, int>> gArmed;  // ((due, seq), index)
 std::uint64_t gSeq = 0;
 sched::FireHandler gFire = nullptr;
@@ -52,7 +54,7 @@ void Arm(int i, std::int64_t due) {
     Disarm(i);
     t.dueUs = due;
     t.seq = ++gSeq;
-    if (t.enabled) gArmed.insert({{t.dueUs, t.seq}, i});
+    if (t.enabled && !t.sleeping) gArmed.insert({{t.dueUs, t.seq}, i});
 }
 
 // Fires every timer due at or before `until`, in order. A periodic timer due again within the
@@ -189,7 +191,34 @@ void Destroy(int timer) {
     Disarm(timer);
     gTimers[timer].inUse = false;
     gTimers[timer].enabled = false;
+    gTimers[timer].sleeping = false;
     gFreeTimers.push_back(timer);
+    RearmDriver();
+}
+
+void Sleep(int timer) {
+    Timer& t = gTimers[timer];
+    if (!t.enabled || t.sleeping) return;
+    t.sleeping = true;
+    Disarm(timer);
+    gSleepers.push_back(timer);
+    RearmDriver();
+}
+
+bool Sleeping(int timer) {
+    return gTimers[timer].sleeping;
+}
+
+void WakeAll() {
+    if (gSleepers.empty()) return;
+    std::vector<int> woken;
+    woken.swap(gSleepers);
+    for (int i : woken) {
+        Timer& t = gTimers[i];
+        if (!t.inUse || !t.sleeping) continue;
+        t.sleeping = false;
+        if (t.enabled) Arm(i, ClockNowUs() + t.intervalUs);
+    }
     RearmDriver();
 }
 
@@ -205,6 +234,7 @@ void Enable(int timer, bool enabled) {
     Timer& t = gTimers[timer];
     if (t.enabled == enabled) return;
     t.enabled = enabled;
+    t.sleeping = false;
     if (enabled) {
         Arm(timer, ClockNowUs() + t.intervalUs);
     } else {
@@ -218,6 +248,7 @@ bool Enabled(int timer) {
 }
 
 void Restart(int timer) {
+    gTimers[timer].sleeping = false;
     Arm(timer, ClockNowUs() + gTimers[timer].intervalUs);
     RearmDriver();
 }

@@ -19,4 +19,9 @@ void Enable(int timer, bool enabled);  // enabling a stopped timer starts its in
 bool Enabled(int timer);
 void Restart(int timer);  // due one interval from now (enabled or not; it stays as it is)
 
+// A sleeping timer is disarmed until the next WakeAll, which arms it one interval from then.
+void Sleep(int timer);
+bool Sleeping(int timer);
+void WakeAll();
+
 }  // namespace sched

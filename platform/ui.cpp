@@ -30,6 +30,7 @@
 #include "clock.h"
 #include "resource.h"
 #include "scheduler.h"
+#include "serial.h"
 #include "ui_test.h"
 #include "widgets.h"
 
@@ -180,12 +181,14 @@ std::string KeyText(const ResourceControl& d, std::string_view key,
 
 // Calls a control's callback; the panel may be discarded inside, so nothing of it is used after.
 int Fire(int panel, int control, int event, int d1 = 0, int d2 = 0) {
+    sched::WakeAll();  // whatever a callback does may give a sleeping cycle work
     Control* c = C(P(panel), control);
     if (!c || !c->callback) return 0;
     return c->callback(panel, control, event, c->callbackData, d1, d2);
 }
 
 int FirePanel(int panel, int event, int d1 = 0, int d2 = 0) {
+    sched::WakeAll();
     Panel* p = P(panel);
     if (!p || !p->callback) return 0;
     return p->callback(panel, event, p->callbackData, d1, d2);
@@ -219,6 +222,7 @@ void EnsureInit() {
     if (gInitDone || !qApp) return;
     gInitDone = true;
     sched::SetFireHandler(OnTimer);
+    SetComWakeHandler(sched::WakeAll);
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
         int panel, control;
         if (now && Locate(now, panel, control)) {
@@ -1528,6 +1532,18 @@ int ResetTimer(int panel, int control) {
         sched::Restart(c.timer);
         return 0;
     });
+}
+
+int SleepTimer(int panel, int control) {
+    return WithControl(panel, control, [](Panel&, Control& c) -> int {
+        if (c.kind != Kind::Timer) return UiErrBadAttribute;
+        sched::Sleep(c.timer);
+        return 0;
+    });
+}
+
+void WakeTimers() {
+    sched::WakeAll();
 }
 
 // --- Popups -----------------------------------------------------------------------------------

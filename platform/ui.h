@@ -188,6 +188,13 @@ int GetTextBoxLine(int panel, int control, int index, std::string& text);
 // Restarts the interval of a timer control from now.
 int ResetTimer(int panel, int control);
 
+// A periodic timer that has nothing to do may sleep: it stops firing until the next event of any
+// control, panel or timer, or until input or a failure arrives on a serial port; then it goes on
+// one interval later. So a cycle that polls for work costs nothing while there is none.
+int SleepTimer(int panel, int control);
+// Wakes every sleeping timer; for code that creates work outside any callback.
+void WakeTimers();
+
 // --- Popups -----------------------------------------------------------------------------------
 
 int MessagePopup(std::string_view title, std::string_view message);  // returns 0

@@ -390,3 +390,35 @@ TEST(UiPopups, ResponderAnswersAndEverythingIsRecorded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Ui, ASleepingTimerWakesOnAnyEventAndGoesOnOneIntervalLater) {
+    static int ticks;
+    ticks = 0;
+    gOnEvent = [](int p, int c, int e, int) {
+        if (e == EventTimerTick && c == TICK) {
+            ++ticks;
+            SleepTimer(p, c);  // nothing to do: sleep until something happens
+        }
+        return 0;
+    };
+    SetCtrlAttribute(panel, TICK, AttrEnabled, 1);
+    AdvanceClockMs(100);
+    EXPECT_EQ(ticks, 1);
+    UserCommit(panel, BTN);  // a user event wakes it
+    AdvanceClockMs(9);
+    EXPECT_EQ(ticks, 1);
+    AdvanceClockMs(1);
+    EXPECT_EQ(ticks, 2);
+    SetCtrlAttribute(panel, SLOW, AttrEnabled, 1);  // another timer's tick wakes it too
+    AdvanceClockMs(25);
+    EXPECT_EQ(ticks, 2);
+    AdvanceClockMs(10);
+    EXPECT_EQ(ticks, 3);
+    WakeTimers();
+    AdvanceClockMs(10);
+    EXPECT_EQ(ticks, 4);
+}
+
+}  // namespace
