@@ -9,6 +9,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 #endif
 #ifdef __linux__
@@ -44,6 +45,12 @@ QSerialPort::DataBits ToQtDataBits(int bits) {
         default:
             return QSerialPort::Data8;
     }
+}
+
+std::string ParityName(int parity) {
+    static const char* const names[] = {"no parity", "odd parity", "even parity", "mark parity",
+                                        "space parity"};
+    return parity >= ParityNone && parity <= ParitySpace ? names[parity] : "parity";
 }
 
 // Why a device could not be opened, in the system's words, with a hint at the usual cause of
@@ -89,8 +96,7 @@ int QtSerialDevice::Open(const std::string& path, const LineSettings& line, std:
         reason = OpenFailureReason(*serial_, path);
         return SerialErrOpen;
     }
-    if (!Apply(line)) {
-        reason = serial_->errorString().toStdString();
+    if (!Apply(line, reason)) {
         serial_->close();
         return SerialErrConfig;
     }
@@ -105,23 +111,68 @@ int QtSerialDevice::Open(const std::string& path, const LineSettings& line, std:
     return SerialOk;
 }
 
-bool QtSerialDevice::Apply(const LineSettings& line) {
-    return serial_->setBaudRate(static_cast<qint32>(line.baudRate)) &&
-           serial_->setParity(ToQtParity(line.parity)) &&
-           serial_->setDataBits(ToQtDataBits(line.dataBits)) &&
-           serial_->setStopBits(line.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+// Sets the line and checks that the device took it. Drivers that cannot do a setting may drop
+// it without an error (a pseudo-terminal keeps no parity and always 8 data bits, some USB
+// adapters know no mark or space parity); such a setting counts as refused.
+bool QtSerialDevice::Apply(const LineSettings& line, std::string& reason) {
+    auto refused = [&](const std::string& what) {
+        reason = what + " refused (" + serial_->errorString().toStdString() + ")";
+        return false;
+    };
+    if (!serial_->setBaudRate(static_cast<qint32>(line.baudRate)))
+        return refused("baud rate " + std::to_string(line.baudRate));
+    if (!serial_->setParity(ToQtParity(line.parity))) return refused(ParityName(line.parity));
+    if (!serial_->setDataBits(ToQtDataBits(line.dataBits)))
+        return refused(std::to_string(line.dataBits) + " data bits");
+    if (!serial_->setStopBits(line.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop))
+        return refused(std::to_string(line.stopBits) + " stop bits");
+    return Took(line, reason);
+}
+
+bool QtSerialDevice::Took(const LineSettings& line, std::string& reason) const {
+#ifdef Q_OS_UNIX
+    termios t{};
+    if (tcgetattr(static_cast<int>(serial_->handle()), &t) != 0) return true;
+    const bool parity = line.parity != ParityNone;
+    bool ok = ((t.c_cflag & PARENB) != 0) == parity;
+    if (ok && parity) {
+        const bool odd = line.parity == ParityOdd || line.parity == ParityMark;
+        ok = ((t.c_cflag & PARODD) != 0) == odd;
+#ifdef CMSPAR
+        const bool stick = line.parity == ParityMark || line.parity == ParitySpace;
+        ok = ok && ((t.c_cflag & CMSPAR) != 0) == stick;
+#endif
+    }
+    if (!ok) {
+        reason = ParityName(line.parity) + " refused";
+        return false;
+    }
+    static constexpr tcflag_t sizes[] = {CS5, CS6, CS7, CS8};
+    if ((t.c_cflag & CSIZE) != sizes[line.dataBits - 5]) {
+        reason = std::to_string(line.dataBits) + " data bits refused";
+        return false;
+    }
+    if (((t.c_cflag & CSTOPB) != 0) != (line.stopBits == 2)) {
+        reason = std::to_string(line.stopBits) + " stop bits refused";
+        return false;
+    }
+#else
+    (void)line;
+    (void)reason;
+#endif
+    return true;
 }
 
 int QtSerialDevice::Configure(const LineSettings& line, std::string& reason) {
     if (!active_) return SerialErrNotOpen;
-    if (Apply(line)) {
+    if (Apply(line, reason)) {
         line_ = line;
         return SerialOk;
     }
-    reason = serial_->errorString().toStdString();
     // A setting refused half way leaves the line mixed; go back to what worked. If the device
     // failed altogether meanwhile, it has been closed and reported already.
-    if (active_) Apply(line_);
+    std::string ignored;
+    if (active_) Apply(line_, ignored);
     return SerialErrConfig;
 }
 

@@ -24,7 +24,8 @@ class QtSerialDevice final : public SerialDevice {
     int FlushInput() override;
 
   private:
-    bool Apply(const LineSettings& line);
+    bool Apply(const LineSettings& line, std::string& reason);
+    bool Took(const LineSettings& line, std::string& reason) const;
     void OnError(QSerialPort::SerialPortError error);
     std::string FailureReason() const;
     void RequestLowLatency();

@@ -157,9 +157,9 @@ TEST_F(PtyPortTest, MappedPtyCarriesBytesBothWays) {
     EXPECT_FALSE(ComAnyInput());
 
     pty.Send("\x10\x5B\x01\x5C\x16");
+    ASSERT_TRUE(PumpUntil([] { return wakeCalls > 0; })) << "arriving bytes wake the cycle";
     ASSERT_TRUE(PumpUntil([] { return GetInQLen(kPort) == 5; }));
     EXPECT_TRUE(ComAnyInput());
-    EXPECT_GE(wakeCalls, 1) << "arriving bytes wake the cycle";
     EXPECT_EQ(ReadAll(kPort), "\x10\x5B\x01\x5C\x16");
     EXPECT_FALSE(ComAnyInput());
 
@@ -204,73 +204,95 @@ TEST_F(PtyPortTest, BytesFromBeforeTheOpenAreNotSeen) {
     EXPECT_EQ(ReadAll(kPort), "again");
 }
 
-TEST_F(PtyPortTest, ReconfiguringChangesTheLineAndKeepsThePortOpen) {
-    ASSERT_EQ(Open(kPort, 9600, ParityNone), SerialOk);
+TEST_F(PtyPortTest, ReconfiguringChangesTheSpeedAndKeepsThePortOpen) {
+    ASSERT_EQ(Open(kPort, 9600), SerialOk);
     {
         const termios t = pty.Settings();
         EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B9600));
         EXPECT_EQ(t.c_cflag & (CSIZE | CSTOPB | PARENB | CRTSCTS), static_cast<tcflag_t>(CS8));
     }
-    struct Case {
-        long baud;
-        int parity;
-        speed_t speed;
-        tcflag_t parityFlags;
-    };
-    const Case cases[] = {
-        {19200, ParityEven, B19200, PARENB},
-        {38400, ParityOdd, B38400, PARENB | PARODD},
-        {57600, ParityMark, B57600, PARENB | PARODD | CMSPAR},
-        {115200, ParitySpace, B115200, PARENB | CMSPAR},
-        {9600, ParityNone, B9600, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.baud);
-        ASSERT_EQ(Open(kPort, c.baud, c.parity), SerialOk) << ComErrorText(kPort);
+    const std::pair<long, speed_t> speeds[] = {
+        {19200, B19200}, {38400, B38400}, {57600, B57600}, {115200, B115200}, {4800, B4800}};
+    for (const auto& [baud, speed] : speeds) {
+        SCOPED_TRACE(baud);
+        ASSERT_EQ(Open(kPort, baud), SerialOk) << ComErrorText(kPort);
         const termios t = pty.Settings();
-        EXPECT_EQ(cfgetospeed(&t), c.speed);
-        EXPECT_EQ(cfgetispeed(&t), c.speed);
-        EXPECT_EQ(t.c_cflag & (PARENB | PARODD | CMSPAR), c.parityFlags);
-        EXPECT_EQ(t.c_cflag & (CSIZE | CSTOPB), static_cast<tcflag_t>(CS8));
+        EXPECT_EQ(cfgetospeed(&t), speed);
+        EXPECT_EQ(cfgetispeed(&t), speed);
+        EXPECT_EQ(t.c_cflag & (CSIZE | CSTOPB | PARENB), static_cast<tcflag_t>(CS8));
     }
+    // A rate outside the standard table, as some adapters take.
+    EXPECT_EQ(Open(kPort, 250000), SerialOk) << ComErrorText(kPort);
+
     // Hardware handshake on and off again.
     EXPECT_EQ(SetCTSMode(kPort, 1), SerialOk);
     EXPECT_NE(pty.Settings().c_cflag & CRTSCTS, 0u);
     EXPECT_EQ(SetCTSMode(kPort, 0), SerialOk);
     EXPECT_EQ(pty.Settings().c_cflag & CRTSCTS, 0u);
 
-    // A rate outside the standard table, as some adapters take.
-    EXPECT_EQ(Open(kPort, 250000, ParityNone), SerialOk);
-
-    // A refused setting changes nothing, and the port goes on working.
-    ASSERT_EQ(Open(kPort, 19200, ParityEven), SerialOk);
-    EXPECT_EQ(Open(kPort, 19200, 7), SerialErrConfig);
-    EXPECT_EQ(ComErrorText(kPort).rfind(pty.path() + ": ", 0), 0u) << ComErrorText(kPort);
-    EXPECT_EQ(cfgetospeed(&static_cast<const termios&>(pty.Settings())), B19200);
     pty.Send("ok");
     ASSERT_TRUE(PumpUntil([] { return GetInQLen(kPort) == 2; }));
     EXPECT_EQ(ReadAll(kPort), "ok");
+}
+
+// A pseudo-terminal keeps no parity: the kernel drops it from the settings without an error.
+// Such a setting is refused, and the port goes on as it was.
+TEST_F(PtyPortTest, SettingTheDeviceDropsIsRefused) {
+    ASSERT_EQ(Open(kPort, 19200), SerialOk);
+    struct Case {
+        int parity, dataBits;
+        const char* reason;
+    };
+    const Case cases[] = {{ParityOdd, 8, "odd parity refused"},
+                          {ParityEven, 8, "even parity refused"},
+                          {ParityMark, 8, "mark parity refused"},
+                          {ParitySpace, 8, "space parity refused"},
+                          {ParityNone, 7, "7 data bits refused"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(OpenComConfig(kPort, "", 38400, c.parity, c.dataBits, 1, 4096, 4096),
+                  SerialErrConfig);
+        const std::string text = ComErrorText(kPort);
+        EXPECT_EQ(text.rfind(pty.path() + ": " + c.reason, 0), 0u) << text;
+        const termios t = pty.Settings();
+        EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200)) << "the old settings stay";
+        EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+        pty.Send("ok");
+        ASSERT_TRUE(PumpUntil([] { return GetInQLen(kPort) == 2; }));
+        EXPECT_EQ(ReadAll(kPort), "ok");
+    }
+
+    // A first opening with such a setting leaves the port closed and the device free.
+    ASSERT_EQ(CloseCom(kPort), SerialOk);
+    EXPECT_EQ(Open(kPort, 9600, ParityEven), SerialErrConfig);
+    EXPECT_EQ(GetInQLen(kPort), SerialErrNotOpen);
+    EXPECT_EQ(Open(kPort, 9600, ParityNone), SerialOk);
 }
 
 TEST_F(PtyPortTest, DeviceThatCannotBeOpenedGivesTheReason) {
     struct Case {
         int port;
         const char* mapped;  // nullptr: no key, the system's name for the port
-        std::string text;    // what ComErrorText starts with
+        std::string device;
+        const char* reason;  // nullptr: whatever the system says
     };
     const Case cases[] = {
-        {kPort + 1, "/dev/zanr2q-no-such-device",
-         "/dev/zanr2q-no-such-device: No such file or directory"},
-        {kPort + 2, "/dev/null", "/dev/null: "},  // there, but not a serial device
-        {250, nullptr, "/dev/ttyS249: "},
+        {kPort + 1, "/dev/zanr2q-no-such-device", "/dev/zanr2q-no-such-device",
+         "No such file or directory"},
+        {kPort + 2, "/dev/null", "/dev/null", nullptr},  // there, but not a serial device
+        {250, nullptr, "/dev/ttyS249", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.port);
         if (c.mapped) Map(c.port, c.mapped);
         EXPECT_EQ(Open(c.port), SerialErrOpen);
         const std::string text = ComErrorText(c.port);
-        EXPECT_EQ(text.rfind(c.text, 0), 0u) << text;
-        EXPECT_GT(text.size(), c.text.size()) << "a reason follows the path";
+        const std::string prefix = c.device + ": ";
+        EXPECT_EQ(text.rfind(prefix, 0), 0u) << text;
+        EXPECT_GT(text.size(), prefix.size()) << "a reason follows the path";
+        if (c.reason) {
+            EXPECT_EQ(text, prefix + c.reason);
+        }
         EXPECT_EQ(GetInQLen(c.port), SerialErrNotOpen);
     }
 }
