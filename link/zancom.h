@@ -111,6 +111,10 @@ int Zyklus1ms(int panel, int control, int event, void* callbackData, int eventDa
               int eventData2);
 // One cycle over all open ports: read, recognise, hand on, log, then serve each port's queue.
 int ComPoll();
+// True when a cycle now would have nothing to do: no bytes or failures waiting on any port, and
+// every open port's queue empty or waiting for its answer timer. Zyklus1ms then lets the cycle
+// timer sleep; it wakes on input, on any timer tick or user event, and when a job is queued.
+bool ComIdle();
 // Tick callbacks of the three timers on each monitor panel.
 int ReceiveTimeout(int panel, int control, int event, void* callbackData, int eventData1,
                    int eventData2);

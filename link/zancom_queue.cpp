@@ -1,6 +1,7 @@
 // Port slots and the per-port job queue.
 #include <cstring>
 
+#include "ui.h"
 #include "zancom_internal.h"
 
 std::array<PortSlot, MaxComPorts> PortSlots{};
@@ -22,6 +23,8 @@ int IniComJob(int port, const std::uint8_t* frame, int length, int sendCount, in
     job.onAnswer = onAnswer;
     job.onFailure = onFailure;
     ++slot.jobCount;
+    // The cycle timer may be asleep when the job is queued from outside any callback.
+    WakeTimers();
     return 0;
 }
 

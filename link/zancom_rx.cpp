@@ -97,9 +97,24 @@ ComTimerIntervals ComTimerIntervalsFor(long baudRate, int parity) {
     return t;
 }
 
-int Zyklus1ms(int, int, int event, void*, int, int) {
-    if (event == EventTimerTick) ComPoll();
+int Zyklus1ms(int panel, int control, int event, void*, int, int) {
+    if (event != EventTimerTick) return 0;
+    ComPoll();
+    // With nothing to read and every queue either empty or waiting on its answer timer, the next
+    // cycles would find nothing to do: let the cycle timer sleep until input, a failure, a timer
+    // tick or a user action wakes it.
+    if (ComIdle()) SleepTimer(panel, control);
     return 0;
+}
+
+bool ComIdle() {
+    if (ComAnyInput()) return false;
+    for (int port = 1; port <= MaxComPorts; ++port) {
+        const int panel = IdCompanel[port - 1];
+        if (panel == 0 || PortSlots[port - 1].jobCount == 0) continue;
+        if (!TimerRunning(panel, COMPANEL_ANSWERTIMER)) return false;
+    }
+    return true;
 }
 
 namespace {

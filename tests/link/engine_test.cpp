@@ -1,5 +1,9 @@
 // The receive engine and send scheduler on one open port: sending, replies, resending, giving
 // up, the receive buffer's limits and read failures.
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "link_fixture.h"
 
 namespace linktest {
@@ -337,6 +341,60 @@ TEST_F(EngineTest, HandlerClosingItsOwnPortDoesNotBreakTheCycle) {
     EXPECT_EQ(IdCompanel[kPort - 1], 0);
     EXPECT_TRUE(rec.answers.empty());
     Cycle(5);
+}
+
+}  // namespace
+}  // namespace linktest
+
+namespace linktest {
+namespace {
+
+// The cycle driven by its own timer, as the program runs it, with the timer sleeping whenever
+// the link has nothing to do.
+class CycleTimerTest : public LinkTest {
+  protected:
+    void SetUp() override {
+        LinkTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = dir.path().toStdString() + "/cycle.uir";
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "panel CYCLE id=1 title=\"Cycle\" width=100 height=100\n"
+            "  timer CYCLETIMER id=2 access=\"Cycle timer\" interval=0.001 enabled=1 "
+            "callback=Zyklus1ms\n"
+            "end\n");
+        f.close();
+        cyclePanel = LoadPanel(0, path, 1);
+        ASSERT_GT(cyclePanel, 0);
+    }
+    void TearDown() override {
+        DiscardPanel(cyclePanel);
+        LinkTest::TearDown();
+    }
+    QTemporaryDir dir;
+    int cyclePanel = 0;
+};
+
+TEST_F(CycleTimerTest, SleepingCycleStillServesEveryExchange) {
+    AdvanceClockMs(50);  // idle: the cycle timer goes to sleep
+    EXPECT_TRUE(ComIdle());
+    Queue(kRequest, 1, 1);
+    EXPECT_FALSE(ComIdle());
+    AdvanceClockMs(2);
+    EXPECT_EQ(peer->TakeWritten(), kRequest);
+    AdvanceClockMs(20);
+    peer->Send(kLongReply);
+    QCoreApplication::processEvents();  // input wakes the cycle through the event loop
+    AdvanceClockMs(2);
+    ASSERT_EQ(rec.answers.size(), 1u);
+    // A job that is never answered is resent and given up on time.
+    Queue(kShortFrame, 2, 2);
+    AdvanceClockMs(IntervalMs(COMPANEL_ANSWERTIMER) + IntervalMs(COMPANEL_SENDTIMER));
+    EXPECT_EQ(peer->TakeWritten(), Concat({kShortFrame, kShortFrame}));
+    AdvanceClockMs(IntervalMs(COMPANEL_ANSWERTIMER) + 2);
+    EXPECT_EQ(rec.failures, std::vector<int>{2});
+    EXPECT_TRUE(ComIdle());
 }
 
 }  // namespace
