@@ -35,12 +35,12 @@ inline std::vector<std::uint8_t> Request(std::uint8_t code, std::uint8_t address
 inline std::vector<std::uint8_t> Write(std::uint8_t code, std::uint8_t address, std::uint8_t mask,
                                        const std::vector<std::uint8_t>& data) {
     std::vector<std::uint8_t> payload{code, address, mask};
-    payload.insert(payload.end(), data.begin(), data.end());
+    for (std::uint8_t b : data) payload.push_back(b);
     unsigned sum = 0;
     for (std::uint8_t b : payload) sum += b;
     const auto n = static_cast<std::uint8_t>(payload.size());
     std::vector<std::uint8_t> frame{0x02, n, n, 0x02};
-    frame.insert(frame.end(), payload.begin(), payload.end());
+    for (std::uint8_t b : payload) frame.push_back(b);
     frame.push_back(static_cast<std::uint8_t>(sum & 0xFF));
     frame.push_back(0x04);
     return frame;
