@@ -16,16 +16,20 @@ namespace {
 
 constexpr int MaxPort = 256;
 
+// What every read looks at, kept small so that the whole table stays in the cache.
 struct PortEntry {
-    SerialDevice* device = nullptr;    // what the port is open onto; null while closed
-    SerialDevice* override = nullptr;  // an in-memory device attached to the port number
-    bool failurePending = false;       // the device failed; the next read reports it
-    std::string path;                  // the device the port was last opened onto
-    std::string errorText;             // the last failure, with the device path
-    LineSettings line;
+    SerialDevice* device = nullptr;  // what the port is open onto; null while closed
+    bool failurePending = false;     // the device failed; the next read reports it
 };
 
-std::array<PortEntry, MaxPort + 1> ports;                // index 0 unused
+struct PortRecord {
+    SerialDevice* override = nullptr;  // an in-memory device attached to the port number
+    std::string path;                  // the device the port was last opened onto
+    std::string errorText;             // the last failure, with the device path
+};
+
+std::array<PortEntry, MaxPort + 1> ports;  // index 0 unused
+std::array<PortRecord, MaxPort + 1> records;
 std::array<QtSerialDevice*, MaxPort + 1> realDevices{};  // made at a port's first real open
 
 // The open ports, in no order, so that asking for input costs only the open ones.
@@ -145,7 +149,7 @@ void SerialDeviceFailed(int port, const std::string& reason) {
     RemoveOpen(port);
     e.failurePending = true;
     ++failuresPending;
-    e.errorText = WithPath(e.path, reason);
+    records[port].errorText = WithPath(records[port].path, reason);
     PostWake();
 }
 
@@ -156,46 +160,47 @@ void SerialInputArrived() {
 void SetPortOverride(int port, SerialDevice* device) {
     if (!ValidPort(port)) return;
     PortEntry& e = ports[port];
-    if (e.override != nullptr && e.device == e.override) {
+    PortRecord& r = records[port];
+    if (r.override != nullptr && e.device == r.override) {
         e.device->Close();
         e.device = nullptr;
         RemoveOpen(port);
     }
-    e.override = device;
+    r.override = device;
 }
 
 int OpenComConfig(int port, const char* deviceName, long baudRate, int parity, int dataBits,
                   int stopBits, int /*inputQueueSize*/, int /*outputQueueSize*/) {
     if (!ValidPort(port)) return SerialErrBadPort;
     PortEntry& e = ports[port];
+    PortRecord& r = records[port];
     LineSettings line{baudRate, parity, dataBits, stopBits};
     std::string reason;
 
     if (e.device != nullptr) {
         // Open already: only the line settings change; a refusal leaves the port as it was.
         if (!ValidLine(line, reason)) {
-            e.errorText = WithPath(e.path, reason);
+            r.errorText = WithPath(r.path, reason);
             return SerialErrConfig;
         }
         const int rc = e.device->Configure(line, reason);
         if (rc != SerialOk) {
-            e.errorText = WithPath(e.path, reason);
+            r.errorText = WithPath(r.path, reason);
             return rc;
         }
-        e.line = line;
-        e.errorText.clear();
+        r.errorText.clear();
         return SerialOk;
     }
 
     // A failure not yet reported belongs to the device that is gone; the new one starts clean.
     ClearFailure(e);
-    e.path = (deviceName != nullptr && deviceName[0] != '\0') ? std::string(deviceName)
+    r.path = (deviceName != nullptr && deviceName[0] != '\0') ? std::string(deviceName)
                                                               : ComDeviceName(port);
     if (!ValidLine(line, reason)) {
-        e.errorText = WithPath(e.path, reason);
+        r.errorText = WithPath(r.path, reason);
         return SerialErrConfig;
     }
-    SerialDevice* device = e.override;
+    SerialDevice* device = r.override;
     if (device == nullptr) {
         if (realDevices[port] == nullptr) {
             if (!cleanupRegistered && QCoreApplication::instance() != nullptr) {
@@ -206,14 +211,13 @@ int OpenComConfig(int port, const char* deviceName, long baudRate, int parity, i
         }
         device = realDevices[port];
     }
-    const int rc = device->Open(e.path, line, reason);
+    const int rc = device->Open(r.path, line, reason);
     if (rc != SerialOk) {
-        e.errorText = WithPath(e.path, reason);
+        r.errorText = WithPath(r.path, reason);
         return rc;
     }
     e.device = device;
-    e.line = line;
-    e.errorText.clear();
+    r.errorText.clear();
     AddOpen(port);
     return SerialOk;
 }
@@ -305,7 +309,7 @@ std::string ComDeviceName(int port) {
 
 std::string ComErrorText(int port) {
     if (!ValidPort(port)) return {};
-    return ports[port].errorText;
+    return records[port].errorText;
 }
 
 bool ComAnyInput() {
