@@ -13,43 +13,63 @@
 // The current port, 1 to 256; 1 at start. Set by the interface panel when a port is opened.
 extern int COM_Port;
 
-// Panel handles of the program's thirteen panels, filled by start-up. They live here because the
-// protocol's feedback routines and the address resolution draw on the main and interface panels.
+// Panel handles of the program's thirteen panels, filled by start-up (0 until then). They live
+// here because the protocol's feedback routines and the address resolution draw on the main and
+// interface panels.
 extern int PanHdlMain, PanHdlMux, PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlCom, PanHdlInfo,
     PanHdlDirection, PanHdlOutTim, PanHdlOutMode, PanHdlTimer, PanHdlAmplitude, PanHdlRS485Prot;
 
+// The address that stands for the detector selected in the main panel's address list.
+inline constexpr int SelectedDetector = 256;
+// The most data bytes one data write carries: with its nine bytes of framing it fills a job.
+inline constexpr int MaxDataWriteLen = MaxProtLen - 9;
+
 // Detector addresses: 1 to 255 a bus address, 0 the one detector connected, 256 the detector
-// selected in the main panel's address list. Each operation returns -1 (nothing queued) for an
-// address outside 0 to 256 or for 256 with no detector selected, else 0.
+// selected in the main panel's address list. Code, mask and command go into the frame as their
+// low byte. Each operation returns 0 once its frame is queued on the current port, and -1 with
+// nothing queued when the address is outside 0 to 256, when it is 256 and no detector is
+// selected, or when the queue refuses the frame (port not open, 20 jobs waiting).
 int ReqDataFromDet(int address, int code, int mask);
+// length 0 to MaxDataWriteLen bytes from data (which may be null when length is 0); any other
+// length is refused with -1.
 int SendDataToDet(int address, int code, int mask, const std::uint8_t* data, int length);
 int SendCmdToDet(int address, int command);
+// Sent twice if the first goes unanswered; its handlers are those set with SetHelloHandlers.
 int HelloAddress(int address);
 
 int MessagesInQue();              // jobs queued on the current port, or -1 when it is not open
-int FlushR2QMessageQue();         // keeps only the job in progress on the current port
+int FlushR2QMessageQue();         // keeps only the job in progress on the current port; -1 if
+                                  // the port is not open
 int GetAddressFromActivePanel();  // the address selected in the main panel's list, or -1
 
 // Handlers of the queued jobs, and the feedback routines every answer handler reports through.
+// AnswerFromDet judges a reply to a data request and hands its records to the display routines;
+// AckFromDet judges the reply to a write or command (only the acknowledge byte is good);
+// NoAnswerFromDet counts a job that got no reply. All return 0.
 int AnswerFromDet(int context, ReplyKind kind, const std::uint8_t* bytes, int length);
 int AckFromDet(int context, ReplyKind kind, const std::uint8_t* bytes, int length);
 int NoAnswerFromDet(int context);
+// A good exchange hides the error sign and moves the activity indicator on; while the search
+// switch of the interface panel has the focus, it also shows the address in the address field.
 int CommunicationOk(int address);
+// A failed exchange shows the error sign and counts one more error.
 int CommunicationError(int address);
 
 // Display routines: each gets a pointer to the first byte of its record inside the received
-// frame, valid during the call. The dispatcher knows every block's records and sizes; which
-// routine shows a record is set by the modules that own the panels, at start-up. A record whose
-// routine is not set is stepped over and shows nothing.
+// frame, valid during the call, and RecordSize(code, bit) bytes are there to read. The
+// dispatcher knows every block's records and sizes; which routine shows a record is set by the
+// modules that own the panels, at start-up. A record whose routine is not set is stepped over
+// and shows nothing. A reply whose mask announces more than its payload holds shows the records
+// that fit completely and none after them.
 using DisplayRoutine = void (*)(const std::uint8_t* record);
-// Sets the routine of record `bit` of block `code` (a read code). The three timer blocks 0x5A,
-// 0x5B and 0x5C share their routines: setting one sets all three. Returns -1 for a code or bit
-// the record table does not have.
+// Sets the routine of record `bit` of block `code` (a read code); nullptr clears it. The three
+// timer blocks 0x5A, 0x5B and 0x5C share their routines: setting one sets all three. Returns -1
+// for a code or bit the record table does not have, else 0.
 int SetDisplayRoutine(int code, int bit, DisplayRoutine routine);
 // The size of record `bit` of block `code` in bytes, or -1 when the table has no such record.
 int RecordSize(int code, int bit);
 
-// Hooks the address search sets: the handlers of its hello jobs.
+// Hooks the address search sets: the handlers of its hello jobs (nullptr: none).
 using HelloAnswerHandler = int (*)(int context, ReplyKind kind, const std::uint8_t* bytes,
                                    int length);
 using HelloFailureHandler = int (*)(int context);

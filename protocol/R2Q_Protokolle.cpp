@@ -1,0 +1,180 @@
+// Requests, data writes, commands and the hello frame; the handlers that judge their answers and
+// the main panel's feedback on every exchange.
+#include "R2Q_Protokolle.h"
+
+#include <array>
+#include <climits>
+#include <cstring>
+
+#include "ZAN_R2Q_ids.h"
+#include "ui.h"
+
+int COM_Port = 1;
+
+int PanHdlMain = 0;
+int PanHdlMux = 0;
+int PanHdlFreq = 0;
+int PanHdlLevel = 0;
+int PanHdlHold = 0;
+int PanHdlCom = 0;
+int PanHdlInfo = 0;
+int PanHdlDirection = 0;
+int PanHdlOutTim = 0;
+int PanHdlOutMode = 0;
+int PanHdlTimer = 0;
+int PanHdlAmplitude = 0;
+int PanHdlRS485Prot = 0;
+
+namespace {
+
+constexpr std::uint8_t CmdHello = 0x0A;
+constexpr int ActivityStates = 4;
+
+// Transmissions per job: a hello is tried once more when the first goes unanswered, so that one
+// lost frame on a busy bus does not hide a detector from the search.
+constexpr int SendOnce = 1;
+constexpr int SendHello = 2;
+
+// The command frame: start, command, address, checksum, end. Bytes 1 to 3 are filled per call.
+constexpr std::array<std::uint8_t, ShortProtLen> CmdTemplate = {ShortProtStart, 0x00, 0x00, 0x00,
+                                                                ProtEnd};
+
+HelloAnswerHandler helloAnswer = nullptr;
+HelloFailureHandler helloFailure = nullptr;
+
+constexpr std::uint8_t Low(int value) {
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+
+// The address as it goes into the frame and the job's context, or -1 when it is refused.
+int ResolveAddress(int address) {
+    if (address < 0 || address > SelectedDetector) return -1;
+    if (address == SelectedDetector) {
+        const int selected = GetAddressFromActivePanel();
+        return selected < 1 ? -1 : selected;
+    }
+    return address;
+}
+
+int Queue(const std::uint8_t* frame, int length, int sendCount, int context, AnswerHandler onAnswer,
+          FailureHandler onFailure) {
+    return IniComJob(COM_Port, frame, length, sendCount, context, onAnswer, onFailure) < 0 ? -1 : 0;
+}
+
+// Builds the long frame of a request or write into frame; its length, or -1.
+int BuildDataFrame(int address, int code, int mask, const std::uint8_t* data, int length,
+                   std::array<std::uint8_t, MaxProtLen>& frame) {
+    std::array<std::uint8_t, MaxLongPayload> payload{};
+    payload[0] = Low(code);
+    payload[1] = Low(address);
+    payload[2] = Low(mask);
+    if (length > 0) std::memcpy(payload.data() + 3, data, static_cast<std::size_t>(length));
+    return BuildLongFrame(payload.data(), length + 3, frame.data());
+}
+
+int QueueCommand(int address, std::uint8_t command, int sendCount, AnswerHandler onAnswer,
+                 FailureHandler onFailure) {
+    std::array<std::uint8_t, ShortProtLen> frame = CmdTemplate;
+    frame[1] = command;
+    frame[2] = Low(address);
+    frame[3] = Low(command + address);
+    return Queue(frame.data(), ShortProtLen, sendCount, address, onAnswer, onFailure);
+}
+
+}  // namespace
+
+int ReqDataFromDet(int address, int code, int mask) {
+    const int resolved = ResolveAddress(address);
+    if (resolved < 0) return -1;
+    std::array<std::uint8_t, MaxProtLen> frame{};
+    const int length = BuildDataFrame(resolved, code, mask, nullptr, 0, frame);
+    return Queue(frame.data(), length, SendOnce, resolved, AnswerFromDet, NoAnswerFromDet);
+}
+
+int SendDataToDet(int address, int code, int mask, const std::uint8_t* data, int length) {
+    if (length < 0 || length > MaxDataWriteLen || (length > 0 && data == nullptr)) return -1;
+    const int resolved = ResolveAddress(address);
+    if (resolved < 0) return -1;
+    std::array<std::uint8_t, MaxProtLen> frame{};
+    const int frameLength = BuildDataFrame(resolved, code, mask, data, length, frame);
+    return Queue(frame.data(), frameLength, SendOnce, resolved, AckFromDet, NoAnswerFromDet);
+}
+
+int SendCmdToDet(int address, int command) {
+    const int resolved = ResolveAddress(address);
+    if (resolved < 0) return -1;
+    return QueueCommand(resolved, Low(command), SendOnce, AckFromDet, NoAnswerFromDet);
+}
+
+int HelloAddress(int address) {
+    const int resolved = ResolveAddress(address);
+    if (resolved < 0) return -1;
+    return QueueCommand(resolved, CmdHello, SendHello, helloAnswer, helloFailure);
+}
+
+void SetHelloHandlers(HelloAnswerHandler onAnswer, HelloFailureHandler onFailure) {
+    helloAnswer = onAnswer;
+    helloFailure = onFailure;
+}
+
+int MessagesInQue() {
+    return NoComJobs(COM_Port);
+}
+
+int FlushR2QMessageQue() {
+    return FlushComJobs(COM_Port);
+}
+
+int GetAddressFromActivePanel() {
+    // Whichever panel is active, the selected detector is the one of the main panel's list.
+    int index = -1;
+    if (GetCtrlIndex(PanHdlMain, MAIN_ADDRESSLIST, index) < 0 || index < 0) return -1;
+    int stored = 0;
+    if (GetValueFromIndex(PanHdlMain, MAIN_ADDRESSLIST, index, stored) < 0) return -1;
+    int value = 0;
+    if (GetCtrlVal(PanHdlMain, MAIN_ADDRESSLIST, value) < 0) return -1;
+    return value;
+}
+
+int AckFromDet(int context, ReplyKind kind, const std::uint8_t*, int) {
+    // A write or command is good only when the detector acknowledges it; a frame in its place
+    // means the detector did not take it.
+    if (kind == ReplyAck)
+        CommunicationOk(context);
+    else
+        CommunicationError(context);
+    return 0;
+}
+
+int NoAnswerFromDet(int context) {
+    CommunicationError(context);
+    return 0;
+}
+
+int CommunicationOk(int address) {
+    SetCtrlAttribute(PanHdlMain, MAIN_COMERROR, AttrVisible, 0);
+
+    int state = 0;
+    if (GetCtrlVal(PanHdlMain, MAIN_ACTIVITY, state) == 0) {
+        const int next = state >= 0 ? (state + 1) % ActivityStates : 0;
+        // A text ring takes its state by position, a ring or numeric by value.
+        if (SetCtrlVal(PanHdlMain, MAIN_ACTIVITY, next) < 0)
+            SetCtrlIndex(PanHdlMain, MAIN_ACTIVITY, next);
+    }
+
+    // While the user holds the focus on the search switch, the address field follows the
+    // detectors that answer.
+    if (PanHdlCom > 0 && GetActivePanel() == PanHdlCom &&
+        GetActiveCtrl(PanHdlCom) == INTERFACE_SEARCH) {
+        SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, address);
+    }
+    return 0;
+}
+
+int CommunicationError(int) {
+    SetCtrlAttribute(PanHdlMain, MAIN_COMERROR, AttrVisible, 1);
+    int errors = 0;
+    if (GetCtrlVal(PanHdlMain, MAIN_ERRORCOUNT, errors) == 0 && errors < INT_MAX)
+        SetCtrlVal(PanHdlMain, MAIN_ERRORCOUNT, errors + 1);
+    return 0;
+}
