@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -230,10 +231,12 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& options, st
     }
     options.pty = !sawDevice;
     if (options.baud > 0 && options.serviceRate > options.baud / 30.0) {
-        warnings.push_back("--service-rate " + std::to_string(options.serviceRate) +
-                           " is more than " + std::to_string(options.baud) +
-                           " baud can carry; streaming " + std::to_string(options.baud / 30.0) +
-                           " frames a second");
+        char text[160];
+        std::snprintf(
+            text, sizeof text,
+            "--service-rate %g is more than %d baud can carry; streaming %g frames a second",
+            options.serviceRate, options.baud, options.baud / 30.0);
+        warnings.emplace_back(text);
         options.serviceRate = options.baud / 30.0;
     }
     return ParseResult::Run;
