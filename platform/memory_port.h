@@ -6,27 +6,32 @@
 #include <vector>
 
 class MemoryPortPeer {
-public:
+  public:
     virtual ~MemoryPortPeer() = default;
-    // Bytes the peer sends: they wait in the port's input queue.
+    // Bytes the peer sends: they wait in the port's input queue. While the port is closed nobody
+    // listens and they are lost; opening starts with empty queues.
     virtual void Send(const std::vector<std::uint8_t>& bytes) = 0;
     // Bytes the system wrote to the port since the last call.
     virtual std::vector<std::uint8_t> TakeWritten() = 0;
-    // The device fails as a pulled adapter does: the next read on the port fails.
+    // The device fails as a pulled adapter does: the next read on the port fails. Nothing
+    // happens while the port is closed.
     virtual void Hangup() = 0;
-    // Make the next OpenComConfig on the port fail (as an absent or busy device).
+    // Make OpenComConfig on the closed port fail (as an absent or busy device) until turned off.
     virtual void RefuseOpen(bool refuse) = 0;
     // Make reconfiguring the open port fail (a line setting the device does not support).
     virtual void RefuseConfig(bool refuse) = 0;
     virtual bool IsOpen() const = 0;
     virtual long BaudRate() const = 0;
     virtual int Parity() const = 0;
-    // A hook called whenever the system writes: lets a scripted peer answer at once.
-    using WriteHook = void (*)(MemoryPortPeer& peer, const std::uint8_t* bytes, int count, void* data);
+    // A hook called whenever the system writes, after the bytes are recorded for TakeWritten:
+    // lets a scripted peer answer at once. It may call Send, TakeWritten and Hangup.
+    using WriteHook = void (*)(MemoryPortPeer& peer, const std::uint8_t* bytes, int count,
+                               void* data);
     virtual void SetWriteHook(WriteHook hook, void* data) = 0;
 };
 
-// Attaches (or returns the already attached) in-memory device of port n. It stays attached for
-// the process until DetachMemoryPort.
+// Attaches (or returns the already attached) in-memory device of port n (1 to 256). It stays
+// attached for the process until DetachMemoryPort, and takes effect when the port next opens.
+// Detaching closes the port if it is open onto the device, without a failure to report.
 MemoryPortPeer& AttachMemoryPort(int port);
 void DetachMemoryPort(int port);

@@ -4,7 +4,6 @@
 #include "serial.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <array>
 #include <cstdio>
 
@@ -38,7 +37,6 @@ int openCount = 0;
 int failuresPending = 0;
 
 ComWakeHandler wakeHandler = nullptr;
-QTimer* wakeTimer = nullptr;
 bool cleanupRegistered = false;
 
 bool ValidPort(int port) {
@@ -70,7 +68,6 @@ void DeleteRealDevices() {
         delete realDevices[port];
         realDevices[port] = nullptr;
     }
-    wakeTimer = nullptr;  // a child of the application, which deletes it
     cleanupRegistered = false;
 }
 
@@ -96,23 +93,11 @@ int ClosedResultKeep(const PortEntry& e) {
     return e.failurePending ? SerialErrDeviceGone : SerialErrNotOpen;
 }
 
-// The wake handler is called from the event loop, never from inside the call that caused it
-// (a write hook of a scripted peer, a hang-up in the middle of a read).
-void PostWake() {
-    if (wakeHandler == nullptr) return;
-    if (QCoreApplication::instance() == nullptr) {
-        wakeHandler();
-        return;
-    }
-    if (wakeTimer == nullptr) {
-        wakeTimer = new QTimer(QCoreApplication::instance());
-        wakeTimer->setSingleShot(true);
-        wakeTimer->setInterval(0);
-        QObject::connect(wakeTimer, &QTimer::timeout, [] {
-            if (wakeHandler != nullptr) wakeHandler();
-        });
-    }
-    if (!wakeTimer->isActive()) wakeTimer->start();
+// Called at once from whatever made input appear: the event loop for a real device, the peer's
+// call for an in-memory one. Under the virtual clock no event loop runs between a test's steps,
+// so a deferred call would leave a sleeping cycle asleep.
+void Wake() {
+    if (wakeHandler != nullptr) wakeHandler();
 }
 
 std::string WithPath(const std::string& path, const std::string& reason) {
@@ -150,11 +135,11 @@ void SerialDeviceFailed(int port, const std::string& reason) {
     e.failurePending = true;
     ++failuresPending;
     records[port].errorText = WithPath(records[port].path, reason);
-    PostWake();
+    Wake();
 }
 
 void SerialInputArrived() {
-    PostWake();
+    Wake();
 }
 
 void SetPortOverride(int port, SerialDevice* device) {

@@ -7,7 +7,9 @@
 // When the device fails while open (an adapter pulled out, a pseudo-terminal whose peer went
 // away), the port is closed underneath at the first failure, the failure is remembered, and the
 // next GetInQLen or ComRd reports it once as SerialErrDeviceGone; after that the port behaves as
-// closed (SerialErrNotOpen) until it is opened again.
+// closed (SerialErrNotOpen) until it is opened again. Until that report, ComWrt, FlushInQ and
+// SetCTSMode answer SerialErrDeviceGone too, without using the report up; CloseCom drops it and
+// returns 0. Opening the port again also drops it.
 #pragma once
 
 #include <cstdint>
@@ -23,27 +25,43 @@ enum SerialError : int {
     SerialErrIo = -6,          // another read or write error
 };
 
-enum SerialParity : int { ParityNone = 0, ParityOdd = 1, ParityEven = 2, ParityMark = 3, ParitySpace = 4 };
+enum SerialParity : int {
+    ParityNone = 0,
+    ParityOdd = 1,
+    ParityEven = 2,
+    ParityMark = 3,
+    ParitySpace = 4
+};
 
 // Opens (or, when open, reconfigures) the port. deviceName "" means the mapped device. The
 // queue sizes are accepted for the record; the input queue never drops bytes on its own.
+// Opening throws away whatever the device held from before. A line setting the device does
+// not take (also one a driver drops without an error, as a pseudo-terminal drops parity) gives
+// SerialErrConfig: a port that was open stays open with the settings it had, a port that was
+// closed stays closed.
 int OpenComConfig(int port, const char* deviceName, long baudRate, int parity, int dataBits,
                   int stopBits, int inputQueueSize, int outputQueueSize);
 int SetCTSMode(int port, int mode);  // 0: hardware handshake off, 1: on
 int CloseCom(int port);
-int GetInQLen(int port);                                  // bytes waiting, or negative
-int ComRd(int port, std::uint8_t* buffer, int count);     // bytes read, or negative
+int GetInQLen(int port);  // bytes waiting, or negative
+// Reads what waits, at most count bytes, without waiting for more; never writes past count.
+// A negative count or a null buffer gives SerialErrIo.
+int ComRd(int port, std::uint8_t* buffer, int count);        // bytes read, or negative
 int ComWrt(int port, const std::uint8_t* bytes, int count);  // bytes queued, or negative
 int FlushInQ(int port);
 
 // The device a port number maps to.
 std::string ComDeviceName(int port);
-// The system's reason for the last failure on the port ("Permission denied", ...), with the
-// device path; empty when there was none. For messages in addition to the caller's own text.
+// The system's reason for the last failure on the port, after the device path
+// ("/dev/ttyUSB0: Permission denied (is the user in the dialout group?)"); empty when there was
+// none since the port last opened. It stays after the failure has been reported.
+// For messages in addition to the caller's own text.
 std::string ComErrorText(int port);
 
 // True while any open port has bytes waiting or a failure to report. The cycle can sleep while
-// this is false; a callback registered here is called when it turns true.
+// this is false; a callback registered here is called whenever bytes arrive or a device fails:
+// from the event loop for real devices, from the peer's Send or Hangup for in-memory ones (so
+// also from inside ComWrt when a write hook answers). It should only note that the cycle is due.
 bool ComAnyInput();
 using ComWakeHandler = void (*)();
 void SetComWakeHandler(ComWakeHandler handler);

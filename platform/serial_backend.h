@@ -34,9 +34,10 @@ class SerialDevice {
 };
 
 // A device that failed while open has already closed itself; it calls this once so that the
-// port reports the failure on its next read. Ignored when the port is not open onto a device.
+// port reports the failure on its next read, and the wake handler is called. Ignored when the
+// port is not open onto a device.
 void SerialDeviceFailed(int port, const std::string& reason);
-// A device calls this when bytes arrived; the wake handler runs from the event loop soon after.
+// A device calls this when bytes arrived; the wake handler is called at once.
 void SerialInputArrived();
 
 // Makes port n open onto this device instead of the mapped real one (nullptr: back to the real

@@ -1,6 +1,5 @@
 // The port table over in-memory devices: what the system's code sees of opening, reading,
 // writing, failures and the wake-up, with a test playing the far end of the line.
-#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -265,26 +264,25 @@ void CountWake() {
     ++wakeCalls;
 }
 
-TEST_F(MemoryPortTest, WakeHandlerRunsFromTheEventLoopOnInputAndFailure) {
+// On the virtual clock nothing else would wake a sleeping cycle: the call comes at once.
+TEST_F(MemoryPortTest, WakeHandlerIsCalledOnInputAndFailure) {
     SetComWakeHandler(CountWake);
     ASSERT_EQ(Open(kPort), SerialOk);
     wakeCalls = 0;
     peer->Send({1});
-    peer->Send({2});
-    EXPECT_EQ(wakeCalls, 0) << "never from inside the peer's call";
-    QCoreApplication::processEvents();
-    EXPECT_EQ(wakeCalls, 1) << "one wake for what arrived together";
-    QCoreApplication::processEvents();
     EXPECT_EQ(wakeCalls, 1);
-
+    peer->Send({});
+    EXPECT_EQ(wakeCalls, 1) << "nothing sent, nothing to wake for";
+    ReadAll(kPort);
     peer->Hangup();
-    QCoreApplication::processEvents();
+    EXPECT_EQ(wakeCalls, 2);
+    // Closed ports hear nothing.
+    peer->Send({2});
     EXPECT_EQ(wakeCalls, 2);
 
     SetComWakeHandler(nullptr);
     ASSERT_EQ(Open(kPort), SerialOk);
     peer->Send({3});
-    QCoreApplication::processEvents();
     EXPECT_EQ(wakeCalls, 2);
 }
 
