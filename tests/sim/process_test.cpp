@@ -1,6 +1,9 @@
 // The real zanr2q-sim binary on a real pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <pty.h>
+
+#include <algorithm>
 #include <csignal>
 
 #include "sim_process.h"
@@ -69,6 +72,30 @@ TEST(SimProcess, GarbageOnTheLineDoesNotStopIt) {
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(hex.substr(at + 3 * 9, 2), "04");
     EXPECT_EQ(sim.stop(SIGTERM, In(10'000)), 0);
+}
+
+TEST(SimProcess, ServesAnExistingDevice) {
+    // The test holds both ends of a pseudo-terminal and hands the simulator the slave as device.
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    termios t{};
+    tcgetattr(slave, &t);
+    cfmakeraw(&t);
+    tcsetattr(slave, TCSANOW, &t);
+    const std::string path = ttyname(slave);
+    SimProcess sim;
+    ASSERT_TRUE(sim.start(kBinary, {"--device", path, "--addresses", "9", "--baud", "0"}));
+    const auto request = Request(0x51, 0, 0x40);
+    ASSERT_EQ(write(master, request.data(), request.size()), static_cast<ssize_t>(request.size()));
+    const std::string got =
+        simtest::ReadUntil(master, In(10'000), [](const std::string& g) { return g.size() >= 10; });
+    EXPECT_EQ(Hex({got.begin(), got.begin() + std::min<std::ptrdiff_t>(
+                                                  7, static_cast<std::ptrdiff_t>(got.size()))}),
+              "02 04 04 02 51 09 40");
+    EXPECT_EQ(sim.stop(SIGTERM, In(10'000)), 0);
+    close(slave);
+    close(master);
 }
 
 TEST(SimProcess, HelpAndBadArguments) {
