@@ -222,10 +222,20 @@ std::uint8_t Detector::outputs() const {
     return static_cast<std::uint8_t>(out | (static_cast<unsigned>(handMask_) << 4));
 }
 
+unsigned Detector::frequencyCode(int loop) const {
+    return store(kBlockParameters)[1][static_cast<std::size_t>(loop)] & 0x0Fu;
+}
+
+// The loop's resting measurement, which depends on its frequency range.
+std::uint16_t Detector::baseValue(int loop) const {
+    return static_cast<std::uint16_t>(20000 + 1000 * static_cast<unsigned>(loop) +
+                                      250 * frequencyCode(loop));
+}
+
+// A vehicle over the loop lowers the measurement in step with the amplitude it raises.
 std::uint16_t Detector::actualValue(int loop) const {
-    const unsigned code = store(kBlockParameters)[1][static_cast<std::size_t>(loop)] & 0x0Fu;
-    const std::int64_t base = 20000 + 1000 * loop + 250 * static_cast<std::int64_t>(code);
-    return Clamp16(base - 3 * static_cast<std::int64_t>(measuredAmplitude(loop, nowMs_)));
+    return Clamp16(static_cast<std::int64_t>(baseValue(loop)) -
+                   3 * static_cast<std::int64_t>(measuredAmplitude(loop, nowMs_)));
 }
 
 std::uint16_t Detector::serviceSample(int loop) const {
@@ -239,10 +249,8 @@ void Detector::appendLive(std::uint8_t readCode, int bit, std::vector<std::uint8
         switch (b) {
             case 0:
                 for (int i = 0; i < 4; ++i) {
-                    const unsigned code =
-                        store(kBlockParameters)[1][static_cast<std::size_t>(i)] & 0x0Fu;
-                    const int f =
-                        loopInUse(i) ? 20 + 12 * static_cast<int>(code) + amplitude(i) / 150 : 0;
+                    const auto code = static_cast<int>(frequencyCode(i));
+                    const int f = loopInUse(i) ? 20 + 12 * code + amplitude(i) / 150 : 0;
                     out.push_back(static_cast<std::uint8_t>(std::clamp(f, 0, 255)));
                 }
                 return;
@@ -313,30 +321,30 @@ void Detector::appendLive(std::uint8_t readCode, int bit, std::vector<std::uint8
         return;
     }
     if (readCode == kBlockService) {
+        if (b == 5) {
+            // Miscellaneous bits: bit 0 of the first byte tells that the service stream is on.
+            out.push_back(serviceMode_ ? 0x01 : 0x00);
+            out.insert(out.end(), 7, 0x00);
+            return;
+        }
         for (int i = 0; i < 4; ++i) {
             const Loop& s = loops_[static_cast<std::size_t>(i)];
-            const unsigned code = store(kBlockParameters)[1][static_cast<std::size_t>(i)] & 0x0Fu;
+            const std::uint16_t actual = actualValue(i);
             switch (b) {
                 case 0:
-                    Put16(out, 20000 + 1000 * static_cast<unsigned>(i) + 250 * code);
+                    Put16(out, baseValue(i));
                     break;
                 case 1:
-                    Put16(out, actualValue(i));
+                    Put16(out, actual);
                     break;
                 case 2:
-                    Put16(out, s.minActual == 0xFFFF ? actualValue(i) : s.minActual);
+                    Put16(out, std::min(s.minActual, actual));
                     break;
                 case 3:
-                    Put16(out, s.maxActual == 0 ? actualValue(i) : s.maxActual);
-                    break;
-                case 4:
-                    Put16(out, 1000 + 100 * code);
+                    Put16(out, std::max(s.maxActual, actual));
                     break;
                 default:
-                    if (i == 0) {
-                        out.push_back(serviceMode_ ? 0x01 : 0x00);
-                        out.insert(out.end(), 7, 0x00);
-                    }
+                    Put16(out, 1000 + 100 * frequencyCode(i));
                     break;
             }
         }

@@ -133,6 +133,8 @@ class Detector {
     BlockStore& store(std::uint8_t readCode);
     const BlockStore& store(std::uint8_t readCode) const;
     void appendLive(std::uint8_t readCode, int bit, std::vector<std::uint8_t>& out);
+    unsigned frequencyCode(int loop) const;
+    std::uint16_t baseValue(int loop) const;
     std::uint16_t actualValue(int loop) const;
 
     std::uint8_t startAddress_;
