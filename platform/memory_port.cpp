@@ -42,7 +42,7 @@ class MemoryDevice final : public MemoryPortPeer, public SerialDevice {
     void Hangup() override {
         if (!open_) return;
         Drop();
-        SerialDeviceFailed(port_, "the device hung up");
+        SerialDeviceFailed(port_, this, "the device hung up");
     }
 
     void RefuseOpen(bool refuse) override { refuseOpen_ = refuse; }

@@ -126,10 +126,10 @@ bool ValidLine(const LineSettings& line, std::string& reason) {
 
 }  // namespace
 
-void SerialDeviceFailed(int port, const std::string& reason) {
+void SerialDeviceFailed(int port, const SerialDevice* device, const std::string& reason) {
     if (!ValidPort(port)) return;
     PortEntry& e = ports[port];
-    if (e.device == nullptr) return;
+    if (e.device == nullptr || e.device != device) return;
     e.device = nullptr;
     RemoveOpen(port);
     e.failurePending = true;

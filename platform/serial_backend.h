@@ -34,9 +34,9 @@ class SerialDevice {
 };
 
 // A device that failed while open has already closed itself; it calls this once so that the
-// port reports the failure on its next read, and the wake handler is called. Ignored when the
-// port is not open onto a device.
-void SerialDeviceFailed(int port, const std::string& reason);
+// port reports the failure on its next read, and the wake handler is called. Ignored unless the
+// port is open onto that device.
+void SerialDeviceFailed(int port, const SerialDevice* device, const std::string& reason);
 // A device calls this when bytes arrived; the wake handler is called at once.
 void SerialInputArrived();
 

@@ -223,7 +223,7 @@ void QtSerialDevice::OnError(QSerialPort::SerialPortError error) {
     const std::string reason = FailureReason();
     RestoreLatency();
     serial_->close();
-    SerialDeviceFailed(port_, reason);
+    SerialDeviceFailed(port_, this, reason);
 }
 
 std::string QtSerialDevice::FailureReason() const {
