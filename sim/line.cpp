@@ -141,7 +141,9 @@ void Line::queueAnswer(Answer answer, std::int64_t nowUs) {
 void Line::poll(std::int64_t nowUs, std::vector<std::uint8_t>& out) {
     const std::int64_t expiry = receiver_.expiryUs();
     if (expiry >= 0 && nowUs >= expiry) {
-        stats_.strayBytes += receiver_.expire(nowUs, frames_);
+        const std::size_t stray = receiver_.expire(nowUs, frames_);
+        stats_.strayBytes += stray;
+        log("rx " + std::to_string(stray) + " byte(s) of an unfinished frame given up");
         handleFrames(nowUs);
     }
     const std::int64_t nowNs = nowUs * 1000;

@@ -392,12 +392,16 @@ TEST(SimLine, WhateverArrivesTheLineKeepsServing) {
 
 TEST(SimLine, HalfAFrameIsGivenUpAndTheNextOneAnswered) {
     LineRig rig(Config(0, 0));
+    std::vector<std::string> lines;
+    rig.line().setLog([&](const std::string& l) { lines.push_back(l); });
     rig.send(Bytes("02 03 03 02 51"));
     rig.runFor(zansim::FrameReceiver::kPartialTimeoutUs + 1);
     rig.send(Request(0x51, 1, 0x40));
     rig.runFor(1000);
     EXPECT_EQ(LineRig::bytes(rig.take()).size(), 10u);
     EXPECT_EQ(rig.line().stats().strayBytes, 5u);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "rx 5 byte(s) of an unfinished frame given up");
 }
 
 TEST(SimLine, PeerThatNeverListensDoesNotPileUpAnswers) {
