@@ -70,6 +70,15 @@ std::string CaseName(const testing::TestParamInfo<Row>& row) {
     return row.param.name;
 }
 
+// Prints a parameterised case as its row's name.
+template <class Row>
+requires requires(const Row& r) {
+    std::string(r.name);
+}
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
 struct HelloCall {
     int context;
     ReplyKind kind;  // ReplyAck etc.; 0 for a failure
