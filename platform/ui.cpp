@@ -417,6 +417,10 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
             auto* combo = new QComboBox(holder);
             QObject::connect(combo, &QComboBox::activated,
                              [handle, id] { FireChange(handle, id); });
+            if (KeyInt(d, "indicator", 0)) {  // shows a state; the user cannot change it
+                combo->setFocusPolicy(Qt::NoFocus);
+                combo->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
             body = combo;
             break;
         }
@@ -569,11 +573,13 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
         c.label = new QLabel(Q(labelText), holder);
         c.label->setBuddy(body);
     }
-    if (c.label && labelPos != "right") layout->addWidget(c.label);
-    layout->addWidget(body, 1);
-    if (c.label && labelPos == "right") {
-        layout->addWidget(c.label, 1);
-    }
+    // A label on the left takes the free width, so the controls of a column line up on the
+    // right; on the right it follows its control.
+    bool compact = c.kind == Kind::Switch || c.kind == Kind::Led || c.kind == Kind::CheckBox;
+    if (c.label && labelPos == "top") layout->addWidget(c.label);
+    if (c.label && labelPos == "left") layout->addWidget(c.label, compact ? 1 : 0);
+    layout->addWidget(body, compact && labelPos == "left" ? 0 : 1);
+    if (c.label && labelPos == "right") layout->addWidget(c.label, 1);
     if (c.kind == Kind::Led) layout->setAlignment(body, Qt::AlignVCenter);
     FillItems(c);
     ApplyDefault(c);
@@ -1362,113 +1368,134 @@ int SetCtrlCallbackData(int panel, int control, void* data) {
 
 namespace {
 
+// Rings and list boxes seen alike: items with a label and an int value, one of them selected.
+class ListItems {
+  public:
+    explicit ListItems(QWidget* w)
+        : combo_(qobject_cast<QComboBox*>(w)), list_(qobject_cast<QListWidget*>(w)) {}
+    bool valid() const { return combo_ || list_; }
+    int count() const { return combo_ ? combo_->count() : list_->count(); }
+    int value(int i) const {
+        return combo_ ? combo_->itemData(i).toInt() : list_->item(i)->data(Qt::UserRole).toInt();
+    }
+    QString label(int i) const { return combo_ ? combo_->itemText(i) : list_->item(i)->text(); }
+    int current() const { return combo_ ? combo_->currentIndex() : list_->currentRow(); }
+    void setCurrent(int i) {
+        if (combo_) {
+            combo_->setCurrentIndex(i);
+        } else {
+            list_->setCurrentRow(i);
+        }
+    }
+    void insert(int i, const QString& label, int value) {
+        if (combo_) {
+            combo_->insertItem(i, label, value);
+            return;
+        }
+        auto* item = new QListWidgetItem(label);
+        item->setData(Qt::UserRole, value);
+        list_->insertItem(i, item);
+        if (list_->currentRow() < 0) list_->setCurrentRow(0);
+    }
+    void remove(int i) {
+        if (combo_) {
+            combo_->removeItem(i);
+        } else {
+            delete list_->takeItem(i);
+        }
+    }
+    void clear() {
+        if (combo_) {
+            combo_->clear();
+        } else {
+            list_->clear();
+        }
+    }
+
+  private:
+    QComboBox* combo_;
+    QListWidget* list_;
+};
+
 template <typename T>
 int WithList(int panel, int control, T&& fn) {
     return WithControl(panel, control, [&](Panel&, Control& c) -> int {
         QSignalBlocker block(c.body);
-        if (auto* combo = qobject_cast<QComboBox*>(c.body))
-            return fn(combo, static_cast<QListWidget*>(nullptr));
-        if (auto* list = qobject_cast<QListWidget*>(c.body))
-            return fn(static_cast<QComboBox*>(nullptr), list);
-        return UiErrBadAttribute;
+        ListItems items(c.body);
+        if (!items.valid()) return UiErrBadAttribute;
+        return fn(items);
     });
 }
 
 }  // namespace
 
 int InsertListItem(int panel, int control, int index, std::string_view label, int value) {
-    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) -> int {
-        int n = combo ? combo->count() : list->count();
-        if (index < -1 || index > n) return UiErrIndex;
-        if (index == -1) index = n;
-        if (combo) {
-            combo->insertItem(index, Q(label), value);
-        } else {
-            auto* item = new QListWidgetItem(Q(label));
-            item->setData(Qt::UserRole, value);
-            list->insertItem(index, item);
-            if (list->currentRow() < 0) list->setCurrentRow(0);
-        }
+    return WithList(panel, control, [&](ListItems& l) -> int {
+        if (index < -1 || index > l.count()) return UiErrIndex;
+        l.insert(index == -1 ? l.count() : index, Q(label), value);
         return 0;
     });
 }
 
 int DeleteListItem(int panel, int control, int index, int count) {
-    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) -> int {
-        int n = combo ? combo->count() : list->count();
+    return WithList(panel, control, [&](ListItems& l) -> int {
+        int n = l.count();
         if (index < 0 || index >= n) return UiErrIndex;
         int last = count < 0 ? n : std::min(n, index + count);
-        for (int i = last - 1; i >= index; --i) {
-            if (combo)
-                combo->removeItem(i);
-            else
-                delete list->takeItem(i);
-        }
+        for (int i = last - 1; i >= index; --i) l.remove(i);
         return 0;
     });
 }
 
 int ClearListCtrl(int panel, int control) {
-    return WithList(panel, control, [](QComboBox* combo, QListWidget* list) {
-        if (combo)
-            combo->clear();
-        else
-            list->clear();
+    return WithList(panel, control, [](ListItems& l) {
+        l.clear();
         return 0;
     });
 }
 
 int GetNumListItems(int panel, int control, int& count) {
-    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) {
-        count = combo ? combo->count() : list->count();
+    return WithList(panel, control, [&](ListItems& l) {
+        count = l.count();
         return 0;
     });
 }
 
 int GetCtrlIndex(int panel, int control, int& index) {
-    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) {
-        index = combo ? combo->currentIndex() : list->currentRow();
+    return WithList(panel, control, [&](ListItems& l) {
+        index = l.current();
         return 0;
     });
 }
 
 int SetCtrlIndex(int panel, int control, int index) {
-    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) -> int {
-        int n = combo ? combo->count() : list->count();
-        if (index < 0 || index >= n) return UiErrIndex;
-        if (combo)
-            combo->setCurrentIndex(index);
-        else
-            list->setCurrentRow(index);
+    return WithList(panel, control, [&](ListItems& l) -> int {
+        if (index < 0 || index >= l.count()) return UiErrIndex;
+        l.setCurrent(index);
         return 0;
     });
 }
 
 int GetValueFromIndex(int panel, int control, int index, int& value) {
-    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) -> int {
-        int n = combo ? combo->count() : list->count();
-        if (index < 0 || index >= n) return UiErrIndex;
-        value =
-            combo ? combo->itemData(index).toInt() : list->item(index)->data(Qt::UserRole).toInt();
+    return WithList(panel, control, [&](ListItems& l) -> int {
+        if (index < 0 || index >= l.count()) return UiErrIndex;
+        value = l.value(index);
         return 0;
     });
 }
 
 int GetLabelFromIndex(int panel, int control, int index, std::string& label) {
-    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) -> int {
-        int n = combo ? combo->count() : list->count();
-        if (index < 0 || index >= n) return UiErrIndex;
-        label = S(combo ? combo->itemText(index) : list->item(index)->text());
+    return WithList(panel, control, [&](ListItems& l) -> int {
+        if (index < 0 || index >= l.count()) return UiErrIndex;
+        label = S(l.label(index));
         return 0;
     });
 }
 
 int GetIndexFromValue(int panel, int control, int& index, int value) {
-    return WithList(panel, control, [&](QComboBox* combo, QListWidget* list) -> int {
-        int n = combo ? combo->count() : list->count();
-        for (int i = 0; i < n; ++i) {
-            int v = combo ? combo->itemData(i).toInt() : list->item(i)->data(Qt::UserRole).toInt();
-            if (v == value) {
+    return WithList(panel, control, [&](ListItems& l) -> int {
+        for (int i = 0; i < l.count(); ++i) {
+            if (l.value(i) == value) {
                 index = i;
                 return 0;
             }
