@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // --- Frames -----------------------------------------------------------------------------------
@@ -46,13 +47,93 @@ struct FrameMatch {
 // only taken while in sync; a service frame only in sync and when what follows it could start a
 // frame, or out of sync after three service marks in a row at frame spacing (which sets inSync).
 // The caller clears inSync on a stray byte.
-FrameMatch RecogniseFrame(const std::uint8_t* bytes, int count, bool& inSync);
+// Inline: the receive engine applies it to every position of its buffer.
+inline FrameMatch RecogniseFrame(const std::uint8_t* bytes, int count, bool& inSync);
 
 // Builds a short frame from its two content bytes into out (5 bytes). Returns 5.
 int BuildShortFrame(std::uint8_t first, std::uint8_t second, std::uint8_t* out);
 // Builds a long frame around n payload bytes into out (n + 6 bytes). Returns n + 6, or -1 (and
 // writes nothing) when n is outside 0 to 94.
 int BuildLongFrame(const std::uint8_t* payload, int n, std::uint8_t* out);
+
+namespace zancom_detail {
+
+constexpr bool IsServiceMark(std::uint8_t b) {
+    return (b & 0xF0) == ServiceProtMark;
+}
+
+// A byte after a service frame that could begin the next frame. A service frame carries no
+// checksum, so the only evidence that the alignment holds is that the next frame starts where
+// this one ends.
+constexpr bool IsPlausibleStart(std::uint8_t b) {
+    return b == LongProtStart || b == AckByte || b == ShortProtStart || IsServiceMark(b);
+}
+
+// Sum of n bytes modulo 256, eight at a time: four 16-bit lanes gather the even and the odd
+// bytes of each word; 94 bytes cannot overflow a lane.
+inline std::uint8_t SumBytes(const std::uint8_t* bytes, int n) {
+    constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
+    std::uint64_t lanes = 0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + i, sizeof w);
+        lanes += (w & kLanes) + ((w >> 8) & kLanes);
+    }
+    lanes += lanes >> 32;
+    lanes += lanes >> 16;
+    unsigned sum = static_cast<unsigned>(lanes);
+    for (; i < n; ++i) sum += bytes[i];
+    return static_cast<std::uint8_t>(sum);
+}
+
+constexpr FrameMatch kIncomplete{FrameIncomplete, FrameShort, 0};
+constexpr FrameMatch kStray{FrameStray, FrameShort, 0};
+
+}  // namespace zancom_detail
+
+inline FrameMatch RecogniseFrame(const std::uint8_t* b, int count, bool& inSync) {
+    using namespace zancom_detail;
+    const std::uint8_t first = b[0];
+    if (first == LongProtStart) {
+        if (count < 4) return kIncomplete;
+        // The length byte is unsigned; 95 and above cannot fit a frame of 100 bytes.
+        if (b[1] != b[2] || b[3] != LongProtStart || b[1] > MaxLongPayload) return kStray;
+        const int total = b[1] + LongProtOverhead;
+        if (count < total) return kIncomplete;
+        if (b[total - 1] == ProtEnd && b[total - 2] == SumBytes(b + 4, b[1])) {
+            inSync = true;
+            return {FrameComplete, FrameLong, total};
+        }
+        return kStray;
+    }
+    if (first == ShortProtStart) {
+        if (count < ShortProtLen) return kIncomplete;
+        if (b[4] == ProtEnd && b[3] == static_cast<std::uint8_t>(b[1] + b[2])) {
+            inSync = true;
+            return {FrameComplete, FrameShort, ShortProtLen};
+        }
+        return kStray;
+    }
+    if (IsServiceMark(first)) {
+        if (!inSync) {
+            // Out of sync a lone mark proves nothing: demand three marks in a row at frame
+            // spacing before trusting the alignment again.
+            if (count < 3 * ServiceProtLen) return kIncomplete;
+            if (!IsServiceMark(b[ServiceProtLen]) || !IsServiceMark(b[2 * ServiceProtLen])) {
+                return kStray;
+            }
+            inSync = true;
+        }
+        if (count < ServiceProtLen) return kIncomplete;
+        if (count == ServiceProtLen || IsPlausibleStart(b[ServiceProtLen])) {
+            return {FrameComplete, FrameService, ServiceProtLen};
+        }
+        return kStray;
+    }
+    if (first == AckByte && inSync) return {FrameComplete, FrameAck, 1};
+    return kStray;
+}
 
 // --- Port slots and job queue -----------------------------------------------------------------
 

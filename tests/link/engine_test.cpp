@@ -228,9 +228,7 @@ TEST_F(EngineTest, BytesThatDoNotFitBehindTheBufferedOnesDropThem) {
     Cycle();
     ASSERT_EQ(slot().rxFill, 10);
     Queue(kRequest, 1, 1);
-    Bytes fill(RxBufferSize - 8, 0x00);
-    fill.insert(fill.end(), kShortFrame.begin(), kShortFrame.end());
-    peer->Send(fill);
+    peer->Send(Concat({Bytes(RxBufferSize - 8, 0x00), kShortFrame}));
     Cycle();
     // The held bytes are gone; the new ones were read and the short frame answered the job.
     EXPECT_EQ(slot().rxFill, 0);

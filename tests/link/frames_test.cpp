@@ -190,7 +190,8 @@ TEST(RecogniseFrameScan, BadLengthByteGivesUpOnlyTheStartByte) {
 
 TEST(RecogniseFrameScan, ServiceStreamFoundAgainAfterNoise) {
     Bytes stream = {0x33};
-    for (int i = 0; i < 4; ++i) stream.insert(stream.end(), {0xA1, 0x20, 0x30});
+    const Bytes frame = {0xA1, 0x20, 0x30};
+    for (int i = 0; i < 4; ++i) stream.insert(stream.end(), frame.begin(), frame.end());
     const std::vector<std::pair<int, int>> expected = {
         {0, 1}, {FrameService, 3}, {FrameService, 3}, {FrameService, 3}, {FrameService, 3}};
     EXPECT_EQ(Scan(stream, true), expected);

@@ -1,0 +1,166 @@
+// The heaviest real load on the link: a detector in service mode at 115200 bit/s sends 3,840
+// service frames a second (11,520 bytes, the whole line), and every frame becomes a receive line
+// in the monitor. The frames come through a pseudo-terminal into an open port whose monitor panel
+// is shown (offscreen), with the cycle timer and the event loop of the real program.
+//
+//   link_service_load [seconds]     (default 30)
+//
+// Prints the frames sent and logged, the longest stall of the event loop and the CPU used.
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "companel_ids.h"
+#include "settings.h"
+#include "ui.h"
+#include "zancom.h"
+
+namespace {
+
+constexpr int kPort = 1;
+constexpr int kFramesPerSecond = 3840;
+std::int64_t framesHandedOn = 0;
+
+int CountServiceFrame(int, const std::uint8_t*, int) {
+    ++framesHandedOn;
+    return 0;
+}
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
+    RegisterZancomCallbacks();
+    SetServicedatenVerarbeiten(CountServiceFrame);
+
+    int master = -1, slave = -1;
+    char name[128] = {};
+    if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+        std::perror("openpty");
+        return 1;
+    }
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    SetSetting("ports", "COM1", name);
+    const int panel = OpenComPort(kPort);
+    if (panel <= 0) {
+        std::fprintf(stderr, "cannot open %s\n", name);
+        return 1;
+    }
+    close(slave);
+    SetCtrlVal(panel, COMPANEL_BAUDRATE, 115200);
+    ConfigComPort(panel);
+    DisplayPanelCom(kPort);
+
+    // The cycle timer as the program has it: a 1 ms timer control calling Zyklus1ms.
+    const std::string uir = dir.path().toStdString() + "/cycle.uir";
+    {
+        QFile f(QString::fromStdString(uir));
+        if (!f.open(QIODevice::WriteOnly)) return 1;
+        f.write(
+            "panel CYCLE id=1 title=\"Cycle\" width=100 height=100\n"
+            "  timer CYCLETIMER id=2 access=\"Cycle timer\" interval=0.001 enabled=1 "
+            "callback=Zyklus1ms\nend\n");
+    }
+    if (LoadPanel(0, uir, 1) <= 0) return 1;
+
+    // The detector: writes the frames that are due by now, every millisecond.
+    QElapsedTimer clock;
+    std::int64_t framesSent = 0;
+    std::vector<std::uint8_t> pending;
+    bool feeding = true;
+    QTimer feeder;
+    feeder.setTimerType(Qt::PreciseTimer);
+    feeder.setInterval(1);
+    QObject::connect(&feeder, &QTimer::timeout, [&] {
+        if (feeding) {
+            const std::int64_t due = clock.elapsed() * kFramesPerSecond / 1000;
+            for (; framesSent < due; ++framesSent) {
+                const auto k = static_cast<std::uint8_t>(framesSent);
+                pending.push_back(static_cast<std::uint8_t>(0xA0 | (k & 0x0F)));
+                pending.push_back(k);
+                pending.push_back(static_cast<std::uint8_t>(0xFF - k));
+            }
+        }
+        while (!pending.empty()) {
+            const ssize_t n = write(master, pending.data(), pending.size());
+            if (n <= 0) break;
+            pending.erase(pending.begin(), pending.begin() + n);
+        }
+    });
+
+    // The probe: the longest time between two of its ticks is the longest stall of the loop.
+    QElapsedTimer probeClock;
+    qint64 lastTick = 0, maxStallMs = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = probeClock.elapsed();
+        if (now - lastTick > maxStallMs) maxStallMs = now - lastTick;
+        lastTick = now;
+    });
+
+    const int rxBefore = PortSlots[kPort - 1].rxCount;
+    double cpuStart = 0;
+    QTimer::singleShot(0, [&] {
+        clock.start();
+        probeClock.start();
+        cpuStart = CpuSeconds();
+        feeder.start();
+        probe.start();
+    });
+    double cpuUsed = 0, wall = 0;
+    QTimer::singleShot(seconds * 1000, [&] {
+        cpuUsed = CpuSeconds() - cpuStart;
+        wall = static_cast<double>(clock.elapsed()) / 1000.0;
+        feeding = false;
+        probe.stop();
+        // Let the last bytes arrive and the burst end.
+        QTimer::singleShot(300, [&] { QApplication::quit(); });
+    });
+    app.exec();
+
+    const std::int64_t lines = PortSlots[kPort - 1].rxCount - rxBefore;
+    int total = 0;
+    GetCtrlAttribute(panel, COMPANEL_LOG, AttrTotalLines, total);
+    std::string last, beforeLast;
+    GetTextBoxLine(panel, COMPANEL_LOG, total - 1, last);
+    GetTextBoxLine(panel, COMPANEL_LOG, total - 2, beforeLast);
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "R:%6d ", PortSlots[kPort - 1].rxCount);
+    const bool lastLineIsLastFrame = beforeLast.rfind(expected, 0) == 0 && last.empty();
+
+    std::printf("seconds %.1f  frames sent %lld  handed on %lld  receive lines %lld\n", wall,
+                static_cast<long long>(framesSent), static_cast<long long>(framesHandedOn),
+                static_cast<long long>(lines));
+    std::printf("log: %d lines kept, last frame line %s\n", total,
+                lastLineIsLastFrame ? "present" : "MISSING");
+    std::printf("longest event-loop stall %lld ms\n", static_cast<long long>(maxStallMs));
+    std::printf("CPU %.2f s in %.1f s: %.1f %% of a core\n", cpuUsed, wall, 100.0 * cpuUsed / wall);
+    CloseComPort(0);
+    close(master);
+    const bool ok = framesSent == framesHandedOn && lines == framesSent && lastLineIsLastFrame;
+    return ok ? 0 : 2;
+}
