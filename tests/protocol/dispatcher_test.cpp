@@ -6,6 +6,8 @@
 namespace prototest {
 namespace {
 
+using prototest::PrintTo;  // rows print as their names
+
 struct DispatchCase {
     const char* name;
     Bytes frame;

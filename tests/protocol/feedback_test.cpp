@@ -5,6 +5,8 @@
 namespace prototest {
 namespace {
 
+using prototest::PrintTo;  // rows print as their names
+
 using FeedbackTest = ProtocolTest;
 
 struct AckCase {

@@ -8,6 +8,8 @@
 namespace prototest {
 namespace {
 
+using prototest::PrintTo;  // rows print as their names
+
 struct QueuedCase {
     const char* name;
     std::vector<int> listed;  // the main panel's address list, first entry selected
