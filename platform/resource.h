@@ -28,9 +28,9 @@
 //
 // Kinds and their own keys:
 //   numeric    type=int|double  value  min  max  step  precision  indicator=0|1  hex=0|1
-//   ring       items="Label:value|Label:value"  value (the selected item's value)
+//   ring       items="Label:value|Label:value"  value (the selected item's value)  indicator=0|1
 //   listbox    items=...  (as ring; may be empty)  value
-//   textring   items="A|B|C"  value="B"
+//   textring   items="A|B|C"  value="B"  indicator=0|1
 //   checkbox   value=0|1
 //   switch     value=0|1  on="On"  off="Off"          (an on/off switch)
 //   toggle     value=0|1                               (a toggle button)

@@ -142,7 +142,11 @@ int UiKeyFromEvent(const QKeyEvent* e) {
             }
     }
     if (code == 0) return 0;
-    if (e->modifiers() & Qt::ShiftModifier && (code & UiKeyVirtualMask)) code |= UiKeyModShift;
+    // Shift shows in a printable key's character, except with Ctrl or Alt, where the letter is
+    // named in upper case: there it is a modifier of its own (Ctrl+S is not Ctrl+Shift+S).
+    if (e->modifiers() & Qt::ShiftModifier &&
+        ((code & UiKeyVirtualMask) || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))))
+        code |= UiKeyModShift;
     if (e->modifiers() & Qt::ControlModifier) code |= UiKeyModCtrl;
     if (e->modifiers() & Qt::AltModifier) code |= UiKeyModAlt;
     return code;
