@@ -1,0 +1,215 @@
+// The main panel's live displays.
+#include "ZAN_R2Q_DataDisplay.h"
+
+#include <cstdio>
+
+#include "R2Q_Protokolle.h"
+#include "ZAN_R2Q_ids.h"
+#include "ui.h"
+
+const std::array<int, 4> IdLedStatus = {MAIN_LEDSTATUS1, MAIN_LEDSTATUS2, MAIN_LEDSTATUS3,
+                                        MAIN_LEDSTATUS4};
+const std::array<int, 4> IdLedLoop = {MAIN_LEDLOOP1, MAIN_LEDLOOP2, MAIN_LEDLOOP3, MAIN_LEDLOOP4};
+const std::array<int, 4> IdTextLoop = {MAIN_TEXTLOOP1, MAIN_TEXTLOOP2, MAIN_TEXTLOOP3,
+                                       MAIN_TEXTLOOP4};
+const std::array<int, 4> IdLedOutput = {MAIN_LEDOUTPUT1, MAIN_LEDOUTPUT2, MAIN_LEDOUTPUT3,
+                                        MAIN_LEDOUTPUT4};
+const std::array<int, 4> IdSetOutput = {MAIN_SETOUTPUT1, MAIN_SETOUTPUT2, MAIN_SETOUTPUT3,
+                                        MAIN_SETOUTPUT4};
+const std::array<int, 8> Amplituden = {MAIN_AMPLITUDE1,    MAIN_AMPLITUDE2,    MAIN_AMPLITUDE3,
+                                       MAIN_AMPLITUDE4,    MAIN_MAXAMPLITUDE1, MAIN_MAXAMPLITUDE2,
+                                       MAIN_MAXAMPLITUDE3, MAIN_MAXAMPLITUDE4};
+const std::array<int, 4> Busytime = {MAIN_BUSYTIME1, MAIN_BUSYTIME2, MAIN_BUSYTIME3,
+                                     MAIN_BUSYTIME4};
+const std::array<int, 4> CounterPresenceSignals = {MAIN_PRESENCE1, MAIN_PRESENCE2, MAIN_PRESENCE3,
+                                                   MAIN_PRESENCE4};
+const std::array<int, 6> CounterMatrixLogic = {MAIN_DIRCOUNT1, MAIN_DIRCOUNT2, MAIN_DIRCOUNT3,
+                                               MAIN_DIRCOUNT4, MAIN_DIRCOUNT5, MAIN_DIRCOUNT6};
+
+namespace {
+
+// The cells of each matrix have consecutive ids in the resource, row by row.
+template <std::size_t N>
+constexpr std::array<int, N> Cells(int first) {
+    std::array<int, N> ids{};
+    for (std::size_t i = 0; i < N; ++i) ids[i] = first + static_cast<int>(i);
+    return ids;
+}
+
+}  // namespace
+
+const std::array<int, 16> MatrixPresence = Cells<16>(MAIN_PRES1);
+const std::array<int, 32> MatrixDirection = Cells<32>(MAIN_DIR1);
+const std::array<int, 32> MatrixClassification = Cells<32>(MAIN_CLASS1);
+
+static_assert(MAIN_PRES16 == MAIN_PRES1 + 15 && MAIN_DIR32 == MAIN_DIR1 + 31 &&
+                  MAIN_CLASS32 == MAIN_CLASS1 + 31,
+              "matrix cells need consecutive ids");
+
+namespace {
+
+constexpr int Loops = 4;
+constexpr std::uint8_t StatusBit = 0x01;
+constexpr std::uint8_t LoopBit = 0x02;
+constexpr std::uint8_t StateThreeBit = 0x04;
+constexpr std::uint8_t HiddenBit = 0x08;
+
+int Bit(std::uint8_t byte, int bit) {
+    return (byte >> bit) & 1;
+}
+
+int Signed16(const std::uint8_t* bytes) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>((bytes[0] << 8) | bytes[1]));
+}
+
+int Unsigned16(const std::uint8_t* bytes) {
+    return (bytes[0] << 8) | bytes[1];
+}
+
+int Signed8(std::uint8_t byte) {
+    return static_cast<std::int8_t>(byte);
+}
+
+void Set(int control, int value) {
+    SetCtrlVal(PanHdlMain, control, value);
+}
+
+void ShowNumbers(const std::uint8_t* record, const int* controls, int count, bool isSigned) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* n = record + 2 * i;
+        Set(controls[i], isSigned ? Signed16(n) : Unsigned16(n));
+    }
+}
+
+}  // namespace
+
+void DisplayLoopStatus1(const std::uint8_t* record) {
+    for (int i = 0; i < Loops; ++i) {
+        const std::uint8_t b = record[i];
+        Set(IdLedStatus[i], (b & StatusBit) ? 1 : 0);
+        Set(IdLedLoop[i], (b & LoopBit) ? 1 : 0);
+        if (b & HiddenBit) {
+            SetCtrlAttribute(PanHdlMain, IdLedLoop[i], AttrVisible, 0);
+            SetCtrlAttribute(PanHdlMain, IdTextLoop[i], AttrVisible, 0);
+            continue;
+        }
+        SetCtrlAttribute(PanHdlMain, IdLedLoop[i], AttrVisible, 1);
+        SetCtrlAttribute(PanHdlMain, IdTextLoop[i], AttrVisible, 1);
+        // Bits 5 and 4 name the state; without them bit 2 stands for state 3.
+        int state = (b >> 4) & 3;
+        if (state == 0) state = (b & StateThreeBit) ? 3 : 0;
+        Set(IdTextLoop[i], state);
+    }
+}
+
+void DisplayActAmplitude(const std::uint8_t* record) {
+    ShowNumbers(record, Amplituden.data(), Loops, true);
+}
+
+void DisplayMaxAmplitude(const std::uint8_t* record) {
+    ShowNumbers(record, Amplituden.data() + Loops, Loops, true);
+}
+
+void DisplayBusyTime1(const std::uint8_t* record) {
+    ShowNumbers(record, Busytime.data(), Loops, false);
+}
+
+void DisplayDetectorVersion(const std::uint8_t* record) {
+    // Variant, major, minor, revision, then the date as day, month, year (bytes 2, 1, 0).
+    char text[64];
+    std::snprintf(text, sizeof text, " ZAN R2Q-%c V%i.%02i%c  %02i.%02i.%02i", Signed8(record[3]),
+                  Signed8(record[4]), Signed8(record[5]), Signed8(record[6]), Signed8(record[2]),
+                  Signed8(record[1]), Signed8(record[0]));
+    SetCtrlVal(PanHdlMain, MAIN_VERSION, text);
+}
+
+void DisplayOutputs(const std::uint8_t* record) {
+    const std::uint8_t b = record[0];
+    for (int i = 0; i < Loops; ++i) {
+        const int on = Bit(b, i);
+        const int byHand = Bit(b, 4 + i);
+        Set(IdSetOutput[i], byHand ? (on ? 3 : 2) : 1);
+        Set(IdLedOutput[i], on);
+    }
+}
+
+void DisplayPresenceCounter(const std::uint8_t* record) {
+    ShowNumbers(record, CounterPresenceSignals.data(), Loops, false);
+}
+
+void DisplayDirectionCounter1(const std::uint8_t* record) {
+    ShowNumbers(record, CounterMatrixLogic.data(), 2, false);
+}
+
+void DisplayDirectionCounter2(const std::uint8_t* record) {
+    ShowNumbers(record, CounterMatrixLogic.data() + 2, 2, false);
+}
+
+void DisplayDirectionCounterP(const std::uint8_t* record) {
+    ShowNumbers(record, CounterMatrixLogic.data() + 4, 2, false);
+}
+
+void DisplayMatrixPresence(const std::uint8_t* record) {
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) Set(MatrixPresence[4 * i + j], Bit(record[i], 4 + j));
+}
+
+void DisplayMatrixDirection(const std::uint8_t* record) {
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 8; ++k) Set(MatrixDirection[8 * i + k], Bit(record[i], k));
+}
+
+void DisplayMatrixClassification(const std::uint8_t*) {}
+void DisplayBaseValues(const std::uint8_t*) {}
+void DisplayActualValues(const std::uint8_t*) {}
+void DisplayMinValues(const std::uint8_t*) {}
+void DisplayMaxValues(const std::uint8_t*) {}
+void DisplayPeriodValues(const std::uint8_t*) {}
+
+void DisplayMiscBits(const std::uint8_t* record) {
+    Set(MAIN_SERVICEBIT, Bit(record[0], 0));
+}
+
+void DisplayClr() {
+    SetCtrlVal(PanHdlMain, MAIN_VERSION, "");
+    for (int i = 0; i < Loops; ++i) {
+        Set(IdLedOutput[i], 0);
+        Set(IdLedLoop[i], 0);
+        Set(IdLedStatus[i], 0);
+        Set(IdTextLoop[i], 0);
+        Set(Amplituden[i], 0);
+        Set(Amplituden[Loops + i], 0);
+        Set(Busytime[i], 0);
+        Set(CounterPresenceSignals[i], 0);
+    }
+    for (int control : CounterMatrixLogic) Set(control, 0);
+}
+
+void ConnectMainPanelDisplays() {
+    struct Row {
+        int code, bit;
+        DisplayRoutine routine;
+    };
+    static constexpr Row rows[] = {
+        {0x31, 0, DisplayMatrixPresence},
+        {0x31, 1, DisplayMatrixDirection},
+        {0x31, 2, DisplayMatrixClassification},
+        {0x51, 1, DisplayActAmplitude},
+        {0x51, 2, DisplayLoopStatus1},
+        {0x51, 3, DisplayBusyTime1},
+        {0x51, 4, DisplayMaxAmplitude},
+        {0x51, 5, DisplayDetectorVersion},
+        {0x51, 6, DisplayOutputs},
+        {0x71, 0, DisplayPresenceCounter},
+        {0x71, 1, DisplayDirectionCounter1},
+        {0x71, 2, DisplayDirectionCounter2},
+        {0x71, 3, DisplayDirectionCounterP},
+        {0xE2, 0, DisplayBaseValues},
+        {0xE2, 1, DisplayActualValues},
+        {0xE2, 2, DisplayMinValues},
+        {0xE2, 3, DisplayMaxValues},
+        {0xE2, 4, DisplayPeriodValues},
+        {0xE2, 5, DisplayMiscBits},
+    };
+    for (const Row& r : rows) SetDisplayRoutine(r.code, r.bit, r.routine);
+}
