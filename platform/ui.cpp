@@ -592,7 +592,7 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
     layout->activate();  // sizes are known before the panel is first shown (text box lines)
     ApplyCommonKeys(c);
     if (c.kind == Kind::Frame || c.kind == Kind::Picture) holder->lower();
-    holder->show();
+    if (KeyInt(d, "visible", 1)) holder->show();  // visible=0 starts hidden
     return true;
 }
 
