@@ -1,0 +1,416 @@
+// The interface panel and the bus address search.
+#include "PanelInterface.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "R2Q_Protokolle.h"
+#include "ZAN_R2Q_ids.h"
+#include "clock.h"
+#include "ui.h"
+
+std::array<int, AddressListSize> AddressArray{};
+int AddressCount = 0;
+
+namespace {
+
+constexpr int CodeRS485Read = 0x12;
+constexpr int CodeRS485Write = 0x22;
+constexpr int CodeCanRead = 0x13;
+constexpr int MaskInterfaceParameter = 0x01;
+constexpr int MaskAddressOffset = 0x02;
+constexpr int MaskWholeBlock = 0xFF;
+constexpr int AddressConnected = 0;  // the one detector on the line, whatever its address
+constexpr int AddressSelected = 256;
+
+constexpr std::string_view AddressRequestWarning =
+    "\n                   !!!  A  T  T  E  N  T  I  O  N  !!!\n\n"
+    "This function is only for one detector on the interface!\n\n"
+    "                Request address - are you shure?";
+
+// Dimmed while a search runs. The port list, because choosing another port closes the port the
+// search runs on and drops its hello job, which would leave the search waiting for an answer that
+// never comes; the add button, because an address added by hand would sit where the search
+// stores its next find and be overwritten; the address list, because choosing a detector thins
+// out the queue and may drop the search's hello job, and the list shows the previous search's
+// entries until this one ends.
+constexpr int BlockedControls[] = {INTERFACE_COMPORT, INTERFACE_ADDADDR, INTERFACE_ADDRESSLIST};
+
+// The found-address text as the found-address control shows it, kept here so that a find on the
+// receive path appends to it without reading the control back. Only stored addresses are in it,
+// at most 255 of "254," each.
+constexpr int FoundTextSize = MaxListedAddresses * 4 + 1;
+std::array<char, FoundTextSize> FoundText{};
+int FoundTextLength = 0;
+
+RefreshMainPanelFn RefreshMainPanelHook = nullptr;
+
+// When the running search started, for the estimate of the time left.
+std::int64_t SearchStartUs = 0;
+
+void ClearFoundText() {
+    FoundText[0] = '\0';
+    FoundTextLength = 0;
+}
+
+void AppendFoundText(int address) {
+    const int room = FoundTextSize - FoundTextLength;
+    const int n = std::snprintf(FoundText.data() + FoundTextLength, static_cast<size_t>(room),
+                                "%d,", address);
+    if (n > 0 && n < room)
+        FoundTextLength += n;
+    else
+        FoundText[static_cast<size_t>(FoundTextLength)] = '\0';
+}
+
+void ShowFoundText() {
+    SetCtrlVal(PanHdlCom, INTERFACE_FOUNDADDR, std::string_view(FoundText.data()));
+}
+
+void SetBlockedControlsDimmed(int dimmed) {
+    for (int control : BlockedControls) SetCtrlAttribute(PanHdlCom, control, AttrDimmed, dimmed);
+}
+
+bool SearchSwitchOn() {
+    int on = 0;
+    GetCtrlVal(PanHdlCom, INTERFACE_SEARCH, on);
+    return on != 0;
+}
+
+// The progress display: the address under way out of the last one, and the time left as the
+// time spent so far per address handled, times the addresses still to ask.
+void ShowSearchStarted() {
+    SearchStartUs = ClockNowUs();
+    SetCtrlVal(PanHdlCom, INTERFACE_PROGRESS, FirstBusAddress);
+    SetCtrlVal(PanHdlCom, INTERFACE_TIMELEFT, "");
+    SetCtrlAttribute(PanHdlCom, INTERFACE_PROGRESS, AttrVisible, 1);
+    SetCtrlAttribute(PanHdlCom, INTERFACE_TIMELEFT, AttrVisible, 1);
+}
+
+void ShowSearchProgress(int handled) {
+    if (handled < FirstBusAddress || handled >= LastBusAddress) return;
+    SetCtrlVal(PanHdlCom, INTERFACE_PROGRESS, handled + 1);
+    const std::int64_t elapsedUs = ClockNowUs() - SearchStartUs;
+    const std::int64_t leftUs = elapsedUs / handled * (LastBusAddress - handled);
+    const std::int64_t seconds = (leftUs + 500000) / 1000000;
+    char text[40];
+    std::snprintf(text, sizeof text, "about %lld:%02lld left", static_cast<long long>(seconds / 60),
+                  static_cast<long long>(seconds % 60));
+    SetCtrlVal(PanHdlCom, INTERFACE_TIMELEFT, text);
+}
+
+void ShowSearchStopped() {
+    SetCtrlAttribute(PanHdlCom, INTERFACE_PROGRESS, AttrVisible, 0);
+    SetCtrlAttribute(PanHdlCom, INTERFACE_TIMELEFT, AttrVisible, 0);
+    SetCtrlVal(PanHdlCom, INTERFACE_PROGRESS, 0);
+    SetCtrlVal(PanHdlCom, INTERFACE_TIMELEFT, "");
+}
+
+// The rest of a handled address, found or not: ask the next one, unless the search is over.
+void GoOnAfter(int address) {
+    const int next = address + 1;
+    if (next > LastBusAddress) {
+        AddressSearchEnd();
+        return;
+    }
+    SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, next);
+    if (!SearchSwitchOn()) {
+        AddressSearchEnd();
+        return;
+    }
+    ShowSearchProgress(address);
+    if (HelloAddress(next) < 0) AddressSearchEnd();
+}
+
+void CloseInterfacePanel() {
+    int index = -1;
+    if (GetCtrlIndex(PanHdlCom, INTERFACE_ADDRESSLIST, index) == 0 && index >= 0)
+        SetCtrlIndex(PanHdlMain, MAIN_ADDRESSLIST, index);
+    HidePanel(PanHdlCom);
+    if (RefreshMainPanelHook) RefreshMainPanelHook();
+}
+
+int ChosenPort() {
+    int port = 0;
+    if (GetCtrlVal(PanHdlCom, INTERFACE_COMPORT, port) < 0) return 0;
+    return port;
+}
+
+int FieldValue(int control) {
+    int value = 0;
+    GetCtrlVal(PanHdlCom, control, value);
+    return value;
+}
+
+}  // namespace
+
+void SetRefreshMainPanel(RefreshMainPanelFn refresh) {
+    RefreshMainPanelHook = refresh;
+}
+
+void RegisterPanelInterfaceCallbacks() {
+    RegisterCtrlCallback("OpenPanelInterface", OpenPanelInterface);
+    RegisterCtrlCallback("CbkSetComParameter", CbkSetComParameter);
+    RegisterCtrlCallback("ViewCom", ViewCom);
+    RegisterCtrlCallback("ChangeCom", ChangeCom);
+    RegisterCtrlCallback("SetInterface_Value", SetInterface_Value);
+    RegisterCtrlCallback("SetAddressOffset", SetAddressOffset);
+    RegisterCtrlCallback("RequestAddress", RequestAddress);
+    RegisterCtrlCallback("RequestAddressOffset", RequestAddressOffset);
+    RegisterCtrlCallback("ClosePanelCOM", ClosePanelCOM);
+    RegisterCtrlCallback("AddressSearching", AddressSearching);
+    RegisterCtrlCallback("AddressSearchBreak", AddressSearchBreak);
+    RegisterCtrlCallback("AddAddress", AddAddress);
+    RegisterPanelCallback("PanelInterfaceClose", PanelInterfaceClose);
+    SetDisplayRoutine(CodeRS485Read, 0, DisplayRS485Para);
+    SetDisplayRoutine(CodeRS485Read, 1, DisplayRS485Address);
+    SetDisplayRoutine(CodeCanRead, 0, DisplayCanPara);
+    SetDisplayRoutine(CodeCanRead, 1, DisplayCanAddress);
+    SetDisplayRoutine(CodeCanRead, 2, DisplayCanProtocol);
+    SetHelloHandlers(HelloAddressAnswer, AddressNotFound);
+}
+
+// --- Port, interface parameters, bus address ---------------------------------------------------
+
+int DisplayPanelInterface() {
+    DefaultPanel(PanHdlCom);
+    ClearFoundText();
+    DisplayPanel(PanHdlCom);
+    SearchComPorts();
+    SetCtrlVal(PanHdlCom, INTERFACE_PORTSTEP, 0);
+    SetCtrlVal(PanHdlCom, INTERFACE_LISTSTEP, 0);
+    return 0;
+}
+
+void SearchComPorts() {
+    int count = 0;
+    int remembered = 0;
+    if (GetNumListItems(PanHdlCom, INTERFACE_COMPORT, count) == 0 && count > 0)
+        remembered = ChosenPort();
+    ClearListCtrl(PanHdlCom, INTERFACE_COMPORT);
+    DefaultCtrl(PanHdlCom, INTERFACE_COMPORT);
+    for (int port = 1; port <= MaxComPorts; ++port) {
+        char label[16];
+        std::snprintf(label, sizeof label, "COM %d", port);
+        InsertListItem(PanHdlCom, INTERFACE_COMPORT, -1, label, port);
+    }
+    if (remembered == 0) remembered = 1;
+    SetCtrlVal(PanHdlCom, INTERFACE_COMPORT, remembered);
+}
+
+int SetComParameter() {
+    return 0;
+}
+
+int OpenPanelInterface(int, int, int event, void*, int, int) {
+    if (event != EventCommit) return 0;
+    DisplayPanel(PanHdlCom);
+    return 0;
+}
+
+int CbkSetComParameter(int, int, int event, void*, int, int) {
+    if (event != EventCommit) return 0;
+    const int port = ChosenPort();
+    if (OpenComPort(port) < 1) {
+        MessagePopup("error", "cannot open port");
+        return 0;
+    }
+    SetCtrlVal(PanHdlCom, INTERFACE_PORTSTEP, 1);
+    SetComParameter();
+    COM_Port = port;
+    return 0;
+}
+
+int ViewCom(int, int, int event, void*, int, int) {
+    if (event != EventCommit) return 0;
+    DisplayPanelCom(ChosenPort());
+    return 0;
+}
+
+int ChangeCom(int, int, int event, void*, int, int) {
+    if (event != EventValueChanged) return 0;
+    CloseComPort(0);
+    SetCtrlVal(PanHdlCom, INTERFACE_PORTSTEP, 0);
+    SetCtrlVal(PanHdlCom, INTERFACE_LISTSTEP, 0);
+    return 0;
+}
+
+int SetInterface_Value(int, int, int event, void*, int, int) {
+    if (event != EventCommit) return 0;
+    // Bits 0 to 2 the low field, bits 4 and 5 the high field; bits 3, 6 and 7 stay zero.
+    const int low = FieldValue(INTERFACE_PARAMLOW) & 0x07;
+    const int high = FieldValue(INTERFACE_PARAMHIGH) & 0x03;
+    const std::uint8_t data[1] = {static_cast<std::uint8_t>(low | (high << 4))};
+    SendDataToDet(AddressSelected, CodeRS485Write, MaskInterfaceParameter, data, 1);
+    return 0;
+}
+
+int SetAddressOffset(int, int, int event, void*, int, int) {
+    if (event != EventCommit) return 0;
+    const std::uint8_t data[2] = {static_cast<std::uint8_t>(FieldValue(INTERFACE_RS485ADDR) & 0xFF),
+                                  static_cast<std::uint8_t>(FieldValue(INTERFACE_OFFSET) & 0xFF)};
+    SendDataToDet(AddressSelected, CodeRS485Write, MaskAddressOffset, data, 2);
+    return 0;
+}
+
+int RequestAddress(int, int, int event, void*, int, int) {
+    if (event != EventCommit) return 0;
+    if (ConfirmPopup("Adress Request", AddressRequestWarning) != 1) return 0;
+    ReqDataFromDet(AddressConnected, CodeRS485Read, MaskAddressOffset);
+    return 0;
+}
+
+int RequestAddressOffset(int, int, int event, void*, int, int) {
+    if (event != EventCommit) return 0;
+    SetCtrlVal(PanHdlCom, INTERFACE_OFFSETREAD, 0);
+    SetCtrlVal(PanHdlCom, INTERFACE_RS485ADDR, 0);
+    ReqDataFromDet(AddressSelected, CodeRS485Read, MaskAddressOffset);
+    return 0;
+}
+
+int ClosePanelCOM(int, int, int event, void*, int, int) {
+    if (event != EventCommit) return 0;
+    CloseInterfacePanel();
+    return 0;
+}
+
+int PanelInterfaceClose(int, int event, void*, int, int) {
+    if (event != EventClose) return 0;
+    CloseInterfacePanel();
+    return 0;
+}
+
+void DisplayRS485Para(const std::uint8_t* record) {
+    SetCtrlVal(PanHdlCom, INTERFACE_PARAMLOW, record[0] & 0x07);
+    SetCtrlVal(PanHdlCom, INTERFACE_PARAMHIGH, (record[0] >> 4) & 0x03);
+}
+
+void DisplayRS485Address(const std::uint8_t* record) {
+    SetCtrlVal(PanHdlCom, INTERFACE_RS485ADDR, static_cast<int>(record[0]));
+    SetCtrlVal(PanHdlCom, INTERFACE_OFFSETREAD, static_cast<int>(record[1]));
+}
+
+// The program shows no CAN settings; the dispatcher still steps over these records by size.
+void DisplayCanPara(const std::uint8_t*) {}
+void DisplayCanAddress(const std::uint8_t*) {}
+void DisplayCanProtocol(const std::uint8_t*) {}
+
+// --- Bus address search and address list -------------------------------------------------------
+
+int AddressSearching(int, int, int event, void*, int, int) {
+    if (event != EventValueChanged || !SearchSwitchOn()) return 0;
+    AddressArray.fill(0);
+    ClearFoundText();
+    ShowFoundText();
+    // The first hello is refused when the port is not open or its queue is full: then no answer
+    // will ever come to carry the search on, so it does not start.
+    if (HelloAddress(FirstBusAddress) < 0) {
+        SetCtrlVal(PanHdlCom, INTERFACE_SEARCH, 0);
+        return 0;
+    }
+    SetBlockedControlsDimmed(1);
+    SetCtrlVal(PanHdlCom, INTERFACE_PORTSTEP, 1);
+    SetCtrlVal(PanHdlCom, INTERFACE_LISTSTEP, 0);
+    ShowSearchStarted();
+    return 0;
+}
+
+int AddressSearchBreak(int, int, int event, void*, int, int) {
+    if (event != EventCommit) return 0;
+    AddressSearchEnd();
+    return 0;
+}
+
+int HelloAddressAnswer(int context, ReplyKind kind, const std::uint8_t* bytes, int length) {
+    // A detector answers its hello with the acknowledge byte, or with a frame that carries its
+    // address: byte 2 of a short frame, payload byte 1 (frame byte 5) of a long one. A long frame
+    // too short to hold that byte names no address.
+    bool found = false;
+    switch (kind) {
+        case ReplyAck:
+            found = true;
+            break;
+        case ReplyShort:
+            found = length >= 3 && bytes[2] == context;
+            break;
+        case ReplyLong:
+            found = length >= 8 && bytes[5] == context;
+            break;
+    }
+    if (found) {
+        AddressFound(context);
+        CommunicationOk(context);
+    } else {
+        AddressNotFound(context);
+        CommunicationError(context);
+    }
+    return 0;
+}
+
+int AddressNotFound(int address) {
+    GoOnAfter(address);
+    return 0;
+}
+
+void AddressFound(int address) {
+    if (AddressArray[0] == 0) {
+        AddressCount = 0;
+        ClearFoundText();
+    }
+    // Two overlapping searches feed one list and can find more than it holds: a find beyond its
+    // last entry is not stored, and the search goes on.
+    if (AddressCount >= 0 && AddressCount < MaxListedAddresses) {
+        AppendFoundText(address);
+        ShowFoundText();
+        AddressArray[static_cast<size_t>(AddressCount)] = address;
+        ++AddressCount;
+    }
+    GoOnAfter(address);
+}
+
+void AddressSearchEnd() {
+    AddressArrayToRing(PanHdlCom, INTERFACE_ADDRESSLIST);
+    AddressArrayToRing(PanHdlMain, MAIN_ADDRESSLIST);
+    SetCtrlVal(PanHdlCom, INTERFACE_SEARCH, 0);
+    SetBlockedControlsDimmed(0);
+    SetCtrlVal(PanHdlCom, INTERFACE_LISTSTEP, 1);
+    ShowSearchStopped();
+    // The whole RS-485 block of the detector now selected; refused when the list is empty.
+    ReqDataFromDet(AddressSelected, CodeRS485Read, MaskWholeBlock);
+}
+
+int AddressArrayToRing(int panel, int listControl) {
+    ClearListCtrl(panel, listControl);
+    for (int i = 0; i < AddressListSize && AddressArray[static_cast<size_t>(i)] != 0; ++i) {
+        const int address = AddressArray[static_cast<size_t>(i)];
+        char label[16];
+        std::snprintf(label, sizeof label, "%i", address);
+        InsertListItem(panel, listControl, i, label, address);
+    }
+    int count = 0;
+    if (GetNumListItems(panel, listControl, count) == 0 && count > 0)
+        SetCtrlIndex(panel, listControl, 0);
+    return 0;
+}
+
+int AddAddress(int, int, int event, void*, int, int) {
+    if (event != EventCommit) return 0;
+    const int address = FieldValue(INTERFACE_SEARCHADDR);
+    if (address < FirstBusAddress || address > LastBusAddress) return 0;
+    for (int i = 0; i < MaxListedAddresses; ++i) {
+        int& entry = AddressArray[static_cast<size_t>(i)];
+        if (entry == address) break;
+        if (entry == 0) {
+            entry = address;
+            AddressArrayToRing(PanHdlCom, INTERFACE_ADDRESSLIST);
+            AddressArrayToRing(PanHdlMain, MAIN_ADDRESSLIST);
+            break;
+        }
+    }
+    ClearFoundText();
+    for (int i = 0; i < MaxListedAddresses && AddressArray[static_cast<size_t>(i)] != 0; ++i)
+        AppendFoundText(AddressArray[static_cast<size_t>(i)]);
+    ShowFoundText();
+    if (AddressArray[0] != 0) SetCtrlVal(PanHdlCom, INTERFACE_LISTSTEP, 1);
+    return 0;
+}
