@@ -1,0 +1,222 @@
+// The program's thirteen panels loaded once from the real resource file with every callback of
+// the program, offscreen, on the virtual clock; COM1 on an in-memory device whose peer plays a
+// detector; a popup responder that records what was asked.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PanelInterface.h"
+#include "R2Q_Protokolle.h"
+#include "ZAN_R2Q.h"
+#include "ZAN_R2Q_DataDisplay.h"
+#include "ZAN_R2Q_DataRequests.h"
+#include "ZAN_R2Q_ids.h"
+#include "clock.h"
+#include "memory_port.h"
+#include "ui.h"
+#include "ui_test.h"
+#include "zancom.h"
+
+namespace apptest {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A long frame around its payload, checksum and all, as a detector sends it.
+inline Bytes Long(const Bytes& payload) {
+    Bytes f = {0x02, static_cast<std::uint8_t>(payload.size()),
+               static_cast<std::uint8_t>(payload.size()), 0x02};
+    unsigned sum = 0;
+    for (std::uint8_t b : payload) sum += b;
+    f.insert(f.end(), payload.begin(), payload.end());
+    f.push_back(static_cast<std::uint8_t>(sum & 0xFF));
+    f.push_back(0x04);
+    return f;
+}
+
+// The detector on the line. It keeps every frame written to it, answers a command with the
+// acknowledge byte and a data request with a reply of the same block that carries the records
+// set in `records` (a block without entry answers with no records).
+struct DetectorPeer {
+    std::vector<Bytes> frames;
+    Bytes pending;
+    bool silent = false;
+    std::vector<std::pair<int, Bytes>> records;  // (data code, mask followed by the records)
+
+    // The detector address of each frame written, in order.
+    std::vector<int> Addresses() const {
+        std::vector<int> out;
+        for (const Bytes& f : frames) out.push_back(f[0] == 0x10 ? f[2] : f[5]);
+        return out;
+    }
+
+    void Written(MemoryPortPeer& peer, const std::uint8_t* bytes, int count) {
+        pending.insert(pending.end(), bytes, bytes + count);
+        while (!pending.empty()) {
+            size_t size = pending[0] == 0x02 ? (pending.size() < 2 ? 0 : pending[1] + 6u) : 5u;
+            if (size == 0 || pending.size() < size) return;
+            Bytes frame(pending.begin(), pending.begin() + static_cast<long>(size));
+            pending.erase(pending.begin(), pending.begin() + static_cast<long>(size));
+            frames.push_back(frame);
+            if (!silent) Answer(peer, frame);
+        }
+    }
+
+    void Answer(MemoryPortPeer& peer, const Bytes& frame) {
+        if (frame[0] == 0x10) {
+            peer.Send({0x06});
+            return;
+        }
+        const std::uint8_t code = frame[4], address = frame[5];
+        Bytes payload = {code, address, 0x00};
+        for (const auto& [c, body] : records) {
+            if (c != code) continue;
+            payload.resize(2);
+            payload.insert(payload.end(), body.begin(), body.end());
+        }
+        peer.Send(Long(payload));
+    }
+
+    static void Hook(MemoryPortPeer& peer, const std::uint8_t* bytes, int count, void* data) {
+        static_cast<DetectorPeer*>(data)->Written(peer, bytes, count);
+    }
+};
+
+// What the screen showed right after start-up, before any test changed it.
+struct StartState {
+    bool mainShown = false;
+    bool interfaceShown = false;
+    int activePanel = 0;
+    int othersShown = 0;
+    int portListEntries = 0;
+};
+inline StartState startState;
+
+// A queued job as the tests look at it.
+struct Job {
+    Bytes frame;
+    int context;
+};
+
+class AppTest : public testing::Test {
+  public:
+    static constexpr int kPort = 1;
+
+    // Loads the program's panels once for the whole test binary, as start-up does.
+    static void SetUpTestSuite() {
+        static bool started = false;
+        if (started) return;
+        started = true;
+        RegisterProgram();
+        ASSERT_EQ(StartUp(ZanR2qUir), 0);
+        startState.mainShown = IsPanelVisible(PanHdlMain);
+        startState.interfaceShown = IsPanelVisible(PanHdlCom);
+        startState.activePanel = GetActivePanel();
+        for (int p : {PanHdlMux, PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlInfo, PanHdlDirection,
+                      PanHdlOutTim, PanHdlOutMode, PanHdlTimer, PanHdlAmplitude, PanHdlRS485Prot})
+            startState.othersShown += IsPanelVisible(p) ? 1 : 0;
+        GetNumListItems(PanHdlCom, INTERFACE_COMPORT, startState.portListEntries);
+    }
+
+  protected:
+    void SetUp() override {
+        ClearPopupsAsked();
+        SetPopupResponder([this](const PopupRecord&, std::string&) { return answer; });
+        for (int p : {PanHdlMux, PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlCom, PanHdlInfo,
+                      PanHdlDirection, PanHdlOutTim, PanHdlOutMode, PanHdlTimer, PanHdlAmplitude,
+                      PanHdlRS485Prot})
+            HidePanel(p);
+        DefaultPanel(PanHdlMain);
+        for (int c : MainServiceSet) SetCtrlAttribute(PanHdlMain, c, AttrVisible, 0);
+        for (int i = 0; i < 4; ++i) {
+            SetCtrlAttribute(PanHdlMain, IdLedLoop[i], AttrVisible, 1);
+            SetCtrlAttribute(PanHdlMain, IdTextLoop[i], AttrVisible, 1);
+        }
+        SetCtrlVal(PanHdlMain, MAIN_POLL, 0);  // the tests tick the poll timer themselves
+        SetActivePanel(PanHdlMain);
+        ClearListCtrl(PanHdlMain, MAIN_ADDRESSLIST);
+        ClearListCtrl(PanHdlCom, INTERFACE_ADDRESSLIST);
+        SetTimerRequest(nullptr);
+
+        PortSlots[kPort - 1] = PortSlot{};
+        peer = &AttachMemoryPort(kPort);
+        peer->RefuseOpen(false);
+        detector = DetectorPeer{};
+        peer->SetWriteHook(DetectorPeer::Hook, &detector);
+        COM_Port = kPort;
+        ASSERT_GT(OpenComPort(kPort), 0);
+    }
+
+    void TearDown() override {
+        CloseComPort(0);
+        peer->SetWriteHook(nullptr, nullptr);
+        DetachMemoryPort(kPort);
+        SetPopupResponder(nullptr);
+        SetTimerRequest(nullptr);
+    }
+
+    // Fills both address lists with the addresses and selects the first, as a search leaves
+    // them.
+    static void ListAddresses(std::initializer_list<int> addresses) {
+        for (int a : addresses) {
+            const std::string label = std::to_string(a);
+            InsertListItem(PanHdlMain, MAIN_ADDRESSLIST, -1, label, a);
+            InsertListItem(PanHdlCom, INTERFACE_ADDRESSLIST, -1, label, a);
+        }
+        SetCtrlIndex(PanHdlMain, MAIN_ADDRESSLIST, 0);
+        SetCtrlIndex(PanHdlCom, INTERFACE_ADDRESSLIST, 0);
+    }
+
+    static std::vector<Job> Queued() {
+        const PortSlot& s = PortSlots[kPort - 1];
+        std::vector<Job> jobs;
+        for (int i = 0; i < s.jobCount; ++i) {
+            const ComJob& j = s.jobs[i];
+            jobs.push_back({Bytes(j.frame.begin(), j.frame.begin() + j.length), j.context});
+        }
+        return jobs;
+    }
+
+    // (data code, mask) of each queued data request; (0x10, command) of a queued command.
+    static std::vector<std::pair<int, int>> QueuedRequests() {
+        std::vector<std::pair<int, int>> out;
+        for (const Job& j : Queued()) {
+            if (j.frame[0] == 0x02)
+                out.push_back({j.frame[4], j.frame[6]});
+            else
+                out.push_back({0x10, j.frame[1]});
+        }
+        return out;
+    }
+
+    static void Tick() { PollTimer(PanHdlMain, MAIN_POLLTIMER, EventTimerTick, nullptr, 0, 0); }
+
+    static int Int(int panel, int control) {
+        int v = -12345;
+        GetCtrlVal(panel, control, v);
+        return v;
+    }
+    static std::string Text(int panel, int control) {
+        std::string v;
+        GetCtrlVal(panel, control, v);
+        return v;
+    }
+    static bool Visible(int panel, int control) {
+        int v = 0;
+        GetCtrlAttribute(panel, control, AttrVisible, v);
+        return v != 0;
+    }
+
+    // Lets the receive cycle and the link's timers run for ms milliseconds of virtual time.
+    static void RunMs(int ms) { AdvanceClockMs(ms); }
+
+    MemoryPortPeer* peer = nullptr;
+    DetectorPeer detector;
+    int answer = 1;  // what the user answers to every question
+};
+
+}  // namespace apptest
