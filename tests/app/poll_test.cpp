@@ -1,0 +1,181 @@
+// The poll cycle and the full refresh.
+#include "app_fixture.h"
+
+namespace apptest {
+namespace {
+
+using Requests = std::vector<std::pair<int, int>>;
+
+class Poll : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ListAddresses({5});
+        for (int box : kBoxes) SetCtrlVal(PanHdlMain, box, 0);
+        SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
+    }
+    static constexpr int kBoxes[] = {MAIN_POLLAMPLITUDE, MAIN_POLLSTATUS,  MAIN_POLLSTATUS2,
+                                     MAIN_POLLBUSYTIME,  MAIN_POLLOUTPUTS, MAIN_POLLPRESENCE,
+                                     MAIN_POLLDIRECTION};
+};
+
+int timerRequests = 0;
+void CountTimerRequest() {
+    ++timerRequests;
+    ReqDataFromDet(SelectedDetector, 0x5B, 0xFF);
+}
+
+struct BoxCase {
+    const char* name;
+    std::vector<int> ticked;
+    Requests expected;
+};
+
+TEST_F(Poll, TheTickedBoxesMakeOneRequestPerBlock) {
+    const BoxCase cases[] = {
+        {"none", {}, {}},
+        {"both loop status boxes", {MAIN_POLLSTATUS, MAIN_POLLSTATUS2}, {{0x51, 0x04}}},
+        {"second loop status box", {MAIN_POLLSTATUS2}, {{0x51, 0x04}}},
+        {"amplitudes and outputs", {MAIN_POLLAMPLITUDE, MAIN_POLLOUTPUTS}, {{0x51, 0x52}}},
+        {"busy times", {MAIN_POLLBUSYTIME}, {{0x51, 0x08}}},
+        {"presence counters", {MAIN_POLLPRESENCE}, {{0x71, 0x01}}},
+        {"direction counters", {MAIN_POLLDIRECTION}, {{0x71, 0x0E}}},
+        {"both counters", {MAIN_POLLPRESENCE, MAIN_POLLDIRECTION}, {{0x71, 0x0F}}},
+        {"all",
+         {MAIN_POLLAMPLITUDE, MAIN_POLLSTATUS, MAIN_POLLSTATUS2, MAIN_POLLBUSYTIME,
+          MAIN_POLLOUTPUTS, MAIN_POLLPRESENCE, MAIN_POLLDIRECTION},
+         {{0x51, 0x5E}, {0x71, 0x0F}}},
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlushComJobs(kPort);
+        RemoveComJob(kPort);
+        for (int box : kBoxes) SetCtrlVal(PanHdlMain, box, 0);
+        for (int box : c.ticked) SetCtrlVal(PanHdlMain, box, 1);
+        Tick();
+        EXPECT_EQ(QueuedRequests(), c.expected);
+        for (const Job& j : Queued()) EXPECT_EQ(j.context, 5);
+    }
+}
+
+TEST_F(Poll, ServiceViewAndTimerPanelAddTheirRequestsEvenWithNoBoxTicked) {
+    timerRequests = 0;
+    SetTimerRequest(CountTimerRequest);
+    UserPressKeyOnPanel(PanHdlMain, UiKeyModCtrl | 'S');
+    DisplayPanel(PanHdlTimer);
+    SetActivePanel(PanHdlMain);
+    Tick();
+    EXPECT_EQ(QueuedRequests(), (Requests{{0xE2, 0x20}, {0x5B, 0xFF}}));
+    EXPECT_EQ(timerRequests, 1);
+
+    // With both closed again, a tick asks for nothing.
+    UserCommit(PanHdlMain, MAIN_ENDSERVICE);
+    UserCommit(PanHdlTimer, TIMER_CLOSE);
+    FlushComJobs(kPort);
+    RemoveComJob(kPort);
+    Tick();
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_EQ(timerRequests, 1);
+}
+
+TEST_F(Poll, TheRequestsOfOneTickKeepTheirOrder) {
+    SetTimerRequest(CountTimerRequest);
+    for (int box : kBoxes) SetCtrlVal(PanHdlMain, box, 1);
+    UserPressKeyOnPanel(PanHdlMain, UiKeyModCtrl | 'S');
+    DisplayPanel(PanHdlTimer);
+    SetActivePanel(PanHdlMain);
+    Tick();
+    EXPECT_EQ(QueuedRequests(), (Requests{{0x51, 0x5E}, {0x71, 0x0F}, {0xE2, 0x20}, {0x5B, 0xFF}}));
+}
+
+TEST_F(Poll, PollsWithTenJobsQueuedAndNotWithEleven) {
+    SetCtrlVal(PanHdlMain, MAIN_POLLBUSYTIME, 1);
+    for (int i = 0; i < PollQueueLimit; ++i) ReqDataFromDet(SelectedDetector, 0x12, 0x01);
+    Tick();
+    EXPECT_EQ(NoComJobs(kPort), PollQueueLimit + 1);
+    Tick();
+    EXPECT_EQ(NoComJobs(kPort), PollQueueLimit + 1);
+}
+
+TEST_F(Poll, NothingWhileSwitchedOffTheInterfacePanelIsActiveOrThePortIsClosed) {
+    SetCtrlVal(PanHdlMain, MAIN_POLLBUSYTIME, 1);
+    SetCtrlVal(PanHdlMain, MAIN_POLL, 0);
+    Tick();
+    EXPECT_TRUE(Queued().empty());
+
+    SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
+    DisplayPanel(PanHdlCom);
+    ASSERT_EQ(GetActivePanel(), PanHdlCom);
+    Tick();
+    EXPECT_TRUE(Queued().empty());
+    // Back in the main panel, the next tick polls.
+    SetActivePanel(PanHdlMain);
+    Tick();
+    EXPECT_EQ(QueuedRequests(), (Requests{{0x51, 0x08}}));
+
+    CloseComPort(kPort);
+    Tick();  // nothing to look at, nothing to fail
+    EXPECT_EQ(NoComJobs(kPort), -1);
+}
+
+TEST_F(Poll, NoDetectorSelectedMeansNothingIsAsked) {
+    ClearListCtrl(PanHdlMain, MAIN_ADDRESSLIST);
+    SetCtrlVal(PanHdlMain, MAIN_POLLAMPLITUDE, 1);
+    Tick();
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_TRUE(PopupsAsked().empty());
+}
+
+TEST_F(Poll, ThePollTimerKeepsTheDisplaysCurrentFromTheDetector) {
+    SetCtrlVal(PanHdlMain, MAIN_POLLBUSYTIME, 1);
+    detector.records = {{0x51, {0x08, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04}}};
+    RunMs(1000);
+    const size_t frames = detector.frames.size();
+    EXPECT_GE(frames, 4u);  // one request per tick
+    EXPECT_LE(frames, 6u);
+    EXPECT_EQ(Int(PanHdlMain, Busytime[3]), 4);
+    EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), 0);
+}
+
+TEST_F(Poll, ASilentDetectorCannotMakeThePollCycleFillTheQueue) {
+    for (int box : kBoxes) SetCtrlVal(PanHdlMain, box, 1);
+    detector.silent = true;
+    SetCtrlAttribute(PanHdlMain, MAIN_POLLTIMER, AttrInterval, 0.01);
+    RunMs(2000);
+    SetCtrlAttribute(PanHdlMain, MAIN_POLLTIMER, AttrInterval, 0.2);
+    EXPECT_LE(NoComJobs(kPort), PollQueueLimit + 2);
+    EXPECT_GT(Int(PanHdlMain, MAIN_ERRORCOUNT), 0);
+}
+
+using Refresh = AppTest;
+
+TEST_F(Refresh, BlanksTheDisplaysAndAsksForEveryBlockInOrder) {
+    ListAddresses({9});
+    SetCtrlVal(PanHdlMain, MAIN_VERSION, "old");
+    SetCtrlVal(PanHdlMain, Busytime[0], 77);
+    UserCommit(PanHdlMain, MAIN_READALL);
+    EXPECT_EQ(Text(PanHdlMain, MAIN_VERSION), "");
+    EXPECT_EQ(Int(PanHdlMain, Busytime[0]), 0);
+    EXPECT_EQ(QueuedRequests(),
+              (Requests{{0x31, 0xFF}, {0x11, 0xFF}, {0x51, 0xFF}, {0x71, 0xFF}, {0x12, 0xFF}}));
+    for (const Job& j : Queued()) EXPECT_EQ(j.frame[5], 9);
+}
+
+TEST_F(Refresh, WithoutADetectorItStillBlanksTheDisplays) {
+    SetCtrlVal(PanHdlMain, Amplituden[5], -3);
+    UserCommit(PanHdlMain, MAIN_READALL);
+    EXPECT_EQ(Int(PanHdlMain, Amplituden[5]), 0);
+    EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(Refresh, OnAFullQueueTheRequestsThatDoNotFitAreDropped) {
+    ListAddresses({9});
+    for (int i = 0; i < MaxComJobs - 2; ++i) ReqDataFromDet(SelectedDetector, 0x12, 0x01);
+    RefreshMainPanel();
+    EXPECT_EQ(NoComJobs(kPort), MaxComJobs);
+    EXPECT_EQ(QueuedRequests().back(), (std::pair<int, int>{0x11, 0xFF}));
+    EXPECT_TRUE(PopupsAsked().empty());
+}
+
+}  // namespace
+}  // namespace apptest
