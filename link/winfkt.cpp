@@ -15,10 +15,20 @@ char* PutDigits(char* out, int value, int digits) {
     }
     return out + digits;
 }
+
+char text[13];
+// The monotonic millisecond in which text was made; -1 before the first call.
+std::int64_t textMs = -1;
 }  // namespace
 
 const char* TimeStrMs() {
-    static char text[13];
+    // Asking the system for the local time costs far more than a log line; within the same
+    // millisecond of the monotonic clock the text cannot change, so it is made once per
+    // millisecond at most. On the virtual clock of the tests, where time may be pinned anew at
+    // any moment, it is made at every call.
+    const bool virtualClock = ClockIsVirtual();
+    const std::int64_t nowMs = virtualClock ? -1 : ClockNowUs() / 1000;
+    if (!virtualClock && nowMs == textMs) return text;
     const LocalTime t = GetLocalTime();
     char* p = PutDigits(text, t.hour, 2);
     *p++ = ':';
@@ -28,5 +38,6 @@ const char* TimeStrMs() {
     *p++ = '.';
     p = PutDigits(p, t.millisecond, 3);
     *p = '\0';
+    textMs = nowMs;
     return text;
 }

@@ -35,4 +35,19 @@ extern ServicedatenVerarbeitenFn servicedatenVerarbeiten;
 // Appends a finished line to the port's log (or hands it to the line sink).
 void AppendLogLine(int port, std::string_view line);
 
+// While the receive cycle scans the bytes it has just read from a port, the log switches and the
+// time stamp are read once for the whole scan rather than for every frame: what the switches say
+// when the bytes are read decides how they are logged, and the lines of one read carry the
+// moment of that read. port is 0 while no scan runs.
+struct ReceiveScan {
+    int port;
+    bool logging;
+    char stamp[13];
+};
+extern ReceiveScan receiveScan;
+void BeginReceiveScan(int port, int panel);
+inline void EndReceiveScan() {
+    receiveScan.port = 0;
+}
+
 }  // namespace zancom

@@ -19,13 +19,26 @@ MonitorLineSink lineSink = nullptr;
 constexpr int RxLineBreak = 345;
 constexpr int ContinuationIndent = 20;
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
+// Each byte's "%02X " text, padded to four characters so that it is copied as one word.
+struct HexText {
+    char text[4];
+};
+constexpr std::array<HexText, 256> MakeHexTable() {
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::array<HexText, 256> t{};
+    for (int b = 0; b < 256; ++b) t[b] = {{digits[b >> 4], digits[b & 0x0F], ' ', ' '}};
+    return t;
+}
+constexpr std::array<HexText, 256> kHex = MakeHexTable();
 
-char* PutHexByte(char* out, std::uint8_t b) {
-    out[0] = kHexDigits[b >> 4];
-    out[1] = kHexDigits[b & 0x0F];
-    out[2] = ' ';
-    return out + 3;
+// Writes "%02X " for each byte; the destination needs one character to spare beyond the
+// 3 * n written.
+char* PutHexBytes(char* out, const std::uint8_t* bytes, int n) {
+    for (int i = 0; i < n; ++i) {
+        std::memcpy(out, kHex[bytes[i]].text, 4);
+        out += 3;
+    }
+    return out;
 }
 
 // Right-aligned in width characters, wider when the number needs it (as "%*d" does).
@@ -44,10 +57,17 @@ char* PutNumber(char* out, int value, int width) {
     return out;
 }
 
-char* PutText(char* out, const char* text) {
-    const std::size_t n = std::strlen(text);
-    std::memcpy(out, text, n);
-    return out + n;
+// A text of known length, copied in one go.
+template <std::size_t N>
+char* PutText(char* out, const char (&text)[N]) {
+    std::memcpy(out, text, N - 1);
+    return out + (N - 1);
+}
+
+// The time stamp: TimeStrMs always gives "hh:mm:ss.mmm", 12 characters.
+char* PutTimeStamp(char* out, const char* stamp = nullptr) {
+    std::memcpy(out, stamp ? stamp : TimeStrMs(), 12);
+    return out + 12;
 }
 
 // Line numbers run on for the life of the program; after the largest int they start again at 1
@@ -80,6 +100,14 @@ void AppendLogLine(int port, std::string_view line) {
     const int panel = PanelOf(port);
     if (panel != 0) AppendTextBoxLine(panel, COMPANEL_LOG, line);
 }
+
+ReceiveScan receiveScan{};
+
+void BeginReceiveScan(int port, int panel) {
+    receiveScan.logging = SwitchOn(panel, COMPANEL_LOGSWITCH) && SwitchOn(panel, COMPANEL_RXSWITCH);
+    if (receiveScan.logging) std::memcpy(receiveScan.stamp, TimeStrMs(), sizeof receiveScan.stamp);
+    receiveScan.port = port;
+}
 }  // namespace zancom
 
 void SetMonitorLineSink(MonitorLineSink sink) {
@@ -101,11 +129,11 @@ void TransmitProt(int port, const std::uint8_t* bytes, int length) {
     p = PutText(p, "\nT:");
     p = PutNumber(p, NextCount(slot.txCount), 6);
     *p++ = ' ';
-    p = PutText(p, TimeStrMs());
+    p = PutTimeStamp(p);
     *p++ = ' ';
     p = PutNumber(p, length, 3);
     p = PutText(p, "| ");
-    for (int i = 0; i < length; ++i) p = PutHexByte(p, bytes[i]);
+    p = PutHexBytes(p, bytes, length);
     AppendLogLine(port, std::string_view(line, static_cast<std::size_t>(p - line)));
 }
 
@@ -113,7 +141,11 @@ void ReceiveLog(int port, const std::uint8_t* bytes, int length, bool complete) 
     if (!IsPortNumber(port)) return;
     PortSlot& slot = Slot(port);
     const int panel = IdCompanel[port - 1];
-    if (panel == 0 || !SwitchOn(panel, COMPANEL_LOGSWITCH) || !SwitchOn(panel, COMPANEL_RXSWITCH)) {
+    const bool inScan = receiveScan.port == port;
+    const bool logging = inScan ? receiveScan.logging
+                                : panel != 0 && SwitchOn(panel, COMPANEL_LOGSWITCH) &&
+                                      SwitchOn(panel, COMPANEL_RXSWITCH);
+    if (!logging) {
         slot.rxLineLen = 0;
         slot.rxLine[0] = '\0';
         return;
@@ -125,7 +157,7 @@ void ReceiveLog(int port, const std::uint8_t* bytes, int length, bool complete) 
         char* p = PutText(line, "R:");
         p = PutNumber(p, NextCount(slot.rxCount), 6);
         *p++ = ' ';
-        p = PutText(p, TimeStrMs());
+        p = PutTimeStamp(p, inScan ? receiveScan.stamp : nullptr);
         *p++ = ' ';
         if (complete) {
             p = PutNumber(p, length, 3);
@@ -135,14 +167,20 @@ void ReceiveLog(int port, const std::uint8_t* bytes, int length, bool complete) 
         p = PutText(p, "| ");
         slot.rxLineLen = static_cast<int>(p - line);
     }
-    for (int i = 0; i < length; ++i) {
+    int i = 0;
+    while (i < length) {
         if (slot.rxLineLen >= RxLineBreak) {
             FlushRxLine(port, slot);
             std::memset(line, ' ', ContinuationIndent);
             slot.rxLineLen = ContinuationIndent;
         }
-        PutHexByte(line + slot.rxLineLen, bytes[i]);
-        slot.rxLineLen += 3;
+        // The bytes that still go on this line: each is added while the line is shorter than
+        // the break, so it ends at most 3 characters past it, within rxLine.
+        int fit = (RxLineBreak - slot.rxLineLen + 2) / 3;
+        if (fit > length - i) fit = length - i;
+        PutHexBytes(line + slot.rxLineLen, bytes + i, fit);
+        slot.rxLineLen += 3 * fit;
+        i += fit;
     }
     slot.rxLine[static_cast<std::size_t>(slot.rxLineLen)] = '\0';
     if (complete) FlushRxLine(port, slot);

@@ -156,6 +156,7 @@ bool ReceivePort(int port, int panel, int waiting, bool& serve) {
     // Frames are recognised in place; a handler runs before the rest is scanned. A timer tick
     // delivered from a handler's nested event loop may empty the buffer under us, so the fill
     // is read afresh at every step.
+    BeginReceiveScan(port, panel);
     int pos = 0;
     while (pos < slot.rxFill) {
         const FrameMatch m =
@@ -188,6 +189,7 @@ bool ReceivePort(int port, int panel, int waiting, bool& serve) {
             break;
         }
     }
+    EndReceiveScan();
     const int rest = slot.rxFill - pos;
     if (rest > 0) {
         std::memmove(slot.rxBuffer.data(), slot.rxBuffer.data() + pos,
