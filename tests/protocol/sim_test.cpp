@@ -1,0 +1,145 @@
+// End to end: requests, writes, commands and hello frames against zanr2q-sim on a
+// pseudo-terminal. The simulator is written apart from this code, so a record size or frame
+// layout misread here shows as a reply that the record table does not add up to.
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+
+#include "companel_ids.h"
+#include "protocol_fixture.h"
+#include "settings.h"
+#include "sim_process.h"
+
+namespace prototest {
+namespace {
+
+using prototest::PrintTo;
+
+constexpr int kSimPort = 7;
+
+std::vector<Bytes> replies;  // every reply a request got, as the dispatcher was handed it
+
+int CaptureAnswer(int context, ReplyKind kind, const std::uint8_t* bytes, int length) {
+    if (kind == ReplyLong) replies.emplace_back(bytes, bytes + length);
+    return AnswerFromDet(context, kind, bytes, length);
+}
+
+class OnTheSimulator : public ProtocolTest {
+  protected:
+    void SetUp() override {
+        ProtocolTest::SetUp();
+        if (HasFatalFailure()) return;
+        replies.clear();
+        const char* binary = std::getenv("ZAN_SIM");
+        if (!binary || !*binary) GTEST_SKIP() << "ZAN_SIM names no simulator";
+        ASSERT_TRUE(sim.start(binary, {"--pty", "--addresses", "4,9", "--baud", "115200"}));
+        const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
+        ASSERT_FALSE(path.empty());
+        ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
+        ASSERT_GT(OpenComPort(kSimPort), 0)
+            << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
+        UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
+        COM_Port = kSimPort;
+        tick.setInterval(1);
+        tick.start();
+    }
+
+    // Queues a data request as the program does, with its dispatcher watched.
+    static int Request(int address, int code, int mask) {
+        const int r = ReqDataFromDet(address, code, mask);
+        if (r == 0) {
+            PortSlot& slot = PortSlots[kSimPort - 1];
+            ComJob& job = slot.jobs[slot.jobCount - 1];
+            EXPECT_EQ(job.onAnswer, AnswerFromDet);
+            job.onAnswer = CaptureAnswer;
+        }
+        return r;
+    }
+
+    // Runs the event loop and the receive cycles in step with real time until the queue of the
+    // port is empty or the deadline passes; the real 1 ms timer wakes the loop, nothing sleeps.
+    static bool PumpUntilDone(int deadlineMs = 10000) {
+        const auto start = std::chrono::steady_clock::now();
+        std::int64_t virtualMs = 0;
+        while (NoComJobs(kSimPort) > 0) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            const std::int64_t realMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::steady_clock::now() - start)
+                                            .count();
+            if (realMs > deadlineMs) return false;
+            for (; virtualMs < realMs; ++virtualMs) {
+                AdvanceClockMs(1);
+                ComPoll();
+            }
+        }
+        return true;
+    }
+
+    simtest::SimProcess sim;
+    QTimer tick;
+};
+
+TEST_F(OnTheSimulator, EveryBlocksRepliesAddUpToTheRecordTable) {
+    SetAllSpies();
+    const int codes[] = {0x11, 0x12, 0x14, 0x31, 0x51, 0x5A, 0x5B, 0x5C, 0x71, 0xE2};
+    for (int code : codes) ASSERT_EQ(Request(9, code, 0xFF), 0);
+    ASSERT_TRUE(PumpUntilDone());
+    EXPECT_EQ(Shows().errors, 0);
+    ASSERT_EQ(replies.size(), std::size(codes));
+
+    std::size_t spied = 0;
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        const Bytes& frame = replies[i];
+        SCOPED_TRACE(testing::Message() << "code 0x" << std::hex << codes[i]);
+        ASSERT_GE(frame.size(), 9u);
+        EXPECT_EQ(frame[4], codes[i]);
+        EXPECT_EQ(frame[5], 9);
+        // The records the mask announces fill the payload exactly.
+        int records = 0;
+        int announced = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+            if ((frame[6] & (1 << bit)) && RecordSize(codes[i], bit) > 0) {
+                announced += RecordSize(codes[i], bit);
+                ++records;
+            }
+        }
+        EXPECT_GT(records, 0);
+        EXPECT_EQ(3 + announced, frame[1]);
+        spied += static_cast<std::size_t>(records);
+    }
+    // And each of them reached its routine.
+    EXPECT_EQ(shown.size(), spied);
+}
+
+TEST_F(OnTheSimulator, WriteCommandAndHelloAreAcknowledged) {
+    ListDetectors({4, 9}, 1);
+    const std::uint8_t addressAndOffset[] = {9, 3};
+    ASSERT_EQ(SendDataToDet(SelectedDetector, 0x22, 0x02, addressAndOffset, 2), 0);
+    ASSERT_EQ(SendCmdToDet(SelectedDetector, 0x03), 0);
+    ASSERT_EQ(HelloAddress(4), 0);
+    ASSERT_EQ(HelloAddress(5), 0);  // nobody there
+    ASSERT_TRUE(PumpUntilDone());
+    EXPECT_EQ(Shows(), (Feedback{false, 2, 0}));
+    ASSERT_EQ(helloCalls.size(), 2u);
+    EXPECT_EQ(helloCalls[0].context, 4);
+    EXPECT_NE(helloCalls[0].kind, 0);
+    EXPECT_EQ(helloCalls[1], (HelloCall{5, static_cast<ReplyKind>(0)}));
+
+    // The written address and offset come back.
+    SetAllSpies();
+    ASSERT_EQ(Request(SelectedDetector, 0x12, 0x02), 0);
+    ASSERT_TRUE(PumpUntilDone());
+    EXPECT_EQ(shown, (std::vector<Shown>{{0x12, 1, {9, 3}}}));
+}
+
+TEST_F(OnTheSimulator, RequestToAnAbsentDetectorFails) {
+    ASSERT_EQ(Request(77, 0x51, 0x01), 0);
+    ASSERT_TRUE(PumpUntilDone());
+    EXPECT_EQ(Shows(), (Feedback{true, 0, 1}));
+    EXPECT_TRUE(replies.empty());
+}
+
+}  // namespace
+}  // namespace prototest
