@@ -1,0 +1,133 @@
+// The program's resource file against its ids header, and the main panel's layout as loaded.
+#include <map>
+
+#include <QRect>
+#include <QWidget>
+
+#include "app_fixture.h"
+#include "resource.h"
+
+namespace apptest {
+namespace {
+
+const ResourceFile& ProgramResource() {
+    static ResourceFile file;
+    static bool parsed = false;
+    if (!parsed) {
+        std::string error;
+        EXPECT_EQ(ParseResourceFile(ResourcePath(ZanR2qUir), file, error), 0) << error;
+        parsed = true;
+    }
+    return file;
+}
+
+TEST(ProgramResource, IdsHeaderAndFileAgree) {
+    std::map<std::string, int> header;
+    for (const UirIdName& n : kZanR2qIds) {
+        EXPECT_TRUE(header.emplace(n.name, n.id).second) << n.name << " listed twice";
+    }
+    std::map<std::string, int> inFile;
+    for (const ResourcePanel& p : ProgramResource().panels) {
+        inFile[p.name] = p.id;
+        for (const ResourceControl& c : p.controls) inFile[p.name + "_" + c.name] = c.id;
+    }
+    EXPECT_EQ(header, inFile);
+    ASSERT_EQ(ProgramResource().panels.size(), 13u);
+    for (int id = 1; id <= 13; ++id) EXPECT_NE(ProgramResource().FindPanel(id), nullptr) << id;
+}
+
+TEST(ProgramResource, EveryControlHasAnAccessibleName) {
+    for (const ResourcePanel& p : ProgramResource().panels) {
+        for (const ResourceControl& c : p.controls) {
+            const std::string* label = c.Find("label");
+            const std::string* access = c.Find("access");
+            EXPECT_TRUE((label && !label->empty()) || (access && !access->empty()))
+                << p.name << "_" << c.name << " (line " << c.line << ")";
+        }
+    }
+}
+
+TEST(ProgramResource, ServiceSetStartsHidden) {
+    const ResourcePanel* main = ProgramResource().FindPanel(MAIN);
+    const ResourcePanel* direction = ProgramResource().FindPanel(DIRECTION);
+    ASSERT_TRUE(main && direction);
+    auto hidden = [](const ResourcePanel& p, int id) {
+        for (const ResourceControl& c : p.controls)
+            if (c.id == id) return c.Find("visible") && *c.Find("visible") == "0";
+        return false;
+    };
+    for (int c : MainServiceSet) EXPECT_TRUE(hidden(*main, c)) << c;
+    for (int c : DirectionServiceSet) EXPECT_TRUE(hidden(*direction, c)) << c;
+    EXPECT_TRUE(hidden(*main, MAIN_COMERROR));
+}
+
+using MainLayout = AppTest;
+
+QRect Rect(int panel, int control) {
+    auto* body = static_cast<QWidget*>(CtrlWidget(panel, control));
+    return body && body->parentWidget() ? body->parentWidget()->geometry() : QRect();
+}
+
+TEST_F(MainLayout, AWindowOf1280By700WithEveryControlInOneFrameAndNoneOverAnother) {
+    auto* window = static_cast<QWidget*>(PanelWindow(PanHdlMain));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(1280, 700));
+    const ResourcePanel* main = ProgramResource().FindPanel(MAIN);
+    ASSERT_NE(main, nullptr);
+    std::vector<const ResourceControl*> frames, others;
+    for (const ResourceControl& c : main->controls) {
+        if (c.kind == "timer") continue;
+        (c.kind == "frame" ? frames : others).push_back(&c);
+    }
+    for (const ResourceControl* f : frames)
+        EXPECT_TRUE(window->rect().contains(Rect(PanHdlMain, f->id))) << f->name;
+    for (const ResourceControl* c : others) {
+        const QRect rect = Rect(PanHdlMain, c->id);
+        int inside = 0;
+        for (const ResourceControl* f : frames) inside += Rect(PanHdlMain, f->id).contains(rect);
+        EXPECT_EQ(inside, 1) << c->name;
+        for (const ResourceControl* o : others) {
+            if (o == c) continue;
+            EXPECT_FALSE(rect.intersects(Rect(PanHdlMain, o->id)))
+                << c->name << " over " << o->name;
+        }
+    }
+}
+
+TEST_F(MainLayout, ChildPanelsSitInsideTheMainWindow) {
+    auto* window = static_cast<QWidget*>(PanelWindow(PanHdlMain));
+    for (int p :
+         {PanHdlMux, PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlCom, PanHdlInfo, PanHdlDirection,
+          PanHdlOutTim, PanHdlOutMode, PanHdlTimer, PanHdlAmplitude, PanHdlRS485Prot}) {
+        auto* w = static_cast<QWidget*>(PanelWindow(p));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(), window) << p;
+        EXPECT_TRUE(window->rect().contains(w->geometry())) << p;
+    }
+}
+
+TEST_F(MainLayout, IndicatorsTakeNoFocusAndTheControlTablesNameRealControls) {
+    for (int c : IdTextLoop) {
+        auto* w = static_cast<QWidget*>(CtrlWidget(PanHdlMain, c));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+    }
+    auto* activity = static_cast<QWidget*>(CtrlWidget(PanHdlMain, MAIN_ACTIVITY));
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->focusPolicy(), Qt::NoFocus);
+    std::vector<int> all;
+    for (const auto* table : {&IdLedStatus, &IdLedLoop, &IdTextLoop, &IdLedOutput, &IdSetOutput,
+                              &Busytime, &CounterPresenceSignals})
+        all.insert(all.end(), table->begin(), table->end());
+    all.insert(all.end(), Amplituden.begin(), Amplituden.end());
+    all.insert(all.end(), CounterMatrixLogic.begin(), CounterMatrixLogic.end());
+    all.insert(all.end(), MatrixPresence.begin(), MatrixPresence.end());
+    all.insert(all.end(), MatrixDirection.begin(), MatrixDirection.end());
+    all.insert(all.end(), MatrixClassification.begin(), MatrixClassification.end());
+    for (int c : all) EXPECT_NE(CtrlWidget(PanHdlMain, c), nullptr) << c;
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+}
+
+}  // namespace
+}  // namespace apptest
