@@ -41,20 +41,40 @@ char* PutHexBytes(char* out, const std::uint8_t* bytes, int n) {
     return out;
 }
 
+// "00" to "99", so that numbers are written two digits at a time.
+constexpr std::array<char, 200> MakeDigitPairs() {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char>('0' + i / 10);
+        t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}
+constexpr std::array<char, 200> kDigitPairs = MakeDigitPairs();
+
 // Right-aligned in width characters, wider when the number needs it (as "%*d" does).
 char* PutNumber(char* out, int value, int width) {
     char digits[12];
-    int n = 0;
+    char* end = digits + sizeof digits;
+    char* p = end;
     const bool negative = value < 0;
     unsigned v = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    if (negative) digits[n++] = '-';
+    while (v >= 100) {
+        p -= 2;
+        std::memcpy(p, &kDigitPairs[2 * (v % 100)], 2);
+        v /= 100;
+    }
+    if (v >= 10) {
+        p -= 2;
+        std::memcpy(p, &kDigitPairs[2 * v], 2);
+    } else {
+        *--p = static_cast<char>('0' + v);
+    }
+    if (negative) *--p = '-';
+    const int n = static_cast<int>(end - p);
     for (int i = n; i < width; ++i) *out++ = ' ';
-    while (n > 0) *out++ = digits[--n];
-    return out;
+    std::memcpy(out, p, static_cast<std::size_t>(n));
+    return out + n;
 }
 
 // A text of known length, copied in one go.

@@ -34,6 +34,20 @@ TEST_F(MonitorTest, FrameLineAsTheDetectorSentIt) {
               std::vector<std::string>{"R:     5 12:00:01.250   9| 02 03 03 02 11 01 FF 11 04 "});
 }
 
+TEST_F(MonitorTest, LineNumbersWidenAndWrapWithoutOverflow) {
+    slot().rxCount = 999999;
+    slot().txCount = 0x7FFFFFFF;
+    Queue(kShortFrame);
+    Cycle();
+    peer->Send(kAck);
+    Cycle();
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 10), "\nT:     1 ");
+    EXPECT_EQ(lines[1].substr(0, 10), "R:1000000 ");
+    EXPECT_EQ(lines[1].substr(22), "  1| 06 ");
+}
+
 TEST_F(MonitorTest, TransmitLineIsSetOffByALineBreak) {
     Queue(kShortFrame);
     AdvanceClockMs(1);
