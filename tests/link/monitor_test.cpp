@@ -45,7 +45,7 @@ TEST_F(MonitorTest, LineNumbersWidenAndWrapWithoutOverflow) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].substr(0, 10), "\nT:     1 ");
     EXPECT_EQ(lines[1].substr(0, 10), "R:1000000 ");
-    EXPECT_EQ(lines[1].substr(22), "  1| 06 ");
+    EXPECT_EQ(lines[1].substr(23), "  1| 06 ");
 }
 
 TEST_F(MonitorTest, TransmitLineIsSetOffByALineBreak) {
