@@ -1,0 +1,87 @@
+// End to end: the address search on the interface panel against zanr2q-sim on a pseudo-terminal,
+// in each of the three forms in which a detector may answer the hello frame.
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+
+#include "interface_fixture.h"
+#include "settings.h"
+#include "sim_process.h"
+
+namespace paneltest {
+namespace {
+
+constexpr int kSimPort = 7;
+
+class SearchOnTheSimulator : public InterfaceTest, public testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        InterfaceTest::SetUp();
+        if (HasFatalFailure()) return;
+        const char* binary = std::getenv("ZAN_SIM");
+        if (!binary || !*binary) binary = ZAN_SIM_BINARY;
+        // The port's own line speed, 9600 bit/s, whose answer window (about 0.23 s) leaves room
+        // for a loaded machine: the simulator answers in real time.
+        ASSERT_TRUE(sim.start(binary, {"--pty", "--addresses", "2,3,5", "--baud", "9600",
+                                       "--hello-reply", GetParam()}));
+        const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
+        ASSERT_FALSE(path.empty());
+        ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
+        tick.setInterval(1);
+        tick.start();
+    }
+
+    // Runs the event loop and the receive cycles in step with real time until done() or the
+    // deadline; the real 1 ms timer wakes the loop, nothing sleeps.
+    static bool PumpUntil(const std::function<bool()>& done, int deadlineMs = 10000) {
+        const auto start = std::chrono::steady_clock::now();
+        std::int64_t virtualMs = 0;
+        while (!done()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            const std::int64_t realMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::steady_clock::now() - start)
+                                            .count();
+            if (realMs > deadlineMs) return false;
+            for (; virtualMs < realMs; ++virtualMs) {
+                AdvanceClockMs(1);
+                ComPoll();
+            }
+        }
+        return true;
+    }
+
+    simtest::SimProcess sim;
+    QTimer tick;
+};
+
+TEST_P(SearchOnTheSimulator, FindsTheDetectorsAndReadsTheFirstOnesAddressBack) {
+    SetCtrlVal(PanHdlCom, INTERFACE_COMPORT, kSimPort);
+    UserCommit(PanHdlCom, INTERFACE_OPENPORT);
+    ASSERT_EQ(COM_Port, kSimPort) << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
+
+    UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);
+    ASSERT_EQ(Int(INTERFACE_SEARCH), 1);
+    // 1 and 4 go unanswered; 6 is under way when the search is stopped.
+    ASSERT_TRUE(PumpUntil([] { return Int(INTERFACE_SEARCHADDR) == 6; }));
+    UserCommit(PanHdlCom, INTERFACE_STOPSEARCH);
+    EXPECT_EQ(Text(INTERFACE_FOUNDADDR), "2,3,5,");
+    EXPECT_EQ(Values(PanHdlCom, INTERFACE_ADDRESSLIST), (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(Values(PanHdlMain, MAIN_ADDRESSLIST), (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(ErrorCount(), 0);
+
+    // The RS-485 block of detector 2 comes back with its own bus address in it.
+    SetCtrlVal(PanHdlCom, INTERFACE_RS485ADDR, 0);
+    ASSERT_TRUE(PumpUntil([] { return Int(INTERFACE_RS485ADDR) == 2; }));
+    ASSERT_TRUE(PumpUntil([] { return NoComJobs(kSimPort) == 0; }));
+    EXPECT_EQ(Values(PanHdlCom, INTERFACE_ADDRESSLIST), (std::vector<int>{2, 3, 5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(HelloForms, SearchOnTheSimulator, testing::Values("ack", "short", "long"),
+                         [](const testing::TestParamInfo<const char*>& p) {
+                             return std::string(p.param);
+                         });
+
+}  // namespace
+}  // namespace paneltest
