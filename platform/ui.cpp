@@ -258,6 +258,7 @@ void ApplyCommonKeys(Control& c) {
 void FillItems(Control& c) {
     std::string items = KeyText(c.def, "items");
     if (items.empty()) return;
+    QSignalBlocker block(c.body);  // filling from the resource is no user's change
     QStringList parts = Q(items).split('|');
     int n = 0;
     for (const QString& part : parts) {
@@ -415,8 +416,12 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
         case Kind::Ring:
         case Kind::TextRing: {
             auto* combo = new QComboBox(holder);
+            // A pick of another item is a change and a commit; picking the item already chosen
+            // only commits. Program changes are made with signals blocked and raise neither.
+            QObject::connect(combo, &QComboBox::currentIndexChanged,
+                             [handle, id] { Fire(handle, id, EventValueChanged); });
             QObject::connect(combo, &QComboBox::activated,
-                             [handle, id] { FireChange(handle, id); });
+                             [handle, id] { Fire(handle, id, EventCommit); });
             if (KeyInt(d, "indicator", 0)) {  // shows a state; the user cannot change it
                 combo->setFocusPolicy(Qt::NoFocus);
                 combo->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -1702,9 +1707,12 @@ int UserSelectIndex(int panel, int control, int index) {
     Control* c = C(P(panel), control);
     if (!c) return P(panel) ? UiErrBadControl : UiErrBadPanel;
     if (!c->holder || !c->holder->isEnabled()) return UiErrBadAttribute;
+    int before = -1;
+    GetCtrlIndex(panel, control, before);
     int r = SetCtrlIndex(panel, control, index);
     if (r != 0) return r;
-    FireChange(panel, control);
+    if (index != before) Fire(panel, control, EventValueChanged);
+    Fire(panel, control, EventCommit);
     return 0;
 }
 

@@ -206,6 +206,10 @@ TEST_F(Ui, ListsHoldLabelsAndValues) {
     GetCtrlVal(panel, LIST, v);
     EXPECT_EQ(v, 17);
     EXPECT_EQ(EventsOf(LIST), (std::vector<int>{EventValueChanged, EventCommit}));
+    // Picking the item already chosen commits without a change.
+    gEvents.clear();
+    UserSelectIndex(panel, LIST, 2);
+    EXPECT_EQ(EventsOf(LIST), (std::vector<int>{EventCommit}));
     ClearListCtrl(panel, LIST);
     GetNumListItems(panel, LIST, n);
     EXPECT_EQ(n, 0);
