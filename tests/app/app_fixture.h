@@ -93,6 +93,7 @@ struct StartState {
     int activePanel = 0;
     int othersShown = 0;
     int portListEntries = 0;
+    int hiddenShown = 0;  // controls the resource starts hidden that were shown all the same
 };
 inline StartState startState;
 
@@ -120,6 +121,10 @@ class AppTest : public testing::Test {
                       PanHdlOutTim, PanHdlOutMode, PanHdlTimer, PanHdlAmplitude, PanHdlRS485Prot})
             startState.othersShown += IsPanelVisible(p) ? 1 : 0;
         GetNumListItems(PanHdlCom, INTERFACE_COMPORT, startState.portListEntries);
+        for (int c : MainServiceSet) startState.hiddenShown += Visible(PanHdlMain, c) ? 1 : 0;
+        for (int c : DirectionServiceSet)
+            startState.hiddenShown += Visible(PanHdlDirection, c) ? 1 : 0;
+        startState.hiddenShown += Visible(PanHdlMain, MAIN_COMERROR) ? 1 : 0;
     }
 
   protected:

@@ -1,8 +1,11 @@
 // Start-up with the thirteen panels, the service view, the info and child panels, and the end of
 // the program.
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include "app_fixture.h"
 
@@ -31,6 +34,7 @@ TEST_F(Startup, LoadsTheThirteenPanelsInOrderAndShowsTheInterfacePanelInFront) {
     EXPECT_EQ(startState.activePanel, PanHdlCom);
     EXPECT_EQ(startState.othersShown, 0);
     EXPECT_EQ(startState.portListEntries, 256);
+    EXPECT_EQ(startState.hiddenShown, 0) << "the service view or the error sign showed at start";
 }
 
 // A copy of the resource file without one panel.
@@ -108,6 +112,22 @@ TEST_F(ServiceView, OtherKeysDoNothing) {
         EXPECT_FALSE(Visible(PanHdlMain, MAIN_SERVICEBIT)) << key;
     }
     EXPECT_EQ(IdCompanel[kPort - 1], 0);
+}
+
+// The keys as the window system delivers them to the main window.
+void PressOnMainWindow(Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_S, modifiers,
+                    modifiers & Qt::ControlModifier ? QString(QChar(0x13)) : QString("s"));
+    QCoreApplication::sendEvent(static_cast<QWidget*>(PanelWindow(PanHdlMain)), &press);
+}
+
+TEST_F(ServiceView, FromTheKeyboardCtrlShiftSIsNotCtrlS) {
+    PressOnMainWindow(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(Visible(PanHdlMain, MAIN_SERVICEBIT));
+    PressOnMainWindow(Qt::NoModifier);
+    EXPECT_FALSE(Visible(PanHdlMain, MAIN_SERVICEBIT));
+    PressOnMainWindow(Qt::ControlModifier);
+    EXPECT_TRUE(Visible(PanHdlMain, MAIN_SERVICEBIT));
 }
 
 TEST_F(ServiceView, APortThatCannotOpenStillOpensTheView) {
