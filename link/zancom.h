@@ -62,12 +62,17 @@ constexpr bool IsServiceMark(std::uint8_t b) {
     return (b & 0xF0) == ServiceProtMark;
 }
 
-// A byte after a service frame that could begin the next frame. A service frame carries no
-// checksum, so the only evidence that the alignment holds is that the next frame starts where
-// this one ends.
-constexpr bool IsPlausibleStart(std::uint8_t b) {
-    return b == LongProtStart || b == AckByte || b == ShortProtStart || IsServiceMark(b);
+// What a byte can start, looked up in one step: the receive engine asks this at every position.
+enum StartClass : std::uint8_t { StartNone, StartLong, StartShort, StartService, StartAck };
+constexpr std::array<std::uint8_t, 256> MakeStartClasses() {
+    std::array<std::uint8_t, 256> t{};
+    t[LongProtStart] = StartLong;
+    t[ShortProtStart] = StartShort;
+    t[AckByte] = StartAck;
+    for (int b = ServiceProtMark; b <= (ServiceProtMark | 0x0F); ++b) t[b] = StartService;
+    return t;
 }
+inline constexpr std::array<std::uint8_t, 256> kStartClass = MakeStartClasses();
 
 // Sum of n bytes modulo 256, eight at a time: four 16-bit lanes gather the even and the odd
 // bytes of each word; 94 bytes cannot overflow a lane.
@@ -94,45 +99,49 @@ constexpr FrameMatch kStray{FrameStray, FrameShort, 0};
 
 inline FrameMatch RecogniseFrame(const std::uint8_t* b, int count, bool& inSync) {
     using namespace zancom_detail;
-    const std::uint8_t first = b[0];
-    if (first == LongProtStart) {
-        if (count < 4) return kIncomplete;
-        // The length byte is unsigned; 95 and above cannot fit a frame of 100 bytes.
-        if (b[1] != b[2] || b[3] != LongProtStart || b[1] > MaxLongPayload) return kStray;
-        const int total = b[1] + LongProtOverhead;
-        if (count < total) return kIncomplete;
-        if (b[total - 1] == ProtEnd && b[total - 2] == SumBytes(b + 4, b[1])) {
-            inSync = true;
-            return {FrameComplete, FrameLong, total};
-        }
-        return kStray;
-    }
-    if (first == ShortProtStart) {
-        if (count < ShortProtLen) return kIncomplete;
-        if (b[4] == ProtEnd && b[3] == static_cast<std::uint8_t>(b[1] + b[2])) {
-            inSync = true;
-            return {FrameComplete, FrameShort, ShortProtLen};
-        }
-        return kStray;
-    }
-    if (IsServiceMark(first)) {
-        if (!inSync) {
-            // Out of sync a lone mark proves nothing: demand three marks in a row at frame
-            // spacing before trusting the alignment again.
-            if (count < 3 * ServiceProtLen) return kIncomplete;
-            if (!IsServiceMark(b[ServiceProtLen]) || !IsServiceMark(b[2 * ServiceProtLen])) {
-                return kStray;
+    switch (kStartClass[b[0]]) {
+        case StartLong: {
+            if (count < 4) return kIncomplete;
+            // The length byte is unsigned; 95 and above cannot fit a frame of 100 bytes.
+            if (b[1] != b[2] || b[3] != LongProtStart || b[1] > MaxLongPayload) return kStray;
+            const int total = b[1] + LongProtOverhead;
+            if (count < total) return kIncomplete;
+            if (b[total - 1] == ProtEnd && b[total - 2] == SumBytes(b + 4, b[1])) {
+                inSync = true;
+                return {FrameComplete, FrameLong, total};
             }
-            inSync = true;
+            return kStray;
         }
-        if (count < ServiceProtLen) return kIncomplete;
-        if (count == ServiceProtLen || IsPlausibleStart(b[ServiceProtLen])) {
-            return {FrameComplete, FrameService, ServiceProtLen};
-        }
-        return kStray;
+        case StartShort:
+            if (count < ShortProtLen) return kIncomplete;
+            if (b[4] == ProtEnd && b[3] == static_cast<std::uint8_t>(b[1] + b[2])) {
+                inSync = true;
+                return {FrameComplete, FrameShort, ShortProtLen};
+            }
+            return kStray;
+        case StartService:
+            if (!inSync) {
+                // Out of sync a lone mark proves nothing: demand three marks in a row at frame
+                // spacing before trusting the alignment again.
+                if (count < 3 * ServiceProtLen) return kIncomplete;
+                if (!IsServiceMark(b[ServiceProtLen]) || !IsServiceMark(b[2 * ServiceProtLen])) {
+                    return kStray;
+                }
+                inSync = true;
+            }
+            if (count < ServiceProtLen) return kIncomplete;
+            // A service frame carries no checksum: the only evidence that the alignment holds is
+            // that the next frame starts where this one ends (or nothing follows yet).
+            if (count == ServiceProtLen || kStartClass[b[ServiceProtLen]] != StartNone) {
+                return {FrameComplete, FrameService, ServiceProtLen};
+            }
+            return kStray;
+        case StartAck:
+            if (inSync) return {FrameComplete, FrameAck, 1};
+            return kStray;
+        default:
+            return kStray;
     }
-    if (first == AckByte && inSync) return {FrameComplete, FrameAck, 1};
-    return kStray;
 }
 
 // --- Port slots and job queue -----------------------------------------------------------------

@@ -14,14 +14,17 @@
 
 namespace {
 
-const std::vector<std::uint8_t>& Stream() {
-    static const std::vector<std::uint8_t> s = MixedStream(1 << 20);
-    return s;
+const std::vector<std::uint8_t>& Stream(StreamMix mix = MixAll) {
+    static const std::vector<std::uint8_t> streams[] = {MixedStream(1 << 20, MixAll),
+                                                        MixedStream(1 << 20, MixLongOnly),
+                                                        MixedStream(1 << 20, MixServiceOnly)};
+    return streams[mix];
 }
 
-// Frame recognition alone, stepping through the stream the way the receive engine does.
+// Frame recognition alone, stepping through the stream the way the receive engine does. The
+// argument picks the stream: 0 everything mixed, 1 long frames only, 2 service frames only.
 void BM_RecogniseFrame(benchmark::State& state) {
-    const std::vector<std::uint8_t>& s = Stream();
+    const std::vector<std::uint8_t>& s = Stream(static_cast<StreamMix>(state.range(0)));
     const int n = static_cast<int>(s.size());
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -44,7 +47,11 @@ void BM_RecogniseFrame(benchmark::State& state) {
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_RecogniseFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecogniseFrame)
+    ->Arg(MixAll)
+    ->Arg(MixLongOnly)
+    ->Arg(MixServiceOnly)
+    ->Unit(benchmark::kMillisecond);
 
 std::int64_t linesSunk = 0;
 void CountLine(int, std::string_view line) {

@@ -3,7 +3,10 @@
 // in the monitor. The frames come through a pseudo-terminal into an open port whose monitor panel
 // is shown (offscreen), with the cycle timer and the event loop of the real program.
 //
-//   link_service_load [seconds]     (default 30)
+//   link_service_load [seconds] [hidden] [nolog] [idle]     (default 30 seconds)
+//
+// hidden keeps the monitor panel hidden, nolog switches its log off, idle sends nothing: the
+// variants show where the time goes.
 //
 // Prints the frames sent and logged, the longest stall of the event loop and the CPU used.
 #include <fcntl.h>
@@ -37,11 +40,14 @@ int CountServiceFrame(int, const std::uint8_t*, int) {
     return 0;
 }
 
-double CpuSeconds() {
+struct Cpu {
+    double user, system;
+};
+Cpu CpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return {static_cast<double>(u.ru_utime.tv_sec) + static_cast<double>(u.ru_utime.tv_usec) / 1e6,
+            static_cast<double>(u.ru_stime.tv_sec) + static_cast<double>(u.ru_stime.tv_usec) / 1e6};
 }
 
 }  // namespace
@@ -49,6 +55,13 @@ double CpuSeconds() {
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
+    bool hidden = false, nolog = false, idle = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        hidden = hidden || a == "hidden";
+        nolog = nolog || a == "nolog";
+        idle = idle || a == "idle";
+    }
     QApplication app(argc, argv);
     QTemporaryDir dir;
     SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
@@ -71,7 +84,8 @@ int main(int argc, char** argv) {
     close(slave);
     SetCtrlVal(panel, COMPANEL_BAUDRATE, 115200);
     ConfigComPort(panel);
-    DisplayPanelCom(kPort);
+    if (!hidden) DisplayPanelCom(kPort);
+    if (nolog) SetCtrlVal(panel, COMPANEL_LOGSWITCH, 0);
 
     // The cycle timer as the program has it: a 1 ms timer control calling Zyklus1ms.
     const std::string uir = dir.path().toStdString() + "/cycle.uir";
@@ -85,7 +99,8 @@ int main(int argc, char** argv) {
     }
     if (LoadPanel(0, uir, 1) <= 0) return 1;
 
-    // The detector: writes the frames that are due by now, every millisecond.
+    // The detector: writes the frames that are due by now, every millisecond. Its ticks double
+    // as the probe of the event loop: the longest time between two of them is the longest stall.
     QElapsedTimer clock;
     std::int64_t framesSent = 0;
     std::vector<std::uint8_t> pending;
@@ -93,9 +108,13 @@ int main(int argc, char** argv) {
     QTimer feeder;
     feeder.setTimerType(Qt::PreciseTimer);
     feeder.setInterval(1);
+    qint64 lastTick = 0, maxStallMs = 0;
     QObject::connect(&feeder, &QTimer::timeout, [&] {
-        if (feeding) {
-            const std::int64_t due = clock.elapsed() * kFramesPerSecond / 1000;
+        const qint64 now = clock.elapsed();
+        if (feeding && now - lastTick > maxStallMs) maxStallMs = now - lastTick;
+        lastTick = now;
+        if (feeding && !idle) {
+            const std::int64_t due = now * kFramesPerSecond / 1000;
             for (; framesSent < due; ++framesSent) {
                 const auto k = static_cast<std::uint8_t>(framesSent);
                 pending.push_back(static_cast<std::uint8_t>(0xA0 | (k & 0x0F)));
@@ -110,33 +129,20 @@ int main(int argc, char** argv) {
         }
     });
 
-    // The probe: the longest time between two of its ticks is the longest stall of the loop.
-    QElapsedTimer probeClock;
-    qint64 lastTick = 0, maxStallMs = 0;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = probeClock.elapsed();
-        if (now - lastTick > maxStallMs) maxStallMs = now - lastTick;
-        lastTick = now;
-    });
-
     const int rxBefore = PortSlots[kPort - 1].rxCount;
-    double cpuStart = 0;
+    Cpu cpuStart{};
     QTimer::singleShot(0, [&] {
         clock.start();
-        probeClock.start();
         cpuStart = CpuSeconds();
         feeder.start();
-        probe.start();
     });
-    double cpuUsed = 0, wall = 0;
+    Cpu cpuUsed{};
+    double wall = 0;
     QTimer::singleShot(seconds * 1000, [&] {
-        cpuUsed = CpuSeconds() - cpuStart;
+        const Cpu end = CpuSeconds();
+        cpuUsed = {end.user - cpuStart.user, end.system - cpuStart.system};
         wall = static_cast<double>(clock.elapsed()) / 1000.0;
         feeding = false;
-        probe.stop();
         // Let the last bytes arrive and the burst end.
         QTimer::singleShot(300, [&] { QApplication::quit(); });
     });
@@ -158,9 +164,12 @@ int main(int argc, char** argv) {
     std::printf("log: %d lines kept, last frame line %s\n", total,
                 lastLineIsLastFrame ? "present" : "MISSING");
     std::printf("longest event-loop stall %lld ms\n", static_cast<long long>(maxStallMs));
-    std::printf("CPU %.2f s in %.1f s: %.1f %% of a core\n", cpuUsed, wall, 100.0 * cpuUsed / wall);
+    const double cpu = cpuUsed.user + cpuUsed.system;
+    std::printf("CPU %.2f s (user %.2f, system %.2f) in %.1f s: %.1f %% of a core\n", cpu,
+                cpuUsed.user, cpuUsed.system, wall, 100.0 * cpu / wall);
     CloseComPort(0);
     close(master);
-    const bool ok = framesSent == framesHandedOn && lines == framesSent && lastLineIsLastFrame;
+    const bool ok = framesSent == framesHandedOn && (nolog || idle || lines == framesSent) &&
+                    (nolog || idle || lastLineIsLastFrame);
     return ok ? 0 : 2;
 }

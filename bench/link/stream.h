@@ -8,7 +8,10 @@
 
 #include "zancom.h"
 
-inline std::vector<std::uint8_t> MixedStream(std::size_t size) {
+// What the stream carries: everything mixed, or one kind alone (the extremes of frame size).
+enum StreamMix { MixAll, MixLongOnly, MixServiceOnly };
+
+inline std::vector<std::uint8_t> MixedStream(std::size_t size, StreamMix mix = MixAll) {
     std::vector<std::uint8_t> s;
     s.reserve(size + MaxProtLen * 4);
     std::mt19937 rng(12345);
@@ -16,7 +19,7 @@ inline std::vector<std::uint8_t> MixedStream(std::size_t size) {
     std::uint8_t frame[MaxProtLen];
     std::uint8_t payload[MaxLongPayload];
     while (s.size() < size) {
-        const auto pick = rng() % 100;
+        const auto pick = mix == MixLongOnly ? 0 : mix == MixServiceOnly ? 60 : rng() % 100;
         if (pick < 35) {  // long frame, payload 0 to 94 bytes
             const int n = static_cast<int>(rng() % (MaxLongPayload + 1));
             for (int i = 0; i < n; ++i) payload[i] = byte();
