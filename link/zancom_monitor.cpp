@@ -54,27 +54,37 @@ constexpr std::array<char, 200> kDigitPairs = MakeDigitPairs();
 
 // Right-aligned in width characters, wider when the number needs it (as "%*d" does).
 char* PutNumber(char* out, int value, int width) {
+    constexpr int kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    if (value >= 0 && width >= 1 && width <= 7 && value < kPow10[width]) {
+        // The usual case: the number fits its field. Digits from the right, blanks before.
+        char* p = out + width;
+        auto v = static_cast<unsigned>(value);
+        while (v >= 100) {
+            p -= 2;
+            std::memcpy(p, &kDigitPairs[2 * (v % 100)], 2);
+            v /= 100;
+        }
+        if (v >= 10) {
+            p -= 2;
+            std::memcpy(p, &kDigitPairs[2 * v], 2);
+        } else {
+            *--p = static_cast<char>('0' + v);
+        }
+        while (p > out) *--p = ' ';
+        return out + width;
+    }
     char digits[12];
-    char* end = digits + sizeof digits;
-    char* p = end;
+    int n = 0;
     const bool negative = value < 0;
     unsigned v = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    while (v >= 100) {
-        p -= 2;
-        std::memcpy(p, &kDigitPairs[2 * (v % 100)], 2);
-        v /= 100;
-    }
-    if (v >= 10) {
-        p -= 2;
-        std::memcpy(p, &kDigitPairs[2 * v], 2);
-    } else {
-        *--p = static_cast<char>('0' + v);
-    }
-    if (negative) *--p = '-';
-    const int n = static_cast<int>(end - p);
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (negative) digits[n++] = '-';
     for (int i = n; i < width; ++i) *out++ = ' ';
-    std::memcpy(out, p, static_cast<std::size_t>(n));
-    return out + n;
+    while (n > 0) *out++ = digits[--n];
+    return out;
 }
 
 // A text of known length, copied in one go.

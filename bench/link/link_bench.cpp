@@ -53,9 +53,10 @@ BENCHMARK(BM_RecogniseFrame)
     ->Arg(MixServiceOnly)
     ->Unit(benchmark::kMillisecond);
 
-std::int64_t linesSunk = 0;
+std::int64_t linesSunk = 0, charsSunk = 0;
 void CountLine(int, std::string_view line) {
-    linesSunk += static_cast<std::int64_t>(line.size());
+    ++linesSunk;
+    charsSunk += static_cast<std::int64_t>(line.size());
 }
 
 // The same stream through an open port: read, recognise, hand on, and format every log line,
@@ -84,12 +85,14 @@ void BM_ReceivePath(benchmark::State& state) {
         }
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(s.size()));
-    state.counters["logchars/iter"] = benchmark::Counter(static_cast<double>(linesSunk) /
-                                                         static_cast<double>(state.iterations()));
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(linesSunk), benchmark::Counter::kIsRate);
+    state.counters["chars/line"] =
+        benchmark::Counter(static_cast<double>(charsSunk) / static_cast<double>(linesSunk));
     SetMonitorLineSink(nullptr);
     CloseComPort(kPort);
     DetachMemoryPort(kPort);
-    linesSunk = 0;
+    linesSunk = charsSunk = 0;
 }
 BENCHMARK(BM_ReceivePath)->Unit(benchmark::kMillisecond);
 
