@@ -35,8 +35,14 @@ constexpr int kPort = 1;
 constexpr int kFramesPerSecond = 3840;
 std::int64_t framesHandedOn = 0;
 
+std::int64_t cycles = 0;
+
 int CountServiceFrame(int, const std::uint8_t*, int) {
     ++framesHandedOn;
+    return 0;
+}
+int CountCycle() {
+    ++cycles;
     return 0;
 }
 
@@ -67,6 +73,7 @@ int main(int argc, char** argv) {
     SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
     RegisterZancomCallbacks();
     SetServicedatenVerarbeiten(CountServiceFrame);
+    SetRefresh(CountCycle);
 
     int master = -1, slave = -1;
     char name[128] = {};
@@ -131,15 +138,18 @@ int main(int argc, char** argv) {
 
     const int rxBefore = PortSlots[kPort - 1].rxCount;
     Cpu cpuStart{};
+    std::int64_t cyclesStart = 0, cyclesRun = 0;
     QTimer::singleShot(0, [&] {
         clock.start();
         cpuStart = CpuSeconds();
+        cyclesStart = cycles;
         feeder.start();
     });
     Cpu cpuUsed{};
     double wall = 0;
     QTimer::singleShot(seconds * 1000, [&] {
         const Cpu end = CpuSeconds();
+        cyclesRun = cycles - cyclesStart;
         cpuUsed = {end.user - cpuStart.user, end.system - cpuStart.system};
         wall = static_cast<double>(clock.elapsed()) / 1000.0;
         feeding = false;
@@ -163,7 +173,8 @@ int main(int argc, char** argv) {
                 static_cast<long long>(lines));
     std::printf("log: %d lines kept, last frame line %s\n", total,
                 lastLineIsLastFrame ? "present" : "MISSING");
-    std::printf("longest event-loop stall %lld ms\n", static_cast<long long>(maxStallMs));
+    std::printf("longest event-loop stall %lld ms, %.0f link cycles a second\n",
+                static_cast<long long>(maxStallMs), static_cast<double>(cyclesRun) / wall);
     const double cpu = cpuUsed.user + cpuUsed.system;
     std::printf("CPU %.2f s (user %.2f, system %.2f) in %.1f s: %.1f %% of a core\n", cpu,
                 cpuUsed.user, cpuUsed.system, wall, 100.0 * cpu / wall);
