@@ -25,7 +25,11 @@ TextBoxWidget::TextBoxWidget(QWidget* parent) : QAbstractScrollArea(parent) {
 
 // Changes are painted in batches: many lines appended within one interval cost one repaint.
 void TextBoxWidget::changed() {
-    if (!dirty_) {
+    if (!isVisible()) {
+        dirty_ = true;  // painted when shown
+        return;
+    }
+    if (!dirty_ || !repaint_.isActive()) {
         dirty_ = true;
         repaint_.start();
     }
@@ -119,6 +123,13 @@ void TextBoxWidget::paintEvent(QPaintEvent*) {
         }
         p.drawText(x, y + fm.ascent(), lines_[i]);
     }
+}
+
+void TextBoxWidget::showEvent(QShowEvent* e) {
+    QAbstractScrollArea::showEvent(e);
+    dirty_ = false;
+    syncScrollBar();
+    viewport()->update();
 }
 
 void TextBoxWidget::resizeEvent(QResizeEvent* e) {

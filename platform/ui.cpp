@@ -290,6 +290,8 @@ void ApplyDefault(Control& c) {
     QSignalBlocker block(c.body);
     switch (c.kind) {
         case Kind::Numeric:
+            if (auto* n = qobject_cast<NumericDisplay*>(c.body))
+                n->setValue(KeyDouble(d, "value", 0));
             if (auto* s = qobject_cast<QSpinBox*>(c.body)) s->setValue(KeyInt(d, "value", 0));
             if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body))
                 s->setValue(KeyDouble(d, "value", 0));
@@ -379,9 +381,20 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
     switch (c.kind) {
         case Kind::Numeric: {
             bool indicator = KeyInt(d, "indicator", 0) != 0;
+            c.isDouble = KeyText(d, "type", "int") == "double";
+            if (indicator) {
+                auto* n = new NumericDisplay(holder);
+                n->setWhole(!c.isDouble);
+                n->setDecimals(c.isDouble ? KeyInt(d, "precision", 2) : 0);
+                n->setMinimum(c.isDouble ? KeyDouble(d, "min", -1e9)
+                                         : KeyInt(d, "min", -2147483647));
+                n->setMaximum(c.isDouble ? KeyDouble(d, "max", 1e9) : KeyInt(d, "max", 2147483647));
+                n->setHex(KeyInt(d, "hex", 0) != 0);
+                body = n;
+                break;
+            }
             QAbstractSpinBox* box;
-            if (KeyText(d, "type", "int") == "double") {
-                c.isDouble = true;
+            if (c.isDouble) {
                 auto* s = new QDoubleSpinBox(holder);
                 s->setDecimals(KeyInt(d, "precision", 2));
                 s->setRange(KeyDouble(d, "min", -1e9), KeyDouble(d, "max", 1e9));
@@ -404,28 +417,20 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
                 box = s;
             }
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (indicator) {
-                box->setReadOnly(true);
-                box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-                box->setFocusPolicy(Qt::NoFocus);
-                box->setStyleSheet("QAbstractSpinBox { background: palette(window); }");
-            }
             body = box;
             break;
         }
         case Kind::Ring:
         case Kind::TextRing: {
-            auto* combo = new QComboBox(holder);
+            // An indicator ring shows a state; the user cannot change it.
+            QComboBox* combo =
+                KeyInt(d, "indicator", 0) ? new RingDisplay(holder) : new QComboBox(holder);
             // A pick of another item is a change and a commit; picking the item already chosen
             // only commits. Program changes are made with signals blocked and raise neither.
             QObject::connect(combo, &QComboBox::currentIndexChanged,
                              [handle, id] { Fire(handle, id, EventValueChanged); });
             QObject::connect(combo, &QComboBox::activated,
                              [handle, id] { Fire(handle, id, EventCommit); });
-            if (KeyInt(d, "indicator", 0)) {  // shows a state; the user cannot change it
-                combo->setFocusPolicy(Qt::NoFocus);
-                combo->setAttribute(Qt::WA_TransparentForMouseEvents);
-            }
             body = combo;
             break;
         }
@@ -913,8 +918,16 @@ int SetCtrlVal(int panel, int control, int value) {
         QSignalBlocker block(c.body);
         switch (c.kind) {
             case Kind::Numeric:
-                if (auto* s = qobject_cast<QSpinBox*>(c.body)) s->setValue(value);
-                if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) s->setValue(value);
+                // Live displays set the same values again and again: a value that does not
+                // change the control must not cost a repaint.
+                if (auto* n = qobject_cast<NumericDisplay*>(c.body)) n->setValue(value);
+                if (auto* s = qobject_cast<QSpinBox*>(c.body)) {
+                    if (s->value() != std::clamp(value, s->minimum(), s->maximum()))
+                        s->setValue(value);
+                }
+                if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
+                    if (s->value() != static_cast<double>(value)) s->setValue(value);
+                }
                 return 0;
             case Kind::Ring:
                 if (auto* combo = qobject_cast<QComboBox*>(c.body)) {
@@ -957,9 +970,14 @@ int SetCtrlVal(int panel, int control, double value) {
         if (c.kind != Kind::Numeric)
             return SetCtrlVal(panel, control, static_cast<int>(std::lround(value)));
         QSignalBlocker block(c.body);
-        if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) s->setValue(value);
-        if (auto* s = qobject_cast<QSpinBox*>(c.body))
-            s->setValue(static_cast<int>(std::lround(value)));
+        if (auto* n = qobject_cast<NumericDisplay*>(c.body)) n->setValue(value);
+        if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
+            if (s->value() != s->valueFromText(s->textFromValue(value))) s->setValue(value);
+        }
+        if (auto* s = qobject_cast<QSpinBox*>(c.body)) {
+            int v = static_cast<int>(std::lround(value));
+            if (s->value() != std::clamp(v, s->minimum(), s->maximum())) s->setValue(v);
+        }
         return 0;
     });
 }
@@ -998,6 +1016,8 @@ int GetCtrlVal(int panel, int control, int& value) {
     return WithControl(panel, control, [&](Panel&, Control& c) -> int {
         switch (c.kind) {
             case Kind::Numeric:
+                if (auto* n = qobject_cast<NumericDisplay*>(c.body))
+                    value = static_cast<int>(std::lround(n->value()));
                 if (auto* s = qobject_cast<QSpinBox*>(c.body)) value = s->value();
                 if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body))
                     value = static_cast<int>(std::lround(s->value()));
@@ -1036,6 +1056,10 @@ int GetCtrlVal(int panel, int control, double& value) {
     return WithControl(panel, control, [&](Panel&, Control& c) -> int {
         if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
             value = s->value();
+            return 0;
+        }
+        if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
+            value = n->value();
             return 0;
         }
         int v = 0;
@@ -1114,11 +1138,19 @@ int SetCtrlAttribute(int panel, int control, int attr, int value) {
                     attr == AttrMinValue ? b->setMinimum(value) : b->setMaximum(value);
                     return 0;
                 }
+                if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
+                    attr == AttrMinValue ? n->setMinimum(value) : n->setMaximum(value);
+                    return 0;
+                }
                 return UiErrBadAttribute;
             case AttrPrecision:
                 if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
                     QSignalBlocker block(s);
                     s->setDecimals(value);
+                    return 0;
+                }
+                if (auto* n = qobject_cast<NumericDisplay*>(c.body); n && c.isDouble) {
+                    n->setDecimals(value);
                     return 0;
                 }
                 return UiErrBadAttribute;
@@ -1211,6 +1243,11 @@ int SetCtrlAttribute(int panel, int control, int attr, double value) {
             attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
             return 0;
         }
+        if (auto* n = qobject_cast<NumericDisplay*>(c.body);
+            n && (attr == AttrMinValue || attr == AttrMaxValue)) {
+            attr == AttrMinValue ? n->setMinimum(value) : n->setMaximum(value);
+            return 0;
+        }
         return SetCtrlAttribute(panel, control, attr, static_cast<int>(std::lround(value)));
     });
 }
@@ -1270,6 +1307,10 @@ int GetCtrlAttribute(int panel, int control, int attr, int& value) {
                     value = attr == AttrMinValue ? s->minimum() : s->maximum();
                     return 0;
                 }
+                if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
+                    value = static_cast<int>(attr == AttrMinValue ? n->minimum() : n->maximum());
+                    return 0;
+                }
                 return UiErrBadAttribute;
             case AttrOnColor:
             case AttrOffColor:
@@ -1316,10 +1357,18 @@ int GetCtrlAttribute(int panel, int control, int attr, int& value) {
                     value = s->isReadOnly() ? 1 : 0;
                     return 0;
                 }
+                if (qobject_cast<NumericDisplay*>(c.body)) {
+                    value = 1;
+                    return 0;
+                }
                 return UiErrBadAttribute;
             case AttrPrecision:
                 if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
                     value = s->decimals();
+                    return 0;
+                }
+                if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
+                    value = n->decimals();
                     return 0;
                 }
                 return UiErrBadAttribute;
@@ -1338,6 +1387,11 @@ int GetCtrlAttribute(int panel, int control, int attr, double& value) {
         if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body);
             s && (attr == AttrMinValue || attr == AttrMaxValue)) {
             value = attr == AttrMinValue ? s->minimum() : s->maximum();
+            return 0;
+        }
+        if (auto* n = qobject_cast<NumericDisplay*>(c.body);
+            n && (attr == AttrMinValue || attr == AttrMaxValue)) {
+            value = attr == AttrMinValue ? n->minimum() : n->maximum();
             return 0;
         }
         int v = 0;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <cmath>
 
 #include "ui.h"
 
@@ -36,6 +37,76 @@ void LedWidget::paintEvent(QPaintEvent*) {
         p.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+NumericDisplay::NumericDisplay(QWidget* parent) : QLabel(parent) {
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setContentsMargins(4, 0, 4, 0);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base).darker(104));
+    setPalette(pal);
+    showValue();
+}
+
+void NumericDisplay::setValue(double v) {
+    v = qBound(min_, v, max_);
+    if (whole_) v = std::round(v);
+    value_ = v;
+    showValue();
+}
+
+void NumericDisplay::setMinimum(double v) {
+    min_ = v;
+    if (max_ < min_) max_ = min_;
+    setValue(value_);
+}
+
+void NumericDisplay::setMaximum(double v) {
+    max_ = v;
+    if (min_ > max_) min_ = max_;
+    setValue(value_);
+}
+
+void NumericDisplay::setDecimals(int d) {
+    decimals_ = qMax(0, d);
+    showValue();
+}
+
+void NumericDisplay::setHex(bool hex) {
+    hex_ = hex;
+    showValue();
+}
+
+void NumericDisplay::showValue() {
+    QString t;
+    if (hex_) {
+        t = "0x" + QString::number(static_cast<qlonglong>(value_), 16).toUpper();
+    } else if (whole_) {
+        t = QString::number(static_cast<qlonglong>(value_));
+    } else {
+        t = QString::number(value_, 'f', decimals_);
+    }
+    if (t != text()) setText(t);  // an unchanged text costs no repaint
+}
+
+RingDisplay::RingDisplay(QWidget* parent) : QComboBox(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(true);
+}
+
+void RingDisplay::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Base).darker(104));
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(isEnabled() ? palette().color(QPalette::Text) : palette().color(QPalette::Mid));
+    p.drawText(r.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, currentText());
 }
 
 SwitchWidget::SwitchWidget(QWidget* parent) : QAbstractButton(parent) {

@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -46,6 +48,43 @@ class SwitchWidget : public QAbstractButton {
     QString offText_ = "Off";
 };
 
+// A numeric indicator: shows a number the program sets, nothing to edit. Cheaper to repaint
+// than a read-only spin box, which matters for the live displays that change several times a
+// second; it repaints only when the shown text changes.
+class NumericDisplay : public QLabel {
+    Q_OBJECT
+  public:
+    explicit NumericDisplay(QWidget* parent = nullptr);
+    double value() const { return value_; }
+    void setValue(double v);  // kept within the range; whole numbers unless decimals > 0
+    double minimum() const { return min_; }
+    double maximum() const { return max_; }
+    void setMinimum(double v);
+    void setMaximum(double v);
+    int decimals() const { return decimals_; }
+    void setDecimals(int d);
+    void setHex(bool hex);
+    void setWhole(bool whole) { whole_ = whole; }
+
+  private:
+    void showValue();
+    double value_ = 0, min_ = -2147483647.0, max_ = 2147483647.0;
+    int decimals_ = 0;
+    bool hex_ = false;
+    bool whole_ = true;
+};
+
+// A ring shown as an indicator: its items and selection as a ring has them, painted as a plain
+// framed text that covers its background, so a change repaints only itself.
+class RingDisplay : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit RingDisplay(QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
 // A line entry that reports each key before it is applied; the handler returns true to let
 // the entry apply it, false to swallow it.
 class KeyLineEdit : public QLineEdit {
@@ -78,6 +117,7 @@ class TextBoxWidget : public QAbstractScrollArea {
   protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
