@@ -1,4 +1,5 @@
 // The protocol log: line formats, switches, the clear button and the bounded text box.
+#include <cstdio>
 #include <cstring>
 
 #include "link_fixture.h"
@@ -46,6 +47,36 @@ TEST_F(MonitorTest, LineNumbersWidenAndWrapWithoutOverflow) {
     EXPECT_EQ(lines[0].substr(0, 10), "\nT:     1 ");
     EXPECT_EQ(lines[1].substr(0, 10), "R:1000000 ");
     EXPECT_EQ(lines[1].substr(23), "  1| 06 ");
+}
+
+TEST_F(MonitorTest, FrameLinesOfEveryLengthMatchThePrintfFormats) {
+    // Every long frame length, logged both ways, against lines made with printf formats.
+    std::uint8_t payload[MaxLongPayload];
+    std::uint8_t frame[MaxProtLen];
+    for (int n = 0; n <= MaxLongPayload; ++n) {
+        for (int i = 0; i < n; ++i) payload[i] = static_cast<std::uint8_t>(i * 53 + n);
+        const int len = BuildLongFrame(payload, n, frame);
+        ResetTextBox(panel, COMPANEL_LOG, "");
+        const int tx = slot().txCount + 1, rx = slot().rxCount + 1;
+        TransmitProt(kPort, frame, len);
+        peer->Send(Bytes(frame, frame + len));
+        Cycle();
+        char expected[400];
+        const char* stamp = TimeStrMs();
+        int k = std::snprintf(expected, sizeof expected, "\nT:%6d %s %3d| ", tx, stamp, len);
+        for (int i = 0; i < len; ++i)
+            k += std::snprintf(expected + k, sizeof expected - k, "%02X ", frame[i]);
+        std::vector<std::string> lines = LogLines();
+        ASSERT_EQ(lines.size(), 2u) << n;
+        // The transmit line was made a millisecond before the cycle: compare around the stamp.
+        EXPECT_EQ(lines[0].substr(0, 10), std::string(expected, 10)) << n;
+        EXPECT_EQ(lines[0].substr(22), std::string(expected + 22)) << n;
+        k = std::snprintf(expected, sizeof expected, "R:%6d %s %3d| ", rx, stamp, len);
+        for (int i = 0; i < len; ++i)
+            k += std::snprintf(expected + k, sizeof expected - k, "%02X ", frame[i]);
+        EXPECT_EQ(lines[1], expected) << n;
+        peer->TakeWritten();
+    }
 }
 
 TEST_F(MonitorTest, TransmitLineIsSetOffByALineBreak) {
