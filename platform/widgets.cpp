@@ -40,15 +40,21 @@ void LedWidget::paintEvent(QPaintEvent*) {
 }
 
 NumericDisplay::NumericDisplay(QWidget* parent) : QLabel(parent) {
-    setFrameShape(QFrame::StyledPanel);
-    setFrameShadow(QFrame::Sunken);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setContentsMargins(4, 0, 4, 0);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Base).darker(104));
-    setPalette(pal);
     showValue();
+}
+
+void NumericDisplay::paintEvent(QPaintEvent*) {
+    // The same plain frame as the ring indicators: a filled box with a thin border.
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Base).darker(104));
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(isEnabled() ? palette().color(QPalette::Text) : palette().color(QPalette::Mid));
+    p.drawText(r.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignRight, text());
 }
 
 void NumericDisplay::setValue(double v) {

@@ -66,6 +66,9 @@ class NumericDisplay : public QLabel {
     void setHex(bool hex);
     void setWhole(bool whole) { whole_ = whole; }
 
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
   private:
     void showValue();
     double value_ = 0, min_ = -2147483647.0, max_ = 2147483647.0;
