@@ -1,6 +1,8 @@
 // What the parts of zancom share among themselves and nobody else needs.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "zancom.h"
@@ -16,6 +18,24 @@ inline PortSlot& Slot(int port) {
 // The port's monitor panel, 0 when the port is closed or the number is out of range.
 inline int PanelOf(int port) {
     return IsPortNumber(port) ? IdCompanel[port - 1] : 0;
+}
+
+// The open ports as a bit set, bit n - 1 for port n, kept in step with IdCompanel, so that a
+// cycle visits only the open ports, in ascending order.
+extern std::array<std::uint64_t, MaxComPorts / 64> openPorts;
+inline void MarkPortOpen(int port, bool open) {
+    const std::uint64_t bit = std::uint64_t{1} << ((port - 1) & 63);
+    std::uint64_t& word = openPorts[static_cast<std::size_t>((port - 1) >> 6)];
+    word = open ? word | bit : word & ~bit;
+}
+// The lowest open port above the given one (0 to start), or 0 when there is none.
+inline int NextOpenPort(int after) {
+    for (int index = after; index < MaxComPorts; index = (index | 63) + 1) {
+        const std::uint64_t bits =
+            openPorts[static_cast<std::size_t>(index >> 6)] & (~std::uint64_t{0} << (index & 63));
+        if (bits != 0) return (index & ~63) + std::countr_zero(bits) + 1;
+    }
+    return 0;
 }
 
 // The port a monitor panel belongs to, read from its port number control; 0 when the panel is

@@ -48,6 +48,7 @@ int OpenComPort(int port) {
         return -1;
     }
     IdCompanel[port - 1] = panel;
+    MarkPortOpen(port, true);
     Slot(port).inSync = true;
     return panel;
 }
@@ -106,6 +107,7 @@ void ClosePort(int port) {
     Slot(port).jobCount = 0;
     const int panel = IdCompanel[port - 1];
     IdCompanel[port - 1] = 0;
+    MarkPortOpen(port, false);
     DiscardPanel(panel);
     CloseCom(port);
 }
@@ -113,9 +115,7 @@ void ClosePort(int port) {
 
 int CloseComPort(int port) {
     if (port == 0) {
-        for (int p = 1; p <= MaxComPorts; ++p) {
-            if (IdCompanel[p - 1] != 0) ClosePort(p);
-        }
+        for (int p = NextOpenPort(0); p != 0; p = NextOpenPort(p)) ClosePort(p);
         return 0;
     }
     if (PanelOf(port) == 0) return -1;

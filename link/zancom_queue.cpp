@@ -7,6 +7,10 @@
 std::array<PortSlot, MaxComPorts> PortSlots{};
 std::array<int, MaxComPorts> IdCompanel{};
 
+namespace zancom {
+std::array<std::uint64_t, MaxComPorts / 64> openPorts{};
+}
+
 using namespace zancom;
 
 int IniComJob(int port, const std::uint8_t* frame, int length, int sendCount, int context,

@@ -109,7 +109,7 @@ int Zyklus1ms(int panel, int control, int event, void*, int, int) {
 
 bool ComIdle() {
     if (ComAnyInput()) return false;
-    for (int port = 1; port <= MaxComPorts; ++port) {
+    for (int port = NextOpenPort(0); port != 0; port = NextOpenPort(port)) {
         const int panel = IdCompanel[port - 1];
         if (panel == 0 || PortSlots[port - 1].jobCount == 0) continue;
         if (!TimerRunning(panel, COMPANEL_ANSWERTIMER)) return false;
@@ -210,7 +210,9 @@ int ComPoll() {
     // The platform tells us cheaply whether any port has bytes or a failure waiting; when none
     // has, a quiet port costs only the look at its queue.
     const bool anyInput = ComAnyInput();
-    for (int port = 1; port <= MaxComPorts; ++port) {
+    // Only open ports are visited, in ascending order; the set is read afresh at every step, so
+    // a port that a handler opens or closes is seen as the plain loop over all slots would.
+    for (int port = NextOpenPort(0); port != 0; port = NextOpenPort(port)) {
         const int panel = IdCompanel[port - 1];
         if (panel == 0) continue;
         const int waiting = anyInput ? GetInQLen(port) : 0;

@@ -397,3 +397,45 @@ TEST_F(CycleTimerTest, SleepingCycleStillServesEveryExchange) {
 
 }  // namespace
 }  // namespace linktest
+
+namespace linktest {
+namespace {
+
+std::vector<int> writeOrder;
+void RecordWriter(MemoryPortPeer&, const std::uint8_t*, int, void* data) {
+    writeOrder.push_back(static_cast<int>(reinterpret_cast<std::intptr_t>(data)));
+}
+
+TEST_F(EngineTest, CycleVisitsEveryOpenPortInAscendingOrder) {
+    // Ports on both sides of the 64-port word boundaries, opened out of order.
+    const std::vector<int> ports = {256, 65, 1, 200, 64, 128, 129};
+    writeOrder.clear();
+    peer->SetWriteHook(RecordWriter, reinterpret_cast<void*>(std::intptr_t{kPort}));
+    Queue(kShortFrame);
+    for (int p : ports) {
+        MemoryPortPeer& other = AttachMemoryPort(p);
+        other.SetWriteHook(RecordWriter, reinterpret_cast<void*>(std::intptr_t{p}));
+        ASSERT_GT(OpenComPort(p), 0) << p;
+        IniComJob(p, kShortFrame.data(), 5, 1, 0, nullptr, nullptr);
+    }
+    Cycle();
+    EXPECT_EQ(writeOrder, (std::vector<int>{1, kPort, 64, 65, 128, 129, 200, 256}));
+    // Closed ports drop out; the rest are still visited.
+    CloseComPort(64);
+    CloseComPort(256);
+    Cycle(IntervalMs(COMPANEL_ANSWERTIMER) + 1);  // the first jobs go unanswered and fail
+    writeOrder.clear();
+    for (int p : {129, 1, 200, 65, 128, int{kPort}}) {
+        IniComJob(p, kShortFrame.data(), 5, 1, 0, nullptr, nullptr);
+    }
+    Cycle();
+    EXPECT_EQ(writeOrder, (std::vector<int>{1, kPort, 65, 128, 129, 200}));
+    peer->SetWriteHook(nullptr, nullptr);
+    for (int p : ports) {
+        CloseComPort(p);
+        DetachMemoryPort(p);
+    }
+}
+
+}  // namespace
+}  // namespace linktest
