@@ -25,6 +25,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "clock.h"
@@ -607,17 +608,37 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
 }
 
 void SetOrder(Panel& p) {
-    // Keyboard focus moves through the controls as they are laid out: row by row, left to right.
-    std::vector<Control*> order;
+    // Keyboard focus follows the layout: group by group, as the frames stand in columns (left
+    // column first, top to bottom), and inside a group row by row, left to right. A control
+    // outside every frame is a group of its own.
+    std::vector<QRect> frames;
     for (auto& c : p.controls)
-        if (c.body && c.body->focusPolicy() != Qt::NoFocus) order.push_back(&c);
-    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) {
-        QRect ra = a->holder->geometry(), rb = b->holder->geometry();
-        if (std::abs(ra.top() - rb.top()) > 8) return ra.top() < rb.top();
-        return ra.left() < rb.left();
-    });
+        if (c.kind == Kind::Frame && c.holder) frames.push_back(c.holder->geometry());
+    auto groupOf = [&](const QRect& r) {
+        QRect best = r;
+        for (const QRect& f : frames)
+            if (f.contains(r.center()) &&
+                (best == r || f.width() * f.height() < best.width() * best.height()))
+                best = f;
+        return best;
+    };
+    struct Entry {
+        Control* c;
+        QRect group, r;
+    };
+    std::vector<Entry> order;
+    for (auto& c : p.controls)
+        if (c.body && c.body->focusPolicy() != Qt::NoFocus)
+            order.push_back({&c, groupOf(c.holder->geometry()), c.holder->geometry()});
+    // Keys rather than pairwise rules, so the order is consistent: frames whose left edges lie
+    // within 20 pixels form a column; rows within 10 pixels count as one row.
+    auto key = [](const Entry& e) {
+        return std::make_tuple(e.group.left() / 20, e.group.top(), e.r.top() / 10, e.r.left());
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
     for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1]->body, order[i]->body);
+        QWidget::setTabOrder(order[i - 1].c->body, order[i].c->body);
 }
 
 void DestroyPanel(int handle) {

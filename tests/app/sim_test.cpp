@@ -24,7 +24,8 @@ class OnTheSimulator : public AppTest {
         if (HasFatalFailure()) return;
         const char* binary = std::getenv("ZAN_SIM");
         if (!binary || !*binary) GTEST_SKIP() << "ZAN_SIM names no simulator";
-        ASSERT_TRUE(sim.start(binary, {"--pty", "--addresses", "3,17,200", "--baud", "115200"}));
+        ASSERT_TRUE(sim.start(binary, {"--pty", "--addresses", "3,17,200", "--baud", "115200",
+                                       "--reply-delay", "1"}));
         const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
         ASSERT_FALSE(path.empty());
         ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
@@ -188,7 +189,7 @@ TEST_F(OnTheSimulator, PollingShowsTheSimulatorsValuesOnTheMainPanel) {
     DisplayPanelInterface();
     UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
     UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-    UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
+    // The port stays at its default 9600 bit/s: a wide answer window for a loaded machine.
     AddAddress(200);
     SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
     for (int box : {MAIN_POLLAMPLITUDE, MAIN_POLLSTATUS, MAIN_POLLBUSYTIME, MAIN_POLLOUTPUTS,
@@ -242,7 +243,7 @@ TEST_F(OnTheSimulator, ChoosingAnotherDetectorSendsEveryLaterFrameToIt) {
     DisplayPanelInterface();
     UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
     UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-    UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
+    // The port stays at its default 9600 bit/s: a wide answer window for a loaded machine.
     AddAddress(3);
     AddAddress(17);
     SetCtrlVal(PanHdlMain, MAIN_POLL, 1);

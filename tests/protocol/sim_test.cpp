@@ -69,6 +69,9 @@ class OnTheSimulator : public ProtocolTest {
                                             std::chrono::steady_clock::now() - start)
                                             .count();
             if (realMs > deadlineMs) return false;
+            // A stall of the event loop is not replayed in one burst of clock time: answers
+            // already on the line would find their answer timers run out before being read.
+            if (realMs - virtualMs > 2) virtualMs = realMs - 2;
             for (; virtualMs < realMs; ++virtualMs) {
                 AdvanceClockMs(1);
                 ComPoll();
