@@ -17,6 +17,10 @@ TextBoxWidget::TextBoxWidget(QWidget* parent) : QAbstractScrollArea(parent) {
     repaint_.setSingleShot(true);
     repaint_.setInterval(40);
     connect(&repaint_, &QTimer::timeout, this, [this] {
+        // Lines coming faster than a screenful per repaint cannot be read as they pass: paint
+        // less often then, which keeps a fast service stream cheap to show.
+        repaint_.setInterval(added_ > visibleLines() ? 100 : 40);
+        added_ = 0;
         dirty_ = false;
         syncScrollBar();
         viewport()->update();
@@ -36,6 +40,8 @@ void TextBoxWidget::changed() {
 }
 
 void TextBoxWidget::insertLine(int index, QString text) {
+    ++added_;
+    longest_ = qMax(longest_, static_cast<int>(text.size()));
     if (index < 0 || index >= lineCount()) {
         lines_.push_back(std::move(text));
     } else {
@@ -59,9 +65,13 @@ void TextBoxWidget::deleteLine(int index) {
 void TextBoxWidget::reset(const QString& text) {
     lines_.clear();
     first_ = 0;
+    longest_ = 0;
     selA_ = selB_ = -1;
     if (!text.isEmpty()) {
-        for (const QString& l : text.split('\n')) lines_.push_back(l);
+        for (const QString& l : text.split('\n')) {
+            longest_ = qMax(longest_, static_cast<int>(l.size()));
+            lines_.push_back(l);
+        }
     }
     changed();
 }
@@ -92,18 +102,17 @@ QString TextBoxWidget::allText() const {
 
 void TextBoxWidget::syncScrollBar() {
     QScrollBar* v = verticalScrollBar();
-    QSignalBlocker block(v);
     v->setRange(0, qMax(0, lineCount() - visibleLines()));
     v->setPageStep(visibleLines());
     v->setValue(first_);
-    int widest = 0;
+    // The widest line ever held sets the horizontal range, so the bar does not come and go as
+    // lines scroll by; with the monospace log font the width follows from the length.
     QFontMetrics fm = fontMetrics();
-    int last = qMin(lineCount(), first_ + visibleLines() + 1);
-    for (int i = first_; i < last; ++i) widest = qMax(widest, fm.horizontalAdvance(lines_[i]));
+    int charWidth = fm.horizontalAdvance(QLatin1Char('0'));
     QScrollBar* h = horizontalScrollBar();
-    QSignalBlocker blockH(h);
-    h->setRange(0, qMax(0, widest + 8 - viewport()->width()));
+    h->setRange(0, qMax(0, longest_ * charWidth + 8 - viewport()->width()));
     h->setPageStep(viewport()->width());
+    h->setSingleStep(charWidth * 3);
 }
 
 void TextBoxWidget::paintEvent(QPaintEvent*) {
@@ -121,7 +130,18 @@ void TextBoxWidget::paintEvent(QPaintEvent*) {
         } else {
             p.setPen(palette().text().color());
         }
-        p.drawText(x, y + fm.ascent(), lines_[i]);
+        const QString& line = lines_[i];
+        if (line.startsWith('\n')) {
+            // A line that begins with a line break is set off from what went before by a rule
+            // above it; its text follows the break.
+            p.save();
+            p.setPen(palette().color(QPalette::Midlight));
+            p.drawLine(0, y, viewport()->width(), y);
+            p.restore();
+            p.drawText(x, y + fm.ascent(), line.mid(line.lastIndexOf('\n') + 1));
+        } else {
+            p.drawText(x, y + fm.ascent(), line);
+        }
     }
 }
 

@@ -134,6 +134,9 @@ class TextBoxWidget : public QAbstractScrollArea {
     void copySelection();
     std::deque<QString> lines_;
     int first_ = 0;
+    int longest_ = 0;
+    int added_ = 0;  // lines inserted since the last repaint            // characters of the
+                     // longest line held since the last reset
     int selA_ = -1, selB_ = -1;  // selected whole lines, inclusive; -1 none
     bool dirty_ = false;
     QTimer repaint_;
