@@ -178,6 +178,7 @@ struct PortSlot {
     int rxCount;                          // receive lines started, never reset
     std::array<char, RxLineSize> rxLine;  // receive log line being assembled, NUL-terminated
     int rxLineLen;                        // characters in rxLine
+    bool answerTimedOut;  // the answer timer ran out; the line gets a last look before serving
 };
 
 extern std::array<PortSlot, MaxComPorts> PortSlots;

@@ -238,6 +238,14 @@ void ServeComJobs(int port) {
     if (panel == 0) return;
     PortSlot& slot = Slot(port);
     if (slot.jobCount == 0 || TimerRunning(panel, COMPANEL_ANSWERTIMER)) return;
+    if (slot.answerTimedOut) {
+        slot.answerTimedOut = false;
+        // The answer timer has just run out. After a stall of the event loop the answer may be
+        // on the line already, held by the system because the loop has not yet taken it in:
+        // take a last look, and if bytes came, let the next cycle read them before the job is
+        // sent again or given up.
+        if (ComTakeInput(port) > 0) return;
+    }
     if (slot.jobs[0].sendsLeft <= 0) {
         // No transmission left and no reply: the job gives up.
         const ComJob& head = slot.jobs[0];
@@ -258,6 +266,7 @@ void SendComJob(int port) {
     TransmitProt(port, head.frame.data(), head.length);
     // What follows our own transmission is the answer to it: trust the alignment again.
     slot.inSync = true;
+    slot.answerTimedOut = false;
     StartTimer(panel, COMPANEL_ANSWERTIMER);
 }
 
@@ -311,6 +320,7 @@ void ReceiveServiceProt(int port, int pos) {
 int ReceiveTimeout(int panel, int control, int event, void*, int, int) {
     if (event != EventTimerTick) return 0;
     StopTimer(panel, control);
+    if (const int port = PortOfPanel(panel); port != 0) Slot(port).answerTimedOut = true;
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // instead of a real device, and the test plays the far end of the line.
 #include "memory_port.h"
 
+#include <QTimer>
 #include <QtGlobal>
 #include <array>
 #include <cstring>
@@ -11,6 +12,8 @@
 #include "serial_backend.h"
 
 namespace {
+
+void DeliverHeldLater(int port);
 
 class MemoryDevice final : public MemoryPortPeer, public SerialDevice {
   public:
@@ -31,6 +34,19 @@ class MemoryDevice final : public MemoryPortPeer, public SerialDevice {
         }
         input_.insert(input_.end(), bytes.begin(), bytes.end());
         SerialInputArrived();
+    }
+
+    void SendHeld(const std::vector<std::uint8_t>& bytes) override {
+        if (!open_ || bytes.empty()) return;
+        held_.insert(held_.end(), bytes.begin(), bytes.end());
+        DeliverHeldLater(port_);
+    }
+
+    void TakeInput() override {
+        if (held_.empty()) return;
+        std::vector<std::uint8_t> bytes;
+        bytes.swap(held_);
+        Send(bytes);
     }
 
     std::vector<std::uint8_t> TakeWritten() override {
@@ -121,6 +137,7 @@ class MemoryDevice final : public MemoryPortPeer, public SerialDevice {
     void Drop() {
         open_ = false;
         input_.clear();
+        held_.clear();
         head_ = 0;
     }
 
@@ -132,12 +149,21 @@ class MemoryDevice final : public MemoryPortPeer, public SerialDevice {
     LineSettings line_;
     std::vector<std::uint8_t> input_;  // bytes from head_ on wait to be read
     std::size_t head_ = 0;
+    std::vector<std::uint8_t> held_;  // reached the system, not yet the input queue
     std::vector<std::uint8_t> written_;
     WriteHook hook_ = nullptr;
     void* hookData_ = nullptr;
 };
 
 std::array<std::unique_ptr<MemoryDevice>, 257> attached;
+
+// Held bytes reach the queue when the event loop runs next, as a real device's do; the device
+// is found by its port then, so one detached meanwhile is simply gone.
+void DeliverHeldLater(int port) {
+    QTimer::singleShot(0, [port] {
+        if (auto& d = attached[static_cast<std::size_t>(port)]) d->TakeInput();
+    });
+}
 
 }  // namespace
 

@@ -11,6 +11,10 @@ class MemoryPortPeer {
     // Bytes the peer sends: they wait in the port's input queue. While the port is closed nobody
     // listens and they are lost; opening starts with empty queues.
     virtual void Send(const std::vector<std::uint8_t>& bytes) = 0;
+    // Bytes that have reached the system but not yet the port's input queue, as after a stall
+    // of the event loop: they move into the queue when the event loop runs next, or at once
+    // when the program takes its input in (ComTakeInput).
+    virtual void SendHeld(const std::vector<std::uint8_t>& bytes) = 0;
     // Bytes the system wrote to the port since the last call.
     virtual std::vector<std::uint8_t> TakeWritten() = 0;
     // The device fails as a pulled adapter does: the next read on the port fails. Nothing

@@ -240,6 +240,15 @@ int GetInQLen(int port) {
     return ClosedResult(e);
 }
 
+int ComTakeInput(int port) {
+    if (!ValidPort(port)) return SerialErrBadPort;
+    PortEntry& e = ports[port];
+    if (e.device == nullptr) return ClosedResultKeep(e);
+    e.device->TakeInput();
+    if (e.device == nullptr) return ClosedResultKeep(e);  // it failed while taking in
+    return e.device->InQueue();
+}
+
 int ComRd(int port, std::uint8_t* buffer, int count) {
     if (!ValidPort(port)) return SerialErrBadPort;
     PortEntry& e = ports[port];

@@ -49,6 +49,10 @@ int GetInQLen(int port);  // bytes waiting, or negative
 int ComRd(int port, std::uint8_t* buffer, int count);        // bytes read, or negative
 int ComWrt(int port, const std::uint8_t* bytes, int count);  // bytes queued, or negative
 int FlushInQ(int port);
+// Takes in what the system already holds for the port but the event loop has not yet handed
+// over (after a stall of the loop, say), without waiting; returns the bytes then waiting, as
+// GetInQLen does. For a last look at the line before a job is given up.
+int ComTakeInput(int port);
 
 // The device a port number maps to.
 std::string ComDeviceName(int port);

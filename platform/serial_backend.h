@@ -31,6 +31,9 @@ class SerialDevice {
     virtual int Read(std::uint8_t* buffer, int count) = 0;
     virtual int Write(const std::uint8_t* bytes, int count) = 0;
     virtual int FlushInput() = 0;
+    // Takes in, without waiting, what the system already holds for the device but has not yet
+    // handed over through the event loop.
+    virtual void TakeInput() {}
 };
 
 // A device that failed while open has already closed itself; it calls this once so that the

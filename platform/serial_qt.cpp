@@ -195,6 +195,12 @@ int QtSerialDevice::InQueue() {
     return n > INT_MAX ? INT_MAX : static_cast<int>(n);
 }
 
+void QtSerialDevice::TakeInput() {
+    // A zero timeout only looks: it reads what the system holds and returns at once. A failure
+    // found here goes the usual way, through the error handler.
+    if (serial_ != nullptr && serial_->isOpen()) serial_->waitForReadyRead(0);
+}
+
 int QtSerialDevice::Read(std::uint8_t* buffer, int count) {
     const qint64 n = serial_->read(reinterpret_cast<char*>(buffer), count);
     return n < 0 ? SerialErrIo : static_cast<int>(n);

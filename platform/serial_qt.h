@@ -19,6 +19,7 @@ class QtSerialDevice final : public SerialDevice {
     int SetHandshake(bool on) override;
     void Close() override;
     int InQueue() override;
+    void TakeInput() override;
     int Read(std::uint8_t* buffer, int count) override;
     int Write(const std::uint8_t* bytes, int count) override;
     int FlushInput() override;

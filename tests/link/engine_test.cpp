@@ -123,6 +123,29 @@ TEST_F(EngineTest, TwoTransmissionsUnansweredThenFailureAndNextJobInSameCycle) {
     EXPECT_TRUE(rec.answers.empty());
 }
 
+TEST_F(EngineTest, AnAnswerHeldByTheSystemWhenTheTimerRunsOutStillCompletesTheJob) {
+    // The event loop stalled: the answer reached the system in time, but the loop had not yet
+    // taken it in when the answer timer ran out. The cycle's last look at the line finds it, and
+    // the job ends with its answer instead of failing.
+    Queue(kRequest, 1, 5);
+    Cycle();
+    EXPECT_EQ(peer->TakeWritten(), kRequest);
+    peer->SendHeld(kShortFrame);
+    Cycle(IntervalMs(COMPANEL_ANSWERTIMER));
+    EXPECT_TRUE(rec.failures.empty());
+    Cycle();
+    ASSERT_EQ(rec.answers.size(), 1u);
+    EXPECT_EQ(rec.answers[0].context, 5);
+    EXPECT_TRUE(rec.failures.empty());
+    // The look is taken once per time-out: a line that stays silent still fails the job.
+    Queue(kRequest, 1, 6);
+    Cycle(IntervalMs(COMPANEL_SENDTIMER));
+    EXPECT_EQ(peer->TakeWritten(), kRequest);
+    Cycle(IntervalMs(COMPANEL_ANSWERTIMER));
+    Cycle();
+    EXPECT_EQ(rec.failures, std::vector<int>{6});
+}
+
 TEST_F(EngineTest, JobWithoutTransmissionsFailsUnsent) {
     for (int sends : {0, -3}) {
         Queue(kShortFrame, sends, 20 + sends);
