@@ -9,6 +9,7 @@
 
 #include "app_fixture.h"
 #include "companel_ids.h"
+#include "real_time.h"
 #include "settings.h"
 #include "sim_process.h"
 
@@ -39,27 +40,11 @@ class OnTheSimulator : public AppTest {
         COM_Port = kPort;
     }
 
-    // Runs the event loop, with the virtual clock following real time, until `done` or the
-    // deadline; the clock drives the program's own timers (cycle and poll). Serial input only
-    // arrives through the event loop, so the clock moves at most 2 ms per round of it: a stall
-    // of the loop (the first paint of the panels) is not made up in one burst of clock time,
-    // which would expire answer timers on answers that are already on the line.
+    // The program's own timers (cycle and poll) run on the virtual clock, which follows real
+    // time while the event loop brings the line's input.
     template <typename Done>
     static bool PumpUntil(Done done, int deadlineMs = 10000) {
-        using std::chrono::steady_clock;
-        const auto start = steady_clock::now();
-        auto last = start;
-        while (!done()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            const auto now = steady_clock::now();
-            if (now - start > std::chrono::milliseconds(deadlineMs)) return false;
-            const auto ms =
-                std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count();
-            if (ms < 1) continue;
-            last = now;
-            AdvanceClockMs(ms < 2 ? ms : 2);
-        }
-        return true;
+        return RunInRealTimeUntil(done, deadlineMs);
     }
 
     // The port's protocol log, for a failure message.

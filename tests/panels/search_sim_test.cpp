@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "interface_fixture.h"
+#include "real_time.h"
 #include "settings.h"
 #include "sim_process.h"
 
@@ -33,26 +34,8 @@ class SearchOnTheSimulator : public InterfaceTest, public testing::WithParamInte
         tick.start();
     }
 
-    // Runs the event loop and the receive cycles in step with real time until done() or the
-    // deadline; the real 1 ms timer wakes the loop, nothing sleeps.
     static bool PumpUntil(const std::function<bool()>& done, int deadlineMs = 10000) {
-        const auto start = std::chrono::steady_clock::now();
-        std::int64_t virtualMs = 0;
-        while (!done()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            const std::int64_t realMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            std::chrono::steady_clock::now() - start)
-                                            .count();
-            if (realMs > deadlineMs) return false;
-            // A stall of the event loop is not replayed in one burst of clock time: answers
-            // already on the line would find their answer timers run out before being read.
-            if (realMs - virtualMs > 2) virtualMs = realMs - 2;
-            for (; virtualMs < realMs; ++virtualMs) {
-                AdvanceClockMs(1);
-                ComPoll();
-            }
-        }
-        return true;
+        return RunInRealTimeUntil(done, deadlineMs, ComPoll);
     }
 
     simtest::SimProcess sim;

@@ -9,6 +9,7 @@
 
 #include "companel_ids.h"
 #include "protocol_fixture.h"
+#include "real_time.h"
 #include "settings.h"
 #include "sim_process.h"
 
@@ -58,26 +59,9 @@ class OnTheSimulator : public ProtocolTest {
         return r;
     }
 
-    // Runs the event loop and the receive cycles in step with real time until the queue of the
-    // port is empty or the deadline passes; the real 1 ms timer wakes the loop, nothing sleeps.
+    // Until the queue of the port is empty or the deadline passes.
     static bool PumpUntilDone(int deadlineMs = 10000) {
-        const auto start = std::chrono::steady_clock::now();
-        std::int64_t virtualMs = 0;
-        while (NoComJobs(kSimPort) > 0) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            const std::int64_t realMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            std::chrono::steady_clock::now() - start)
-                                            .count();
-            if (realMs > deadlineMs) return false;
-            // A stall of the event loop is not replayed in one burst of clock time: answers
-            // already on the line would find their answer timers run out before being read.
-            if (realMs - virtualMs > 2) virtualMs = realMs - 2;
-            for (; virtualMs < realMs; ++virtualMs) {
-                AdvanceClockMs(1);
-                ComPoll();
-            }
-        }
-        return true;
+        return RunInRealTimeUntil([] { return NoComJobs(kSimPort) == 0; }, deadlineMs, ComPoll);
     }
 
     simtest::SimProcess sim;
