@@ -8,31 +8,13 @@
 
 namespace {
 
-constexpr int CmdResetDetector = 0x01;
-constexpr int CmdFactoryReset = 0x02;
-
-constexpr int CodeParameters = 0x11;
-constexpr int CodeRS485 = 0x12;
-constexpr int CodeCrossing = 0x14;
-constexpr int CodeLoopData = 0x51;
-constexpr int CodeService = 0xE2;
-
-constexpr int MaskMuxMode = 0x01;
-constexpr int MaskFrequencyRange = 0x02;
-constexpr int MaskSensitivity = 0x04;
-constexpr int MaskHoldTime = 0x08;
-constexpr int MaskOutputMode = 0x10;
-constexpr int MaskDirectionLogic = 0x20;
-constexpr int MaskOutputTiming = 0x40;
-constexpr int MaskFrequency = 0x01;
-constexpr int MaskVersion = 0x20;
-constexpr int MaskServiceBit = 0x20;
-constexpr int MaskCrossing = 0x01;
-constexpr int MaskBusProtocol = 0x04;
-constexpr int AllRecords = 0xFF;
-
 int Request(int code, int mask) {
     return ReqDataFromDet(SelectedDetector, code, mask);
+}
+
+// A request for one record of the catalogue.
+int Request(const Record& record) {
+    return Request(record.code, record.mask);
 }
 
 // Resets the panel to its defaults and shows it.
@@ -76,9 +58,9 @@ int AddressManager(int panel, int control, int event, void*, int, int) {
     if (polling) {
         RefreshMainPanel();
     } else {
-        Request(CodeLoopData, MaskVersion);
-        Request(CodeService, MaskServiceBit);
-        Request(CodeRS485, AllRecords);
+        Request(LoopDataBlock::Version);
+        Request(ServiceBlock::MiscBits);
+        Request(RS485Block::Read, AllRecords);
     }
     // Only queued so far: the new detector's replies come in later cycles, after these zeros.
     SetCtrlVal(PanHdlCom, INTERFACE_RS485ADDR, 0);
@@ -90,36 +72,36 @@ int AddressManager(int panel, int control, int event, void*, int, int) {
 int OpenPanelFreq(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     ShowFresh(PanHdlFreq);
-    Request(CodeLoopData, MaskFrequency);
-    Request(CodeParameters, MaskFrequencyRange);
+    Request(LoopDataBlock::Frequency);
+    Request(ParameterBlock::FrequencyRange);
     return 0;
 }
 
 int OpenPanelLevel(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     ShowFresh(PanHdlLevel);
-    Request(CodeParameters, MaskSensitivity);
+    Request(ParameterBlock::Sensitivity);
     return 0;
 }
 
 int OpenPanelHoldtime(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     ShowFresh(PanHdlHold);
-    Request(CodeParameters, MaskHoldTime);
+    Request(ParameterBlock::HoldTime);
     return 0;
 }
 
 int OpenPanelOutputTiming(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     ShowFresh(PanHdlOutTim);
-    Request(CodeParameters, MaskOutputTiming);
+    Request(ParameterBlock::OutputTiming);
     return 0;
 }
 
 int OpenPanelOutputMode(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     ShowFresh(PanHdlOutMode);
-    Request(CodeParameters, MaskOutputMode);
+    Request(ParameterBlock::OutputMode);
     return 0;
 }
 
@@ -128,15 +110,15 @@ int OpenPanelMux(int, int, int event, void*, int, int) {
     // The multiplex panel keeps an editing state of its own, which its module resets; the
     // controls' resource defaults are not what it starts from.
     DisplayPanel(PanHdlMux);
-    Request(CodeParameters, MaskMuxMode);
+    Request(ParameterBlock::MuxMode);
     return 0;
 }
 
 int OpenPanelDirectionLogic(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     ShowFresh(PanHdlDirection);  // values only: the service controls stay as shown or hidden
-    Request(CodeParameters, MaskDirectionLogic);
-    Request(CodeCrossing, MaskCrossing);
+    Request(ParameterBlock::DirectionLogic);
+    Request(CrossingBlock::Parameter);
     return 0;
 }
 
@@ -151,6 +133,6 @@ int OpenPanelRS485Prot(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     // The service password that guards this panel comes with the panel's own controls.
     ShowFresh(PanHdlRS485Prot);
-    Request(CodeRS485, MaskBusProtocol);
+    Request(RS485Block::Protocol);
     return 0;
 }

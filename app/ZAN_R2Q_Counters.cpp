@@ -4,16 +4,9 @@
 #include "R2Q_Protokolle.h"
 #include "ui.h"
 
-namespace {
-
-constexpr int CodeCounters = 0x71;
-constexpr int MaskPresenceCounter = 0x01;
-constexpr int CmdResetCounters = 0x03;
-
-}  // namespace
-
 int Get_Presence(int, int, int event, void*, int, int) {
-    if (event == EventCommit) ReqDataFromDet(SelectedDetector, CodeCounters, MaskPresenceCounter);
+    if (event == EventCommit)
+        ReqDataFromDet(SelectedDetector, CounterBlock::Read, CounterBlock::Presence.mask);
     return 0;
 }
 

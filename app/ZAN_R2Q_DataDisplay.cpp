@@ -187,29 +187,29 @@ void DisplayClr() {
 
 void ConnectMainPanelDisplays() {
     struct Row {
-        int code, bit;
+        const Record& record;
         DisplayRoutine routine;
     };
     static constexpr Row rows[] = {
-        {0x31, 0, DisplayMatrixPresence},
-        {0x31, 1, DisplayMatrixDirection},
-        {0x31, 2, DisplayMatrixClassification},
-        {0x51, 1, DisplayActAmplitude},
-        {0x51, 2, DisplayLoopStatus1},
-        {0x51, 3, DisplayBusyTime1},
-        {0x51, 4, DisplayMaxAmplitude},
-        {0x51, 5, DisplayDetectorVersion},
-        {0x51, 6, DisplayOutputs},
-        {0x71, 0, DisplayPresenceCounter},
-        {0x71, 1, DisplayDirectionCounter1},
-        {0x71, 2, DisplayDirectionCounter2},
-        {0x71, 3, DisplayDirectionCounterP},
-        {0xE2, 0, DisplayBaseValues},
-        {0xE2, 1, DisplayActualValues},
-        {0xE2, 2, DisplayMinValues},
-        {0xE2, 3, DisplayMaxValues},
-        {0xE2, 4, DisplayPeriodValues},
-        {0xE2, 5, DisplayMiscBits},
+        {MatrixBlock::Presence, DisplayMatrixPresence},
+        {MatrixBlock::Direction, DisplayMatrixDirection},
+        {MatrixBlock::Classification, DisplayMatrixClassification},
+        {LoopDataBlock::ActAmplitude, DisplayActAmplitude},
+        {LoopDataBlock::LoopStatus, DisplayLoopStatus1},
+        {LoopDataBlock::BusyTime, DisplayBusyTime1},
+        {LoopDataBlock::MaxAmplitude, DisplayMaxAmplitude},
+        {LoopDataBlock::Version, DisplayDetectorVersion},
+        {LoopDataBlock::Outputs, DisplayOutputs},
+        {CounterBlock::Presence, DisplayPresenceCounter},
+        {CounterBlock::Direction1, DisplayDirectionCounter1},
+        {CounterBlock::Direction2, DisplayDirectionCounter2},
+        {CounterBlock::DirectionP, DisplayDirectionCounterP},
+        {ServiceBlock::BaseValues, DisplayBaseValues},
+        {ServiceBlock::ActualValues, DisplayActualValues},
+        {ServiceBlock::MinValues, DisplayMinValues},
+        {ServiceBlock::MaxValues, DisplayMaxValues},
+        {ServiceBlock::PeriodValues, DisplayPeriodValues},
+        {ServiceBlock::MiscBits, DisplayMiscBits},
     };
-    for (const Row& r : rows) SetDisplayRoutine(r.code, r.bit, r.routine);
+    for (const Row& r : rows) SetDisplayRoutine(r.record, r.routine);
 }

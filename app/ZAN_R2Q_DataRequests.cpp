@@ -8,24 +8,8 @@
 
 namespace {
 
-// Data codes of the blocks, and the record bits asked for.
-constexpr int CodeParameters = 0x11;
-constexpr int CodeRS485 = 0x12;
-constexpr int CodeMatrices = 0x31;
-constexpr int CodeLoopData = 0x51;
-constexpr int CodeCounters = 0x71;
-constexpr int CodeService = 0xE2;
-constexpr int AllRecords = 0xFF;
-
-constexpr int MaskActAmplitude = 0x02;
-constexpr int MaskLoopStatus = 0x04;
-constexpr int MaskBusyTime = 0x08;
-constexpr int MaskMaxAmplitude = 0x10;
-constexpr int MaskVersion = 0x20;
-constexpr int MaskOutputs = 0x40;
-constexpr int MaskPresenceCounter = 0x01;
-constexpr int MaskDirectionCounters = 0x02 | 0x04 | 0x08;
-constexpr int MaskServiceBit = 0x20;
+constexpr int MaskDirectionCounters =
+    CounterBlock::Direction1.mask | CounterBlock::Direction2.mask | CounterBlock::DirectionP.mask;
 
 TimerRequestFn timerRequest = nullptr;
 
@@ -63,26 +47,29 @@ int PollTimer(int, int, int event, void*, int, int) {
     if (queued < 0 || queued > PollQueueLimit) return 0;
 
     int live = 0;
-    if (Ticked(MAIN_POLLAMPLITUDE)) live |= MaskActAmplitude | MaskMaxAmplitude;
-    if (Ticked(MAIN_POLLSTATUS)) live |= MaskLoopStatus;
-    if (Ticked(MAIN_POLLSTATUS2)) live |= MaskLoopStatus;
-    if (Ticked(MAIN_POLLBUSYTIME)) live |= MaskBusyTime;
-    if (Ticked(MAIN_POLLOUTPUTS)) live |= MaskOutputs;
-    if (live != 0) ReqDataFromDet(SelectedDetector, CodeLoopData, live);
+    if (Ticked(MAIN_POLLAMPLITUDE))
+        live |= LoopDataBlock::ActAmplitude.mask | LoopDataBlock::MaxAmplitude.mask;
+    if (Ticked(MAIN_POLLSTATUS)) live |= LoopDataBlock::LoopStatus.mask;
+    if (Ticked(MAIN_POLLSTATUS2)) live |= LoopDataBlock::LoopStatus.mask;
+    if (Ticked(MAIN_POLLBUSYTIME)) live |= LoopDataBlock::BusyTime.mask;
+    if (Ticked(MAIN_POLLOUTPUTS)) live |= LoopDataBlock::Outputs.mask;
+    if (live != 0) ReqDataFromDet(SelectedDetector, LoopDataBlock::Read, live);
 
     int counters = 0;
-    if (Ticked(MAIN_POLLPRESENCE)) counters |= MaskPresenceCounter;
+    if (Ticked(MAIN_POLLPRESENCE)) counters |= CounterBlock::Presence.mask;
     if (Ticked(MAIN_POLLDIRECTION)) counters |= MaskDirectionCounters;
-    if (counters != 0) ReqDataFromDet(SelectedDetector, CodeCounters, counters);
+    if (counters != 0) ReqDataFromDet(SelectedDetector, CounterBlock::Read, counters);
 
-    if (ServiceViewOpen()) ReqDataFromDet(SelectedDetector, CodeService, MaskServiceBit);
+    if (ServiceViewOpen())
+        ReqDataFromDet(SelectedDetector, ServiceBlock::Read, ServiceBlock::MiscBits.mask);
     if (TimerPanelShown()) RequestTimerSet();
     return 0;
 }
 
 void RefreshMainPanel() {
     DisplayClr();
-    for (int code : {CodeMatrices, CodeParameters, CodeLoopData, CodeCounters, CodeRS485})
+    for (int code : {MatrixBlock::Read, ParameterBlock::Read, LoopDataBlock::Read,
+                     CounterBlock::Read, RS485Block::Read})
         ReqDataFromDet(SelectedDetector, code, AllRecords);
 }
 
@@ -92,18 +79,19 @@ int RequestAll(int, int, int event, void*, int, int) {
 }
 
 int RequestAmplitude(int, int, int event, void*, int, int) {
-    if (event == EventCommit) ReqDataFromDet(SelectedDetector, CodeLoopData, AllRecords);
+    if (event == EventCommit) ReqDataFromDet(SelectedDetector, LoopDataBlock::Read, AllRecords);
     return 0;
 }
 
 int RequestBusyTime(int, int, int event, void*, int, int) {
-    if (event == EventCommit) ReqDataFromDet(SelectedDetector, CodeLoopData, MaskBusyTime);
+    if (event == EventCommit)
+        ReqDataFromDet(SelectedDetector, LoopDataBlock::Read, LoopDataBlock::BusyTime.mask);
     return 0;
 }
 
 int RequestVersion(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     SetCtrlVal(PanHdlMain, MAIN_VERSION, "");
-    ReqDataFromDet(SelectedDetector, CodeLoopData, MaskVersion);
+    ReqDataFromDet(SelectedDetector, LoopDataBlock::Read, LoopDataBlock::Version.mask);
     return 0;
 }

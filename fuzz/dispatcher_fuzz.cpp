@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes through the receive engine of an open port on an in-memory device while
 // data requests queued with ReqDataFromDet wait at the head, so that every long frame received
-// reaches the reply dispatcher. Every record of the table has a display routine that reads all of
-// its bytes; while the dispatcher runs, the receive buffer behind the frame is poisoned, so
+// reaches the reply dispatcher. Every record of the catalogue has a display routine that reads all
+// of its bytes; while the dispatcher runs, the receive buffer behind the frame is poisoned, so
 // reading one byte past the received frame is a finding. Each chunk is also handed to the
 // dispatcher directly, as exactly that many bytes on the heap, with whatever length byte it has.
 //
@@ -46,9 +46,17 @@ void ReadRecord(const std::uint8_t* record) {
     sink = sink + sum;
 }
 
-template <int Code, int... Bits>
+// A reader on each bit of block `Block` of the catalogue; the bits it has no record for refuse
+// it.
+template <std::size_t Block, int... Bits>
 void SetReaders(std::integer_sequence<int, Bits...>) {
-    (SetDisplayRoutine(Code, Bits, &ReadRecord<Code, Bits>), ...);
+    constexpr int code = DataBlocks[Block].read;
+    (SetDisplayRoutine(code, Bits, &ReadRecord<code, Bits>), ...);
+}
+
+template <std::size_t... Blocks>
+void SetAllReaders(std::index_sequence<Blocks...>) {
+    (SetReaders<Blocks>(std::make_integer_sequence<int, MaxRecords>{}), ...);
 }
 
 // The dispatcher with the rest of the receive buffer behind the frame made unreadable.
@@ -77,9 +85,9 @@ void QueueRequest(int address, int code, int mask) {
 
 // The output state asks for more, as a panel's routine may: the request goes behind.
 template <>
-void ReadRecord<0x51, 6>(const std::uint8_t* record) {
+void ReadRecord<LoopDataBlock::Read, LoopDataBlock::Outputs.bit>(const std::uint8_t* record) {
     sink = sink + record[0];
-    if (record[0] & 0x01) QueueRequest(record[0] >> 1, 0x71, 0x0F);
+    if (record[0] & 0x01) QueueRequest(record[0] >> 1, CounterBlock::Read, AllRecords);
 }
 
 void Cycles(int ms) {
@@ -124,15 +132,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (PanHdlMain <= 0 || PanHdlCom <= 0) std::abort();
     InsertListItem(PanHdlMain, MAIN_ADDRESSLIST, -1, "5", 5);
 
-    SetReaders<0x11>(std::make_integer_sequence<int, 8>{});
-    SetReaders<0x12>(std::make_integer_sequence<int, 3>{});
-    SetReaders<0x13>(std::make_integer_sequence<int, 3>{});
-    SetReaders<0x14>(std::make_integer_sequence<int, 1>{});
-    SetReaders<0x31>(std::make_integer_sequence<int, 3>{});
-    SetReaders<0x51>(std::make_integer_sequence<int, 7>{});
-    SetReaders<0x5A>(std::make_integer_sequence<int, 6>{});
-    SetReaders<0x71>(std::make_integer_sequence<int, 4>{});
-    SetReaders<0xE2>(std::make_integer_sequence<int, 6>{});
+    SetAllReaders(std::make_index_sequence<DataBlocks.size()>{});
 
     peer = &AttachMemoryPort(kPort);
     if (OpenComPort(kPort) <= 0) std::abort();
@@ -153,12 +153,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         i += take;
 
         if (control & 0x20) {
-            SendDataToDet(SelectedDetector, 0x61, 0x40, chunk.data(),
-                          static_cast<int>(take < 12 ? take : 12));
+            SendDataToDet(SelectedDetector, LoopDataBlock::Write, LoopDataBlock::Outputs.mask,
+                          chunk.data(), static_cast<int>(take < 12 ? take : 12));
         }
         // Keep requests waiting, so that replies have a dispatcher to reach.
         for (int k = 0; k < 3 && MessagesInQue() >= 0 && MessagesInQue() < 3; ++k) {
-            QueueRequest(requests % 2 ? SelectedDetector : requests % 256, 0x51, 0xFF);
+            QueueRequest(requests % 2 ? SelectedDetector : requests % 256, LoopDataBlock::Read,
+                         AllRecords);
             ++requests;
         }
 

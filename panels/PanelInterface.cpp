@@ -14,12 +14,6 @@ int AddressCount = 0;
 
 namespace {
 
-constexpr int CodeRS485Read = 0x12;
-constexpr int CodeRS485Write = 0x22;
-constexpr int CodeCanRead = 0x13;
-constexpr int MaskInterfaceParameter = 0x01;
-constexpr int MaskAddressOffset = 0x02;
-constexpr int MaskWholeBlock = 0xFF;
 constexpr int AddressConnected = 0;  // the one detector on the line, whatever its address
 constexpr int AddressSelected = 256;
 
@@ -162,11 +156,11 @@ void RegisterPanelInterfaceCallbacks() {
     RegisterCtrlCallback("AddressSearchBreak", AddressSearchBreak);
     RegisterCtrlCallback("AddAddress", AddAddress);
     RegisterPanelCallback("PanelInterfaceClose", PanelInterfaceClose);
-    SetDisplayRoutine(CodeRS485Read, 0, DisplayRS485Para);
-    SetDisplayRoutine(CodeRS485Read, 1, DisplayRS485Address);
-    SetDisplayRoutine(CodeCanRead, 0, DisplayCanPara);
-    SetDisplayRoutine(CodeCanRead, 1, DisplayCanAddress);
-    SetDisplayRoutine(CodeCanRead, 2, DisplayCanProtocol);
+    SetDisplayRoutine(RS485Block::Para, DisplayRS485Para);
+    SetDisplayRoutine(RS485Block::Address, DisplayRS485Address);
+    SetDisplayRoutine(CanBlock::Para, DisplayCanPara);
+    SetDisplayRoutine(CanBlock::Address, DisplayCanAddress);
+    SetDisplayRoutine(CanBlock::Protocol, DisplayCanProtocol);
     SetHelloHandlers(HelloAddressAnswer, AddressNotFound);
 }
 
@@ -240,23 +234,27 @@ int SetInterface_Value(int, int, int event, void*, int, int) {
     // Bits 0 to 2 the low field, bits 4 and 5 the high field; bits 3, 6 and 7 stay zero.
     const int low = FieldValue(INTERFACE_PARAMLOW) & 0x07;
     const int high = FieldValue(INTERFACE_PARAMHIGH) & 0x03;
-    const std::uint8_t data[1] = {static_cast<std::uint8_t>(low | (high << 4))};
-    SendDataToDet(AddressSelected, CodeRS485Write, MaskInterfaceParameter, data, 1);
+    const std::uint8_t data[RS485Block::Para.writeSize] = {
+        static_cast<std::uint8_t>(low | (high << 4))};
+    SendDataToDet(AddressSelected, RS485Block::Write, RS485Block::Para.mask, data,
+                  RS485Block::Para.writeSize);
     return 0;
 }
 
 int SetAddressOffset(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
-    const std::uint8_t data[2] = {static_cast<std::uint8_t>(FieldValue(INTERFACE_RS485ADDR) & 0xFF),
-                                  static_cast<std::uint8_t>(FieldValue(INTERFACE_OFFSET) & 0xFF)};
-    SendDataToDet(AddressSelected, CodeRS485Write, MaskAddressOffset, data, 2);
+    const std::uint8_t data[RS485Block::Address.writeSize] = {
+        static_cast<std::uint8_t>(FieldValue(INTERFACE_RS485ADDR) & 0xFF),
+        static_cast<std::uint8_t>(FieldValue(INTERFACE_OFFSET) & 0xFF)};
+    SendDataToDet(AddressSelected, RS485Block::Write, RS485Block::Address.mask, data,
+                  RS485Block::Address.writeSize);
     return 0;
 }
 
 int RequestAddress(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     if (ConfirmPopup("Adress Request", AddressRequestWarning) != 1) return 0;
-    ReqDataFromDet(AddressConnected, CodeRS485Read, MaskAddressOffset);
+    ReqDataFromDet(AddressConnected, RS485Block::Read, RS485Block::Address.mask);
     return 0;
 }
 
@@ -264,7 +262,7 @@ int RequestAddressOffset(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     SetCtrlVal(PanHdlCom, INTERFACE_OFFSETREAD, 0);
     SetCtrlVal(PanHdlCom, INTERFACE_RS485ADDR, 0);
-    ReqDataFromDet(AddressSelected, CodeRS485Read, MaskAddressOffset);
+    ReqDataFromDet(AddressSelected, RS485Block::Read, RS485Block::Address.mask);
     return 0;
 }
 
@@ -376,7 +374,7 @@ void AddressSearchEnd() {
     SetCtrlVal(PanHdlCom, INTERFACE_LISTSTEP, 1);
     ShowSearchStopped();
     // The whole RS-485 block of the detector now selected; refused when the list is empty.
-    ReqDataFromDet(AddressSelected, CodeRS485Read, MaskWholeBlock);
+    ReqDataFromDet(AddressSelected, RS485Block::Read, AllRecords);
 }
 
 int AddressArrayToRing(int panel, int listControl) {

@@ -27,7 +27,6 @@ int PanHdlRS485Prot = 0;
 
 namespace {
 
-constexpr std::uint8_t CmdHello = 0x0A;
 constexpr int ActivityStates = 4;
 
 // Transmissions per job: a hello is tried once more when the first goes unanswered, so that one
@@ -109,7 +108,7 @@ int SendCmdToDet(int address, int command) {
 int HelloAddress(int address) {
     const int resolved = ResolveAddress(address);
     if (resolved < 0) return -1;
-    return QueueCommand(resolved, CmdHello, SendHello, helloAnswer, helloFailure);
+    return QueueCommand(resolved, Low(CmdHello), SendHello, helloAnswer, helloFailure);
 }
 
 void SetHelloHandlers(HelloAnswerHandler onAnswer, HelloFailureHandler onFailure) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "R2Q_Records.h"
 #include "zancom.h"
 
 // The current port, 1 to 256; 1 at start. Set by the interface panel when a port is opened.
@@ -56,17 +57,20 @@ int CommunicationOk(int address);
 int CommunicationError(int address);
 
 // Display routines: each gets a pointer to the first byte of its record inside the received
-// frame, valid during the call, and RecordSize(code, bit) bytes are there to read. The
-// dispatcher knows every block's records and sizes; which routine shows a record is set by the
-// modules that own the panels, at start-up. A record whose routine is not set is stepped over
-// and shows nothing. A reply whose mask announces more than its payload holds shows the records
-// that fit completely and none after them.
+// frame, valid during the call, and the record's `size` bytes are there to read. The dispatcher
+// decodes every block of the record catalogue (R2Q_Records.h); which routine shows a record is
+// set by the modules that own the panels, at start-up. A record whose routine is not set is
+// stepped over and shows nothing. A reply whose mask announces more than its payload holds shows
+// the records that fit completely and none after them.
 using DisplayRoutine = void (*)(const std::uint8_t* record);
-// Sets the routine of record `bit` of block `code` (a read code); nullptr clears it. The three
-// timer blocks 0x5A, 0x5B and 0x5C share their routines: setting one sets all three. Returns -1
-// for a code or bit the record table does not have, else 0.
+// Sets the routine of a record of the catalogue; nullptr clears it. The sets of the timer block
+// share their routines: setting one sets all three.
+int SetDisplayRoutine(const Record& record, DisplayRoutine routine);
+// The same by read code (any set code of the timer block) and bit. Returns -1 for a code or bit
+// the catalogue does not have, else 0.
 int SetDisplayRoutine(int code, int bit, DisplayRoutine routine);
-// The size of record `bit` of block `code` in bytes, or -1 when the table has no such record.
+// The size of record `bit` of block `code` in a reply, or -1 when the catalogue has no such
+// record.
 int RecordSize(int code, int bit);
 
 // Hooks the address search sets: the handlers of its hello jobs (nullptr: none).

@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     std::printf("resident memory with all panels loaded: %ld kB (%ld kB before start-up)\n",
                 RssKb(), rssBefore);
-    SetDisplayRoutine(0x51, 1, CountingActAmplitude);
+    SetDisplayRoutine(LoopDataBlock::ActAmplitude, CountingActAmplitude);
 
     // 2 and 3. One port open onto the simulator.
     QProcess sim;

@@ -80,7 +80,8 @@ TEST_F(Commands, ClassificationOnlySaysItIsNotThere) {
 
 TEST_F(Commands, VersionLineIsBlankedAtOnceAndFilledByTheReply) {
     SetCtrlVal(PanHdlMain, MAIN_VERSION, " ZAN R2Q-A V0.01a  01.01.01");
-    detector.records = {{0x51, {0x20, 0x03, 0x0C, 0x1F, 0x42, 0x01, 0x02, 0x61, 0x00}}};
+    detector.records = {
+        {LoopDataBlock::Read, {0x20, 0x03, 0x0C, 0x1F, 0x42, 0x01, 0x02, 0x61, 0x00}}};
     UserCommit(PanHdlMain, MAIN_REQVERSION);
     EXPECT_EQ(Text(PanHdlMain, MAIN_VERSION), "");
     RunMs(100);
@@ -107,17 +108,43 @@ struct OpenerCase {
 
 TEST_F(Commands, PanelButtonsShowTheirPanelAndAskForItsRecords) {
     const OpenerCase cases[] = {
-        {"frequency", MAIN_OPENFREQ, &PanHdlFreq, {{0x51, 0x01}, {0x11, 0x02}}},
-        {"level", MAIN_OPENLEVEL, &PanHdlLevel, {{0x11, 0x04}}},
-        {"hold time", MAIN_OPENHOLD, &PanHdlHold, {{0x11, 0x08}}},
-        {"output timing", MAIN_OPENOUTTIM, &PanHdlOutTim, {{0x11, 0x40}}},
-        {"output mode", MAIN_OPENOUTMODE, &PanHdlOutMode, {{0x11, 0x10}}},
-        {"multiplex", MAIN_OPENMUX, &PanHdlMux, {{0x11, 0x01}}},
-        {"direction logic", MAIN_OPENDIRECTION, &PanHdlDirection, {{0x11, 0x20}, {0x14, 0x01}}},
-        {"timer", MAIN_OPENTIMER, &PanHdlTimer, {{0x5B, 0xFF}}},
-        {"RS-485 protocol", MAIN_OPENRS485PROT, &PanHdlRS485Prot, {{0x12, 0x04}}},
+        {"frequency",
+         MAIN_OPENFREQ,
+         &PanHdlFreq,
+         {{LoopDataBlock::Read, LoopDataBlock::Frequency.mask},
+          {ParameterBlock::Read, ParameterBlock::FrequencyRange.mask}}},
+        {"level",
+         MAIN_OPENLEVEL,
+         &PanHdlLevel,
+         {{ParameterBlock::Read, ParameterBlock::Sensitivity.mask}}},
+        {"hold time",
+         MAIN_OPENHOLD,
+         &PanHdlHold,
+         {{ParameterBlock::Read, ParameterBlock::HoldTime.mask}}},
+        {"output timing",
+         MAIN_OPENOUTTIM,
+         &PanHdlOutTim,
+         {{ParameterBlock::Read, ParameterBlock::OutputTiming.mask}}},
+        {"output mode",
+         MAIN_OPENOUTMODE,
+         &PanHdlOutMode,
+         {{ParameterBlock::Read, ParameterBlock::OutputMode.mask}}},
+        {"multiplex",
+         MAIN_OPENMUX,
+         &PanHdlMux,
+         {{ParameterBlock::Read, ParameterBlock::MuxMode.mask}}},
+        {"direction logic",
+         MAIN_OPENDIRECTION,
+         &PanHdlDirection,
+         {{ParameterBlock::Read, ParameterBlock::DirectionLogic.mask},
+          {CrossingBlock::Read, CrossingBlock::Parameter.mask}}},
+        {"timer", MAIN_OPENTIMER, &PanHdlTimer, {{TimerBlock::SetCodes[1], AllRecords}}},
+        {"RS-485 protocol",
+         MAIN_OPENRS485PROT,
+         &PanHdlRS485Prot,
+         {{RS485Block::Read, RS485Block::Protocol.mask}}},
     };
-    SetTimerRequest([] { ReqDataFromDet(SelectedDetector, 0x5B, 0xFF); });
+    SetTimerRequest([] { ReqDataFromDet(SelectedDetector, TimerBlock::SetCodes[1], AllRecords); });
     SetCtrlAttribute(PanHdlMain, MAIN_OPENRS485PROT, AttrVisible, 1);
     for (const OpenerCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +205,9 @@ TEST_F(Selection, WithPollingOffThreeRequestsGoToTheNewDetectorAndTheCountsStart
     SetCtrlVal(PanHdlCom, INTERFACE_RS485ADDR, 3);
     SetCtrlVal(PanHdlCom, INTERFACE_OFFSETREAD, 2);
     UserSelectIndex(PanHdlMain, MAIN_ADDRESSLIST, 1);
-    EXPECT_EQ(QueuedRequests(), (Requests{{0x51, 0x20}, {0xE2, 0x20}, {0x12, 0xFF}}));
+    EXPECT_EQ(QueuedRequests(), (Requests{{LoopDataBlock::Read, LoopDataBlock::Version.mask},
+                                          {ServiceBlock::Read, ServiceBlock::MiscBits.mask},
+                                          {RS485Block::Read, AllRecords}}));
     for (const Job& j : Queued()) EXPECT_EQ(j.context, 17);
     EXPECT_EQ(Text(PanHdlMain, MAIN_VERSION), "");
     EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), 0);
@@ -190,15 +219,18 @@ TEST_F(Selection, WithPollingOnTheMainPanelIsRefreshedFromTheNewDetector) {
     SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
     SetCtrlVal(PanHdlMain, Busytime[2], 9);
     UserSelectIndex(PanHdlMain, MAIN_ADDRESSLIST, 2);
-    EXPECT_EQ(QueuedRequests(),
-              (Requests{{0x31, 0xFF}, {0x11, 0xFF}, {0x51, 0xFF}, {0x71, 0xFF}, {0x12, 0xFF}}));
+    EXPECT_EQ(QueuedRequests(), (Requests{{MatrixBlock::Read, AllRecords},
+                                          {ParameterBlock::Read, AllRecords},
+                                          {LoopDataBlock::Read, AllRecords},
+                                          {CounterBlock::Read, AllRecords},
+                                          {RS485Block::Read, AllRecords}}));
     for (const Job& j : Queued()) EXPECT_EQ(j.context, 200);
     EXPECT_EQ(Int(PanHdlMain, Busytime[2]), 0);
 }
 
 TEST_F(Selection, WaitingPollsAreDroppedAndEveryLaterFrameGoesToTheNewDetector) {
     detector.silent = true;  // the detector chosen first does not answer
-    for (int i = 0; i < 8; ++i) ReqDataFromDet(SelectedDetector, 0x51, 0xFF);
+    for (int i = 0; i < 8; ++i) ReqDataFromDet(SelectedDetector, LoopDataBlock::Read, AllRecords);
     RunMs(5);  // the head job is on the line
     ASSERT_EQ(detector.Addresses(), std::vector<int>{3});
     SetCtrlVal(PanHdlMain, MAIN_ERRORCOUNT, 4);

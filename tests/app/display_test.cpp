@@ -172,12 +172,14 @@ TEST_F(Display, RepliesOverTheLineReachTheirRoutines) {
     ListAddresses({5});
     // Loop data: actual amplitudes, loop status, outputs; counters: the third pair only.
     detector.records = {
-        {0x51,
+        {LoopDataBlock::Read,
          {0x46, 0xFF, 0x38, 0x00, 0x10, 0x00, 0x20, 0x00, 0x30, 0x01, 0x02, 0x04, 0x0B, 0x21}},
-        {0x71, {0x08, 0x00, 0x07, 0x00, 0x09}},
+        {CounterBlock::Read, {0x08, 0x00, 0x07, 0x00, 0x09}},
     };
-    ReqDataFromDet(SelectedDetector, 0x51, 0x46);
-    ReqDataFromDet(SelectedDetector, 0x71, 0x08);
+    ReqDataFromDet(SelectedDetector, LoopDataBlock::Read,
+                   LoopDataBlock::ActAmplitude.mask | LoopDataBlock::LoopStatus.mask |
+                       LoopDataBlock::Outputs.mask);
+    ReqDataFromDet(SelectedDetector, CounterBlock::Read, CounterBlock::DirectionP.mask);
     RunMs(200);
     ASSERT_EQ(detector.frames.size(), 2u);
     EXPECT_EQ(Int(PanHdlMain, Amplituden[0]), -200);
@@ -196,10 +198,13 @@ TEST_F(Display, ServiceValuesOtherThanTheServiceBitChangeNothing) {
     ListAddresses({5});
     Bytes body = {0x1F};
     for (int i = 0; i < 40; ++i) body.push_back(0xFF);
-    detector.records = {{0xE2, body}};
+    detector.records = {{ServiceBlock::Read, body}};
     const std::vector<int> before = MainPanelInts();
     const int activity = Int(PanHdlMain, MAIN_ACTIVITY);
-    ReqDataFromDet(SelectedDetector, 0xE2, 0x1F);
+    ReqDataFromDet(SelectedDetector, ServiceBlock::Read,
+                   ServiceBlock::BaseValues.mask | ServiceBlock::ActualValues.mask |
+                       ServiceBlock::MinValues.mask | ServiceBlock::MaxValues.mask |
+                       ServiceBlock::PeriodValues.mask);
     RunMs(200);
     std::vector<int> after = MainPanelInts();
     EXPECT_NE(Int(PanHdlMain, MAIN_ACTIVITY), activity);  // the exchange went well
@@ -207,8 +212,8 @@ TEST_F(Display, ServiceValuesOtherThanTheServiceBitChangeNothing) {
     after = MainPanelInts();
     EXPECT_EQ(after, before);
 
-    detector.records = {{0xE2, {0x20, 0x01, 0, 0, 0, 0, 0, 0, 0}}};
-    ReqDataFromDet(SelectedDetector, 0xE2, 0x20);
+    detector.records = {{ServiceBlock::Read, {0x20, 0x01, 0, 0, 0, 0, 0, 0, 0}}};
+    ReqDataFromDet(SelectedDetector, ServiceBlock::Read, ServiceBlock::MiscBits.mask);
     RunMs(200);
     EXPECT_EQ(Int(PanHdlMain, MAIN_SERVICEBIT), 1);
 }

@@ -22,7 +22,7 @@ class Poll : public AppTest {
 int timerRequests = 0;
 void CountTimerRequest() {
     ++timerRequests;
-    ReqDataFromDet(SelectedDetector, 0x5B, 0xFF);
+    ReqDataFromDet(SelectedDetector, TimerBlock::SetCodes[1], AllRecords);
 }
 
 struct BoxCase {
@@ -34,17 +34,37 @@ struct BoxCase {
 TEST_F(Poll, TheTickedBoxesMakeOneRequestPerBlock) {
     const BoxCase cases[] = {
         {"none", {}, {}},
-        {"both loop status boxes", {MAIN_POLLSTATUS, MAIN_POLLSTATUS2}, {{0x51, 0x04}}},
-        {"second loop status box", {MAIN_POLLSTATUS2}, {{0x51, 0x04}}},
-        {"amplitudes and outputs", {MAIN_POLLAMPLITUDE, MAIN_POLLOUTPUTS}, {{0x51, 0x52}}},
-        {"busy times", {MAIN_POLLBUSYTIME}, {{0x51, 0x08}}},
-        {"presence counters", {MAIN_POLLPRESENCE}, {{0x71, 0x01}}},
-        {"direction counters", {MAIN_POLLDIRECTION}, {{0x71, 0x0E}}},
-        {"both counters", {MAIN_POLLPRESENCE, MAIN_POLLDIRECTION}, {{0x71, 0x0F}}},
+        {"both loop status boxes",
+         {MAIN_POLLSTATUS, MAIN_POLLSTATUS2},
+         {{LoopDataBlock::Read, LoopDataBlock::LoopStatus.mask}}},
+        {"second loop status box",
+         {MAIN_POLLSTATUS2},
+         {{LoopDataBlock::Read, LoopDataBlock::LoopStatus.mask}}},
+        {"amplitudes and outputs",
+         {MAIN_POLLAMPLITUDE, MAIN_POLLOUTPUTS},
+         {{LoopDataBlock::Read, LoopDataBlock::ActAmplitude.mask |
+                                    LoopDataBlock::MaxAmplitude.mask |
+                                    LoopDataBlock::Outputs.mask}}},
+        {"busy times", {MAIN_POLLBUSYTIME}, {{LoopDataBlock::Read, LoopDataBlock::BusyTime.mask}}},
+        {"presence counters",
+         {MAIN_POLLPRESENCE},
+         {{CounterBlock::Read, CounterBlock::Presence.mask}}},
+        {"direction counters",
+         {MAIN_POLLDIRECTION},
+         {{CounterBlock::Read, CounterBlock::Direction1.mask | CounterBlock::Direction2.mask |
+                                   CounterBlock::DirectionP.mask}}},
+        {"both counters",
+         {MAIN_POLLPRESENCE, MAIN_POLLDIRECTION},
+         {{CounterBlock::Read, CounterBlock::Presence.mask | CounterBlock::Direction1.mask |
+                                   CounterBlock::Direction2.mask | CounterBlock::DirectionP.mask}}},
         {"all",
          {MAIN_POLLAMPLITUDE, MAIN_POLLSTATUS, MAIN_POLLSTATUS2, MAIN_POLLBUSYTIME,
           MAIN_POLLOUTPUTS, MAIN_POLLPRESENCE, MAIN_POLLDIRECTION},
-         {{0x51, 0x5E}, {0x71, 0x0F}}},
+         {{LoopDataBlock::Read, LoopDataBlock::ActAmplitude.mask | LoopDataBlock::LoopStatus.mask |
+                                    LoopDataBlock::BusyTime.mask |
+                                    LoopDataBlock::MaxAmplitude.mask | LoopDataBlock::Outputs.mask},
+          {CounterBlock::Read, CounterBlock::Presence.mask | CounterBlock::Direction1.mask |
+                                   CounterBlock::Direction2.mask | CounterBlock::DirectionP.mask}}},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +85,8 @@ TEST_F(Poll, ServiceViewAndTimerPanelAddTheirRequestsEvenWithNoBoxTicked) {
     DisplayPanel(PanHdlTimer);
     SetActivePanel(PanHdlMain);
     Tick();
-    EXPECT_EQ(QueuedRequests(), (Requests{{0xE2, 0x20}, {0x5B, 0xFF}}));
+    EXPECT_EQ(QueuedRequests(), (Requests{{ServiceBlock::Read, ServiceBlock::MiscBits.mask},
+                                          {TimerBlock::SetCodes[1], AllRecords}}));
     EXPECT_EQ(timerRequests, 1);
 
     // With both closed again, a tick asks for nothing.
@@ -85,12 +106,22 @@ TEST_F(Poll, TheRequestsOfOneTickKeepTheirOrder) {
     DisplayPanel(PanHdlTimer);
     SetActivePanel(PanHdlMain);
     Tick();
-    EXPECT_EQ(QueuedRequests(), (Requests{{0x51, 0x5E}, {0x71, 0x0F}, {0xE2, 0x20}, {0x5B, 0xFF}}));
+    EXPECT_EQ(QueuedRequests(),
+              (Requests{{LoopDataBlock::Read,
+                         LoopDataBlock::ActAmplitude.mask | LoopDataBlock::LoopStatus.mask |
+                             LoopDataBlock::BusyTime.mask | LoopDataBlock::MaxAmplitude.mask |
+                             LoopDataBlock::Outputs.mask},
+                        {CounterBlock::Read,
+                         CounterBlock::Presence.mask | CounterBlock::Direction1.mask |
+                             CounterBlock::Direction2.mask | CounterBlock::DirectionP.mask},
+                        {ServiceBlock::Read, ServiceBlock::MiscBits.mask},
+                        {TimerBlock::SetCodes[1], AllRecords}}));
 }
 
 TEST_F(Poll, PollsWithTenJobsQueuedAndNotWithEleven) {
     SetCtrlVal(PanHdlMain, MAIN_POLLBUSYTIME, 1);
-    for (int i = 0; i < PollQueueLimit; ++i) ReqDataFromDet(SelectedDetector, 0x12, 0x01);
+    for (int i = 0; i < PollQueueLimit; ++i)
+        ReqDataFromDet(SelectedDetector, RS485Block::Read, RS485Block::Para.mask);
     Tick();
     EXPECT_EQ(NoComJobs(kPort), PollQueueLimit + 1);
     Tick();
@@ -111,7 +142,7 @@ TEST_F(Poll, NothingWhileSwitchedOffTheInterfacePanelIsActiveOrThePortIsClosed) 
     // Back in the main panel, the next tick polls.
     SetActivePanel(PanHdlMain);
     Tick();
-    EXPECT_EQ(QueuedRequests(), (Requests{{0x51, 0x08}}));
+    EXPECT_EQ(QueuedRequests(), (Requests{{LoopDataBlock::Read, LoopDataBlock::BusyTime.mask}}));
 
     CloseComPort(kPort);
     Tick();  // nothing to look at, nothing to fail
@@ -128,7 +159,8 @@ TEST_F(Poll, NoDetectorSelectedMeansNothingIsAsked) {
 
 TEST_F(Poll, ThePollTimerKeepsTheDisplaysCurrentFromTheDetector) {
     SetCtrlVal(PanHdlMain, MAIN_POLLBUSYTIME, 1);
-    detector.records = {{0x51, {0x08, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04}}};
+    detector.records = {
+        {LoopDataBlock::Read, {0x08, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04}}};
     RunMs(1000);
     const size_t frames = detector.frames.size();
     EXPECT_GE(frames, 4u);  // one request per tick
@@ -156,8 +188,11 @@ TEST_F(Refresh, BlanksTheDisplaysAndAsksForEveryBlockInOrder) {
     UserCommit(PanHdlMain, MAIN_READALL);
     EXPECT_EQ(Text(PanHdlMain, MAIN_VERSION), "");
     EXPECT_EQ(Int(PanHdlMain, Busytime[0]), 0);
-    EXPECT_EQ(QueuedRequests(),
-              (Requests{{0x31, 0xFF}, {0x11, 0xFF}, {0x51, 0xFF}, {0x71, 0xFF}, {0x12, 0xFF}}));
+    EXPECT_EQ(QueuedRequests(), (Requests{{MatrixBlock::Read, AllRecords},
+                                          {ParameterBlock::Read, AllRecords},
+                                          {LoopDataBlock::Read, AllRecords},
+                                          {CounterBlock::Read, AllRecords},
+                                          {RS485Block::Read, AllRecords}}));
     for (const Job& j : Queued()) EXPECT_EQ(j.frame[5], 9);
 }
 
@@ -170,10 +205,11 @@ TEST_F(Refresh, WithoutADetectorItStillBlanksTheDisplays) {
 
 TEST_F(Refresh, OnAFullQueueTheRequestsThatDoNotFitAreDropped) {
     ListAddresses({9});
-    for (int i = 0; i < MaxComJobs - 2; ++i) ReqDataFromDet(SelectedDetector, 0x12, 0x01);
+    for (int i = 0; i < MaxComJobs - 2; ++i)
+        ReqDataFromDet(SelectedDetector, RS485Block::Read, RS485Block::Para.mask);
     RefreshMainPanel();
     EXPECT_EQ(NoComJobs(kPort), MaxComJobs);
-    EXPECT_EQ(QueuedRequests().back(), (std::pair<int, int>{0x11, 0xFF}));
+    EXPECT_EQ(QueuedRequests().back(), (std::pair<int, int>{ParameterBlock::Read, AllRecords}));
     EXPECT_TRUE(PopupsAsked().empty());
 }
 

@@ -188,7 +188,7 @@ TEST_F(OnTheSimulator, PollingShowsTheSimulatorsValuesOnTheMainPanel) {
     SetCtrlVal(PanHdlMain, MAIN_POLL, 0);
     ASSERT_TRUE(PumpUntil([] { return NoComJobs(kSimPort) == 0; }));
     const std::string log = MonitorLog();
-    const std::vector<int> live = LastReplyOf(log, 0x51);
+    const std::vector<int> live = LastReplyOf(log, LoopDataBlock::Read);
     ASSERT_GT(live.size(), 7u) << log;
     EXPECT_EQ(live[5], 200);  // the selected detector answered
     // The records follow the mask in ascending bit order: actual amplitude (bit 1), loop status
@@ -199,24 +199,26 @@ TEST_F(OnTheSimulator, PollingShowsTheSimulatorsValuesOnTheMainPanel) {
         return b[at + 2 * i] << 8 | b[at + 2 * i + 1];
     };
     auto word = [&](size_t i) { return wordOf(live, i); };
-    if (mask & 0x01) at += 4;
-    if (mask & 0x02) {
+    if (mask & LoopDataBlock::Frequency.mask) at += 4;
+    if (mask & LoopDataBlock::ActAmplitude.mask) {
         for (size_t i = 0; i < 4; ++i)
             EXPECT_EQ(Int(PanHdlMain, Amplituden[i]), static_cast<std::int16_t>(word(i))) << i;
         at += 8;
     }
-    if (mask & 0x04) at += 4;
-    if (mask & 0x08) {
+    if (mask & LoopDataBlock::LoopStatus.mask) at += 4;
+    if (mask & LoopDataBlock::BusyTime.mask) {
         for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Int(PanHdlMain, Busytime[i]), word(i)) << i;
         at += 8;
     }
-    if (mask & 0x10) {
+    if (mask & LoopDataBlock::MaxAmplitude.mask) {
         for (size_t i = 0; i < 4; ++i)
             EXPECT_EQ(Int(PanHdlMain, Amplituden[4 + i]), static_cast<std::int16_t>(word(i))) << i;
         at += 8;
     }
-    EXPECT_EQ(mask & 0x1A, 0x1A) << "the poll asks for amplitudes and busy times";
-    const std::vector<int> counters = LastReplyOf(log, 0x71);
+    constexpr int polled = LoopDataBlock::ActAmplitude.mask | LoopDataBlock::BusyTime.mask |
+                           LoopDataBlock::MaxAmplitude.mask;
+    EXPECT_EQ(mask & polled, polled) << "the poll asks for amplitudes and busy times";
+    const std::vector<int> counters = LastReplyOf(log, CounterBlock::Read);
     ASSERT_GT(counters.size(), 15u);
     at = 7;
     for (size_t i = 0; i < 4; ++i)

@@ -191,7 +191,7 @@ TEST_F(Quit, NoKeepsEverythingAsItWas) {
 TEST_F(Quit, YesClosesEveryPortAndEndsTheEventLoop) {
     ASSERT_GT(OpenComPort(2), 0);
     ListAddresses({3});
-    ReqDataFromDet(SelectedDetector, 0x51, 0xFF);
+    ReqDataFromDet(SelectedDetector, LoopDataBlock::Read, AllRecords);
     const int result = RunLoopWith([] { UserCommit(PanHdlMain, MAIN_QUIT); });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(IdCompanel[0], 0);

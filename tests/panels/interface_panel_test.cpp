@@ -61,7 +61,7 @@ TEST_F(InterfacePanel, ChoosingAnotherPortClosesEveryPortAndSwitchesBothStepsOff
     EXPECT_EQ(Int(INTERFACE_LISTSTEP), 0);
     // The current port stays what it was, closed: requests go nowhere until a port is opened.
     EXPECT_EQ(COM_Port, kPort);
-    EXPECT_EQ(ReqDataFromDet(5, 0x51, 0x01), -1);
+    EXPECT_EQ(ReqDataFromDet(5, LoopDataBlock::Read, LoopDataBlock::Frequency.mask), -1);
 }
 
 TEST_F(InterfacePanel, TheMonitorButtonShowsThePortsMonitorWithoutMakingItCurrent) {

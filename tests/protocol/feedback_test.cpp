@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Focus, FocusTest, testing::ValuesIn(kFocusCases), CaseN
 // Through the port: the detector's answer, or its silence, reaches the main panel.
 TEST_F(FeedbackTest, WriteAnsweredOverTheLine) {
     const std::uint8_t data[] = {0x25};
-    ASSERT_EQ(SendDataToDet(9, 0x22, 0x01, data, 1), 0);
+    ASSERT_EQ(SendDataToDet(9, RS485Block::Write, RS485Block::Para.mask, data, 1), 0);
     Cycle();
     peer->TakeWritten();
     peer->Send(kShortFrame);
@@ -107,7 +107,7 @@ TEST_F(FeedbackTest, WriteAnsweredOverTheLine) {
 }
 
 TEST_F(FeedbackTest, UnansweredRequestIsSentOnceAndCounted) {
-    ASSERT_EQ(ReqDataFromDet(3, 0x51, 0x01), 0);
+    ASSERT_EQ(ReqDataFromDet(3, LoopDataBlock::Read, LoopDataBlock::Frequency.mask), 0);
     Bytes written;
     for (int ms = 0; ms < 2000 && JobCount() > 0; ++ms) {
         Cycle();
@@ -119,7 +119,8 @@ TEST_F(FeedbackTest, UnansweredRequestIsSentOnceAndCounted) {
 }
 
 TEST_F(FeedbackTest, FlushedJobsNeverReport) {
-    for (int i = 1; i <= 4; ++i) ReqDataFromDet(i, 0x51, 0x01);
+    for (int i = 1; i <= 4; ++i)
+        ReqDataFromDet(i, LoopDataBlock::Read, LoopDataBlock::Frequency.mask);
     Cycle();
     EXPECT_EQ(FlushR2QMessageQue(), 0);
     Cycle(2000);

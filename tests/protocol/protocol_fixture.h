@@ -23,11 +23,13 @@ namespace prototest {
 using Bytes = std::vector<std::uint8_t>;
 
 // A record as a display routine received it. `code` is the block the spy was registered for
-// (the three timer blocks share theirs, registered under 0x5A).
+// (the three sets of the timer block share theirs, registered under its first read code).
 struct Shown {
     int code;
     int bit;
     Bytes record;
+    Shown(int c, int b, Bytes r) : code(c), bit(b), record(std::move(r)) {}
+    Shown(const Record& r, Bytes bytes) : Shown(r.code, r.bit, std::move(bytes)) {}
     bool operator==(const Shown&) const = default;
 };
 
@@ -40,27 +42,26 @@ void Spy(const std::uint8_t* record) {
     shown.push_back({Code, Bit, Bytes(record, record + size)});
 }
 
-template <int Code, int... Bits>
+// A spy on each bit of block `Block` of the catalogue; the bits it has no record for refuse it.
+template <std::size_t Block, int... Bits>
 void SetSpies(std::integer_sequence<int, Bits...>) {
-    (SetDisplayRoutine(Code, Bits, &Spy<Code, Bits>), ...);
+    constexpr int code = DataBlocks[Block].read;
+    (SetDisplayRoutine(code, Bits, &Spy<code, Bits>), ...);
 }
 
-// Every record of the table, bit by bit, as the blocks have them.
+template <std::size_t... Blocks>
+void SetSpiesOf(std::index_sequence<Blocks...>) {
+    (SetSpies<Blocks>(std::make_integer_sequence<int, MaxRecords>{}), ...);
+}
+
+// A spy on every record of every block.
 inline void SetAllSpies() {
-    SetSpies<0x11>(std::make_integer_sequence<int, 8>{});
-    SetSpies<0x12>(std::make_integer_sequence<int, 3>{});
-    SetSpies<0x13>(std::make_integer_sequence<int, 3>{});
-    SetSpies<0x14>(std::make_integer_sequence<int, 1>{});
-    SetSpies<0x31>(std::make_integer_sequence<int, 3>{});
-    SetSpies<0x51>(std::make_integer_sequence<int, 7>{});
-    SetSpies<0x5A>(std::make_integer_sequence<int, 6>{});
-    SetSpies<0x71>(std::make_integer_sequence<int, 4>{});
-    SetSpies<0xE2>(std::make_integer_sequence<int, 6>{});
+    SetSpiesOf(std::make_index_sequence<DataBlocks.size()>{});
 }
 
 inline void ClearAllRoutines() {
-    for (int code : {0x11, 0x12, 0x13, 0x14, 0x31, 0x51, 0x5A, 0x71, 0xE2}) {
-        for (int bit = 0; bit < 8; ++bit) SetDisplayRoutine(code, bit, nullptr);
+    for (const DataBlock& block : DataBlocks) {
+        for (int bit = 0; bit < MaxRecords; ++bit) SetDisplayRoutine(block.read, bit, nullptr);
     }
 }
 

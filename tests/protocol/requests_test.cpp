@@ -26,7 +26,7 @@ const std::array<std::uint8_t, 2> kTwoBytes = {0x07, 0x03};
 const QueuedCase kQueued[] = {
     {"RequestToTheOneDetector",
      {},
-     [] { return ReqDataFromDet(0, 0x12, 0x02); },
+     [] { return ReqDataFromDet(0, RS485Block::Read, RS485Block::Address.mask); },
      {0x02, 0x03, 0x03, 0x02, 0x12, 0x00, 0x02, 0x14, 0x04},
      1,
      0,
@@ -34,7 +34,7 @@ const QueuedCase kQueued[] = {
      NoAnswerFromDet},
     {"RequestToSelectedChecksumWraps",
      {5},
-     [] { return ReqDataFromDet(256, 0x51, 0xFF); },
+     [] { return ReqDataFromDet(256, LoopDataBlock::Read, AllRecords); },
      {0x02, 0x03, 0x03, 0x02, 0x51, 0x05, 0xFF, 0x55, 0x04},
      1,
      5,
@@ -42,7 +42,11 @@ const QueuedCase kQueued[] = {
      NoAnswerFromDet},
     {"RequestToBusAddress255",
      {},
-     [] { return ReqDataFromDet(255, 0x71, 0x0F); },
+     [] {
+         return ReqDataFromDet(255, CounterBlock::Read,
+                               CounterBlock::Presence.mask | CounterBlock::Direction1.mask |
+                                   CounterBlock::Direction2.mask | CounterBlock::DirectionP.mask);
+     },
      {0x02, 0x03, 0x03, 0x02, 0x71, 0xFF, 0x0F, 0x7F, 0x04},
      1,
      255,
@@ -90,7 +94,10 @@ const QueuedCase kQueued[] = {
      SpyHelloFailure},
     {"WriteToSelected",
      {7},
-     [] { return SendDataToDet(256, 0x22, 0x02, kTwoBytes.data(), 2); },
+     [] {
+         return SendDataToDet(256, RS485Block::Write, RS485Block::Address.mask, kTwoBytes.data(),
+                              2);
+     },
      {0x02, 0x05, 0x05, 0x02, 0x22, 0x07, 0x02, 0x07, 0x03, 0x35, 0x04},
      1,
      7,
@@ -100,7 +107,7 @@ const QueuedCase kQueued[] = {
     // only its handler differs.
     {"WriteWithoutData",
      {},
-     [] { return SendDataToDet(0, 0x12, 0x02, nullptr, 0); },
+     [] { return SendDataToDet(0, RS485Block::Read, RS485Block::Address.mask, nullptr, 0); },
      {0x02, 0x03, 0x03, 0x02, 0x12, 0x00, 0x02, 0x14, 0x04},
      1,
      0,
@@ -109,7 +116,10 @@ const QueuedCase kQueued[] = {
     // The selection is taken from the list's selected entry, not its first.
     {"SecondEntrySelected",
      {3, 17},
-     [] { return ReqDataFromDet(256, 0x31, 0x03); },
+     [] {
+         return ReqDataFromDet(256, MatrixBlock::Read,
+                               MatrixBlock::Presence.mask | MatrixBlock::Direction.mask);
+     },
      {0x02, 0x03, 0x03, 0x02, 0x31, 0x11, 0x03, 0x45, 0x04},
      1,
      17,
@@ -152,20 +162,34 @@ struct RefusedCase {
 const std::array<std::uint8_t, MaxDataWriteLen + 1> kData{};
 
 const RefusedCase kRefused[] = {
-    {"RequestAbove256", true, [] { return ReqDataFromDet(257, 0x51, 0x01); }},
-    {"RequestNegative", true, [] { return ReqDataFromDet(-1, 0x51, 0x01); }},
-    {"WriteAbove256", true, [] { return SendDataToDet(257, 0x22, 0x01, kData.data(), 1); }},
+    {"RequestAbove256", true,
+     [] { return ReqDataFromDet(257, LoopDataBlock::Read, LoopDataBlock::Frequency.mask); }},
+    {"RequestNegative", true,
+     [] { return ReqDataFromDet(-1, LoopDataBlock::Read, LoopDataBlock::Frequency.mask); }},
+    {"WriteAbove256", true,
+     [] { return SendDataToDet(257, RS485Block::Write, RS485Block::Para.mask, kData.data(), 1); }},
     {"CommandNegative", true, [] { return SendCmdToDet(-5, 1); }},
     {"HelloAbove256", true, [] { return HelloAddress(1000); }},
-    {"RequestSelectedEmptyList", false, [] { return ReqDataFromDet(256, 0x51, 0x01); }},
+    {"RequestSelectedEmptyList", false,
+     [] { return ReqDataFromDet(256, LoopDataBlock::Read, LoopDataBlock::Frequency.mask); }},
     {"WriteSelectedEmptyList", false,
-     [] { return SendDataToDet(256, 0x22, 0x01, kData.data(), 1); }},
+     [] { return SendDataToDet(256, RS485Block::Write, RS485Block::Para.mask, kData.data(), 1); }},
     {"CommandSelectedEmptyList", false, [] { return SendCmdToDet(256, 1); }},
     {"HelloSelectedEmptyList", false, [] { return HelloAddress(256); }},
     {"WriteTooLong", true,
-     [] { return SendDataToDet(5, 0x21, 0xFF, kData.data(), MaxDataWriteLen + 1); }},
-    {"WriteNegativeLength", true, [] { return SendDataToDet(5, 0x21, 0x01, kData.data(), -1); }},
-    {"WriteNullData", true, [] { return SendDataToDet(5, 0x21, 0x01, nullptr, 2); }},
+     [] {
+         return SendDataToDet(5, ParameterBlock::Write, AllRecords, kData.data(),
+                              MaxDataWriteLen + 1);
+     }},
+    {"WriteNegativeLength", true,
+     [] {
+         return SendDataToDet(5, ParameterBlock::Write, ParameterBlock::MuxMode.mask, kData.data(),
+                              -1);
+     }},
+    {"WriteNullData", true,
+     [] {
+         return SendDataToDet(5, ParameterBlock::Write, ParameterBlock::MuxMode.mask, nullptr, 2);
+     }},
 };
 
 class RefusedTest : public ProtocolTest, public testing::WithParamInterface<RefusedCase> {};
@@ -189,7 +213,7 @@ using RequestTest = ProtocolTest;
 TEST_F(RequestTest, LongestWriteFillsAJobExactly) {
     std::array<std::uint8_t, MaxDataWriteLen> data{};
     for (int i = 0; i < MaxDataWriteLen; ++i) data[i] = static_cast<std::uint8_t>(i + 1);
-    ASSERT_EQ(SendDataToDet(9, 0x21, 0xFF, data.data(), MaxDataWriteLen), 0);
+    ASSERT_EQ(SendDataToDet(9, ParameterBlock::Write, AllRecords, data.data(), MaxDataWriteLen), 0);
     const Bytes frame = JobFrame(0);
     ASSERT_EQ(frame.size(), static_cast<std::size_t>(MaxProtLen));
     EXPECT_EQ(frame[1], 94);
@@ -204,18 +228,20 @@ TEST_F(RequestTest, LongestWriteFillsAJobExactly) {
 TEST_F(RequestTest, ClosedPortRefusesTheFrameAndNothingIsEverShown) {
     CloseComPort(kPort);
     const Feedback before = Shows();
-    EXPECT_EQ(ReqDataFromDet(3, 0x51, 0x01), -1);
+    EXPECT_EQ(ReqDataFromDet(3, LoopDataBlock::Read, LoopDataBlock::Frequency.mask), -1);
     EXPECT_EQ(SendCmdToDet(3, 1), -1);
     EXPECT_EQ(HelloAddress(1), -1);
-    EXPECT_EQ(SendDataToDet(3, 0x61, 0x40, kData.data(), 1), -1);
+    EXPECT_EQ(SendDataToDet(3, LoopDataBlock::Write, LoopDataBlock::Outputs.mask, kData.data(), 1),
+              -1);
     Cycle(1000);
     EXPECT_EQ(Shows(), before);
     EXPECT_TRUE(helloCalls.empty());
 }
 
 TEST_F(RequestTest, FullQueueRefusesTheTwentyFirstAndKeepsTheTwenty) {
-    for (int i = 1; i <= MaxComJobs; ++i) ASSERT_EQ(ReqDataFromDet(i, 0x51, 0x01), 0);
-    EXPECT_EQ(ReqDataFromDet(99, 0x51, 0x01), -1);
+    for (int i = 1; i <= MaxComJobs; ++i)
+        ASSERT_EQ(ReqDataFromDet(i, LoopDataBlock::Read, LoopDataBlock::Frequency.mask), 0);
+    EXPECT_EQ(ReqDataFromDet(99, LoopDataBlock::Read, LoopDataBlock::Frequency.mask), -1);
     EXPECT_EQ(SendCmdToDet(99, 1), -1);
     ASSERT_EQ(JobCount(), MaxComJobs);
     for (int i = 0; i < MaxComJobs; ++i) EXPECT_EQ(Slot().jobs[i].context, i + 1);
@@ -258,7 +284,8 @@ TEST_F(RequestTest, HelloAnswerReachesTheSearchWithItsAddress) {
 TEST_F(RequestTest, QueueHelpersWorkOnTheCurrentPort) {
     EXPECT_EQ(MessagesInQue(), 0);
     EXPECT_EQ(FlushR2QMessageQue(), 0);
-    for (int i = 1; i <= 5; ++i) ReqDataFromDet(i, 0x51, 0x01);
+    for (int i = 1; i <= 5; ++i)
+        ReqDataFromDet(i, LoopDataBlock::Read, LoopDataBlock::Frequency.mask);
     EXPECT_EQ(MessagesInQue(), 5);
     EXPECT_EQ(FlushR2QMessageQue(), 0);
     EXPECT_EQ(MessagesInQue(), 1);
@@ -267,7 +294,7 @@ TEST_F(RequestTest, QueueHelpersWorkOnTheCurrentPort) {
     COM_Port = kPort + 1;  // a port that is not open
     EXPECT_EQ(MessagesInQue(), -1);
     EXPECT_EQ(FlushR2QMessageQue(), -1);
-    EXPECT_EQ(ReqDataFromDet(1, 0x51, 0x01), -1);
+    EXPECT_EQ(ReqDataFromDet(1, LoopDataBlock::Read, LoopDataBlock::Frequency.mask), -1);
     COM_Port = kPort;
     EXPECT_EQ(MessagesInQue(), 1);
 }

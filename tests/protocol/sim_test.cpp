@@ -70,8 +70,11 @@ class OnTheSimulator : public ProtocolTest {
 
 TEST_F(OnTheSimulator, EveryBlocksRepliesAddUpToTheRecordTable) {
     SetAllSpies();
-    const int codes[] = {0x11, 0x12, 0x14, 0x31, 0x51, 0x5A, 0x5B, 0x5C, 0x71, 0xE2};
-    for (int code : codes) ASSERT_EQ(Request(9, code, 0xFF), 0);
+    const int codes[] = {ParameterBlock::Read,    RS485Block::Read,        CrossingBlock::Read,
+                         MatrixBlock::Read,       LoopDataBlock::Read,     TimerBlock::SetCodes[0],
+                         TimerBlock::SetCodes[1], TimerBlock::SetCodes[2], CounterBlock::Read,
+                         ServiceBlock::Read};
+    for (int code : codes) ASSERT_EQ(Request(9, code, AllRecords), 0);
     ASSERT_TRUE(PumpUntilDone());
     EXPECT_EQ(Shows().errors, 0);
     ASSERT_EQ(replies.size(), std::size(codes));
@@ -103,8 +106,10 @@ TEST_F(OnTheSimulator, EveryBlocksRepliesAddUpToTheRecordTable) {
 TEST_F(OnTheSimulator, WriteCommandAndHelloAreAcknowledged) {
     ListDetectors({4, 9}, 1);
     const std::uint8_t addressAndOffset[] = {9, 3};
-    ASSERT_EQ(SendDataToDet(SelectedDetector, 0x22, 0x02, addressAndOffset, 2), 0);
-    ASSERT_EQ(SendCmdToDet(SelectedDetector, 0x03), 0);
+    ASSERT_EQ(SendDataToDet(SelectedDetector, RS485Block::Write, RS485Block::Address.mask,
+                            addressAndOffset, 2),
+              0);
+    ASSERT_EQ(SendCmdToDet(SelectedDetector, CmdResetCounters), 0);
     ASSERT_EQ(HelloAddress(4), 0);
     ASSERT_EQ(HelloAddress(5), 0);  // nobody there
     ASSERT_TRUE(PumpUntilDone());
@@ -116,13 +121,13 @@ TEST_F(OnTheSimulator, WriteCommandAndHelloAreAcknowledged) {
 
     // The written address and offset come back.
     SetAllSpies();
-    ASSERT_EQ(Request(SelectedDetector, 0x12, 0x02), 0);
+    ASSERT_EQ(Request(SelectedDetector, RS485Block::Read, RS485Block::Address.mask), 0);
     ASSERT_TRUE(PumpUntilDone());
-    EXPECT_EQ(shown, (std::vector<Shown>{{0x12, 1, {9, 3}}}));
+    EXPECT_EQ(shown, (std::vector<Shown>{{RS485Block::Address, {9, 3}}}));
 }
 
 TEST_F(OnTheSimulator, RequestToAnAbsentDetectorFails) {
-    ASSERT_EQ(Request(77, 0x51, 0x01), 0);
+    ASSERT_EQ(Request(77, LoopDataBlock::Read, LoopDataBlock::Frequency.mask), 0);
     ASSERT_TRUE(PumpUntilDone());
     EXPECT_EQ(Shows(), (Feedback{true, 0, 1}));
     EXPECT_TRUE(replies.empty());
