@@ -247,7 +247,7 @@ TEST_F(ChildPanels, CloseButtonAndCloseBoxHideAndSendNothing) {
 TEST_F(Startup, AReplyNoJobWaitedForChangesNothingOnTheMainPanel) {
     const int errors = Int(PanHdlMain, MAIN_ERRORCOUNT);
     const int activity = Int(PanHdlMain, MAIN_ACTIVITY);
-    peer->Send(Long({0x51, 0x03, 0x40, 0x0F}));
+    peer->Send(Long({LoopDataBlock::Read, 0x03, LoopDataBlock::Outputs.mask, 0x0F}));
     RunMs(20);
     EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), errors);
     EXPECT_EQ(Int(PanHdlMain, MAIN_ACTIVITY), activity);
