@@ -33,6 +33,7 @@
 #include "scheduler.h"
 #include "serial.h"
 #include "ui_test.h"
+#include "textbox.h"
 #include "widgets.h"
 
 namespace {
