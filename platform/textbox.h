@@ -21,6 +21,10 @@ class TextBoxWidget : public QAbstractScrollArea {
     int firstVisibleLine() const { return first_; }
     void setFirstVisibleLine(int first);
     QString allText() const;
+    // Lines the owner keeps beyond the visible ones (< 0: no bound). The box only holds the
+    // figure; whoever appends the lines trims them.
+    int extraLines() const { return extraLines_; }
+    void setExtraLines(int n) { extraLines_ = n; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -42,6 +46,7 @@ class TextBoxWidget : public QAbstractScrollArea {
     int longest_ = 0;            // characters of the longest line held since the last reset
     int added_ = 0;              // lines inserted since the last repaint
     int selA_ = -1, selB_ = -1;  // selected whole lines, inclusive; -1 none
+    int extraLines_ = -1;
     bool dirty_ = false;
     QTimer repaint_;
 };

@@ -62,6 +62,7 @@ class NumericDisplay : public QLabel {
     void setDecimals(int d);
     void setHex(bool hex);
     void setWhole(bool whole) { whole_ = whole; }
+    bool whole() const { return whole_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -93,6 +94,7 @@ class KeyLineEdit : public QLineEdit {
     explicit KeyLineEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
     std::function<bool(QKeyEvent*)> beforeKey;
     std::function<void()> afterKey;  // after the entry applied a key that changed the text
+    bool inKey = false;              // between a key press and its change: one change event
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
