@@ -114,9 +114,9 @@ std::string ResourcePath(std::string_view file);
 // source tree's resources/ folder).
 void SetResourceDir(std::string_view dir);
 
-// One row of an ids header's table: "<PANEL>" or "<PANEL>_<NAME>" and its id. Each resource file
-// has a header beside it (resources/<file>_ids.h) with the constants and such a table, so a test
-// can check header and file agree.
+// One row of an ids header's table: "<PANEL>" or "<PANEL>_<NAME>" and its id. The build writes
+// each resource file's ids header (<file>_ids.h, by zan-uir-ids) from the file itself: the
+// constants and such a table, so that code can go through every id of a file.
 struct UirIdName {
     const char* name;
     int id;
