@@ -128,6 +128,9 @@ int QuitUserInterface(int code);
 // window, otherwise a child panel shown inside the parent's window over its controls. The file
 // name is looked up in the resource folder unless it is a path. Returns a new handle (> 0).
 int LoadPanel(int parent, std::string_view file, int panelId);
+// Why the last LoadPanel failed, as one line naming the file and, for a fault in it, the line and
+// what is wrong ("ZAN R2Q.uir: line 12: ..."); empty after a LoadPanel that succeeded.
+const std::string& LoadPanelError();
 int DisplayPanel(int panel);  // shows it (and raises a child over its parent's controls)
 int HidePanel(int panel);
 int DiscardPanel(int panel);  // the panel, its controls and its timers are gone
