@@ -1,6 +1,7 @@
 // The program's shell.
 #include "ZAN_R2Q.h"
 
+#include "PanelHardwareSignals.h"
 #include "PanelInfo.h"
 #include "PanelInterface.h"
 #include "R2Q_Protokolle.h"
@@ -100,6 +101,7 @@ void RegisterProgram() {
     RegisterZancomCallbacks();
     RegisterPanelInterfaceCallbacks();
     RegisterAppCallbacks();
+    RegisterHardwareSignalCallbacks();
     SetReceiveWithoutRequest(ReceiveWithoutRequest);
     SetRefresh(Refresh);
     SetRefreshMainPanel(RefreshMainPanel);
