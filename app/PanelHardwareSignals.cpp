@@ -148,8 +148,8 @@ int IO_Matrix_Set(int panel, int, int event, void*, int, int) {
     const std::array<std::uint8_t, 4> presence = PresenceRecord(cells);
     const std::array<std::uint8_t, 4> direction = DirectionRecord(cells);
     static_assert(MatrixBlock::Presence.writeSize == 4 && MatrixBlock::Direction.writeSize == 4);
-    SendDataToDet(SelectedDetector, MatrixBlock::Write, MatrixBlock::Presence.mask,
-                  presence.data(), MatrixBlock::Presence.writeSize);
+    SendDataToDet(SelectedDetector, MatrixBlock::Write, MatrixBlock::Presence.mask, presence.data(),
+                  MatrixBlock::Presence.writeSize);
     SendDataToDet(SelectedDetector, MatrixBlock::Write, MatrixBlock::Direction.mask,
                   direction.data(), MatrixBlock::Direction.writeSize);
     // The read-back shows what the detector has stored.
@@ -178,8 +178,9 @@ int CheckMatrix(int panel, int control, int event, void*, int, int) {
 int SetOutput(int panel, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     std::array<int, 4> rings{};
-    for (int i = 0; i < 4; ++i) GetCtrlVal(panel, IdSetOutput[static_cast<std::size_t>(i)],
-                                           rings[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        GetCtrlVal(panel, IdSetOutput[static_cast<std::size_t>(i)],
+                   rings[static_cast<std::size_t>(i)]);
     const std::uint8_t record = OutputRecord(rings);
     // The write goes next, not behind the polls that are waiting.
     FlushR2QMessageQue();

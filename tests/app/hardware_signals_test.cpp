@@ -146,14 +146,14 @@ TEST_F(HardwareSignals, WriteSendsPresenceAndDirectionThenReadsBack) {
 }
 
 TEST_F(HardwareSignals, ReadButtonAsksForTheMatrixBlockAndTheReplyRefillsTheCells) {
-    detector.records = {{0x31, {0x07, 0x11, 0x22, 0x44, 0x88, 0x01, 0x80, 0x02, 0x40,
-                                0x00, 0x00, 0x00, 0x00}}};
+    detector.records = {
+        {0x31, {0x07, 0x11, 0x22, 0x44, 0x88, 0x01, 0x80, 0x02, 0x40, 0x00, 0x00, 0x00, 0x00}}};
     SetAll({Dir(1, 1), Pres(4, 4)});
     UserCommit(PanHdlMain, MAIN_MATRIXREAD);
     ASSERT_EQ(QueuedRequests(), (std::vector<std::pair<int, int>>{{0x31, 0xFF}}));
     RunMs(200);
     EXPECT_EQ(Describe(Shown()), Describe({Pres(1, 1), Pres(2, 2), Pres(3, 3), Pres(4, 4),
-                                            Dir(1, 1), Dir(2, 8), Dir(3, 2), Dir(4, 7)}));
+                                           Dir(1, 1), Dir(2, 8), Dir(3, 2), Dir(4, 7)}));
 }
 
 TEST_F(HardwareSignals, WithoutADetectorNothingIsSentAndTheEditsStay) {

@@ -22,8 +22,8 @@ class HardwareOnTheSimulator : public AppTest {
         if (HasFatalFailure()) return;
         const char* binary = std::getenv("ZAN_SIM");
         if (!binary || !*binary) GTEST_SKIP() << "ZAN_SIM names no simulator";
-        ASSERT_TRUE(sim.start(binary, {"--pty", "--addresses", "3,17", "--baud", "115200",
-                                       "--reply-delay", "1"}));
+        ASSERT_TRUE(sim.start(
+            binary, {"--pty", "--addresses", "3,17", "--baud", "115200", "--reply-delay", "1"}));
         const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
         ASSERT_FALSE(path.empty());
         ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
@@ -95,8 +95,7 @@ TEST_F(HardwareOnTheSimulator, MatrixIsWrittenAndReadBackFromTheDetector) {
     for (int id : MatrixPresence) SetCtrlVal(PanHdlMain, id, 0);
     for (int id : MatrixDirection) SetCtrlVal(PanHdlMain, id, 0);
     UserCommit(PanHdlMain, MAIN_MATRIXREAD);
-    ASSERT_TRUE(PumpUntil([&] { return Cells(MatrixPresence.data(), 16) == presence; }))
-        << Log();
+    ASSERT_TRUE(PumpUntil([&] { return Cells(MatrixPresence.data(), 16) == presence; })) << Log();
     EXPECT_EQ(Cells(MatrixDirection.data(), 32), direction);
     const std::string log = Log();
     EXPECT_NE(log.find("| 02 07 07 02 41 11 01 01 02 14 88 "), std::string::npos) << log;

@@ -23,10 +23,10 @@ TEST(HexProtConversion, GroupsDigitsAndBlanks) {
         {"10 05 07 0C 04", 5, {0x10, 0x05, 0x07, 0x0C, 0x04}},  // last blank missing
         {"10 0a 0B ff ", 4, {0x10, 0x0A, 0x0B, 0xFF}},
         {"", 0, {}},
-        {"10 5", -1, {}},   // ends on a group's first digit
-        {"1005", -1, {}},   // third character must be a blank
-        {"1G ", -1, {}},    // second digit
-        {" 10", -1, {}},    // first digit
+        {"10 5", -1, {}},     // ends on a group's first digit
+        {"1005", -1, {}},     // third character must be a blank
+        {"1G ", -1, {}},      // second digit
+        {" 10", -1, {}},      // first digit
         {"10 05  ", -1, {}},  // a blank where a digit belongs
     };
     for (const ParseCase& c : cases) {
