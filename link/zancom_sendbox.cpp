@@ -113,9 +113,11 @@ void BeforeKey(int panel, int key, std::string& text, int& p) {
         if (p % 3 == 0 && p > 0) p -= 2;
     } else if (base == UiKeyInsert) {
         p -= p % 3;
-        text.insert(static_cast<std::size_t>(p), "00 ");
-        if (static_cast<int>(text.size()) > SendboxMaxChars) text.resize(SendboxMaxChars);
-        SetCtrlVal(panel, COMPANEL_SENDBOX, text);
+        // A full text takes no more bytes: the last one would fall off its end unseen.
+        if (length + 3 <= SendboxMaxChars) {
+            text.insert(static_cast<std::size_t>(p), "00 ");
+            SetCtrlVal(panel, COMPANEL_SENDBOX, text);
+        }
     } else if (lastKey == KeyHexDigit && p % 3 == 2) {
         // The cursor stands on a group's blank: the digit belongs to the next group, so step
         // over the blank (writing it where the text ends without one) instead of typing into it.

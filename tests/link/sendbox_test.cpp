@@ -251,6 +251,11 @@ TEST_F(SendboxTest, AFullTextCanStillBeOverwritten) {
     Type("C");
     EXPECT_EQ(Text(), full);
     EXPECT_EQ(Cursor(), 255);
+    // Insert on a full text would push the last byte off its end: it adds nothing.
+    Start(full, 4);
+    Keys({UiKeyInsert});
+    EXPECT_EQ(Text(), full);
+    EXPECT_EQ(Cursor(), 3);
 }
 
 // --- Frame buttons and length -----------------------------------------------------------------
