@@ -258,6 +258,33 @@ TEST_F(SendboxTest, AFullTextCanStillBeOverwritten) {
     EXPECT_EQ(Cursor(), 3);
 }
 
+// Whatever keys come, the text stays a row of groups; at most its last group is unfinished.
+TEST_F(SendboxTest, AnyRunOfKeysKeepsTheGroups) {
+    const int keys[] = {
+        '0',         '7',         'a',       'F',        'g',       ' ',     '-', UiKeyBackspace,
+        UiKeyDelete, UiKeyInsert, UiKeyLeft, UiKeyRight, UiKeyHome, UiKeyEnd};
+    unsigned seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    std::string trail;
+    for (int i = 0; i < 3000; ++i) {
+        const int key = keys[next() % std::size(keys)];
+        trail += std::to_string(key) + " ";
+        Keys({key});
+        std::string text = Text();
+        std::uint8_t bytes[MaxProtLen];
+        if (text.size() % 3 == 1) text.pop_back();
+        ASSERT_GE(ParseHexProt(text, bytes, MaxProtLen), 0)
+            << '"' << Text() << "\" after " << trail;
+        ASSERT_LE(Text().size(), 255u);
+        ASSERT_EQ(Int(COMPANEL_SENDLENGTH), (static_cast<int>(Text().size()) + 2) / 3);
+        if (i % 200 == 199) Start("", 0);
+        if (i % 50 == 49) trail.clear();
+    }
+}
+
 // --- Frame buttons and length -----------------------------------------------------------------
 
 TEST_F(SendboxTest, ShortFrameButtonBuildsTheFrameFromTheContentBytes) {
