@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "PanelHardwareSignals.h"
 #include "PanelInfo.h"
 #include "PanelInterface.h"
 #include "R2Q_Protokolle.h"
@@ -102,6 +103,7 @@ void RegisterProgram() {
     RegisterZancomCallbacks();
     RegisterPanelInterfaceCallbacks();
     RegisterAppCallbacks();
+    RegisterHardwareSignalCallbacks();
     SetReceiveWithoutRequest(ReceiveWithoutRequest);
     SetRefresh(Refresh);
     SetRefreshMainPanel(RefreshMainPanel);

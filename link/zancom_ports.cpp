@@ -7,6 +7,7 @@
 #include "serial.h"
 #include "ui.h"
 #include "zancom_internal.h"
+#include "zancom_sendbox.h"
 
 using namespace zancom;
 
@@ -132,4 +133,5 @@ void RegisterZancomCallbacks() {
     RegisterCtrlCallback("ReceiveReset", ReceiveReset);
     RegisterCtrlCallback("DisplayOnOff", DisplayOnOff);
     RegisterPanelCallback("ComPanel", ComPanel);
+    RegisterSendboxCallbacks();
 }
