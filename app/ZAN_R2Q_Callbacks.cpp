@@ -2,6 +2,7 @@
 #include "ZAN_R2Q_Callbacks.h"
 
 #include "PanelFrequency.h"
+#include "ParameterPanels.h"
 #include "R2Q_Protokolle.h"
 #include "ZAN_R2Q_DataRequests.h"
 #include "ZAN_R2Q_ids.h"
@@ -56,6 +57,7 @@ int AddressManager(int panel, int control, int event, void*, int, int) {
     GetCtrlVal(PanHdlMain, MAIN_POLL, polling);
     // What waits behind the job under way was meant for the detector chosen before.
     FlushR2QMessageQue();
+    HideParameterPanels();  // they show the detector chosen before
     if (polling) {
         RefreshMainPanel();
     } else {

@@ -5,10 +5,17 @@
 #include "PanelHoldTime.h"
 #include "PanelLevel.h"
 #include "PanelOutputMode.h"
+#include "R2Q_Protokolle.h"
+#include "ui.h"
 
 void RegisterParameterPanels() {
     RegisterPanelFrequency();
     RegisterPanelLevel();
     RegisterPanelHoldTime();
     RegisterPanelOutputMode();
+}
+
+void HideParameterPanels() {
+    for (int panel : {PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlOutTim, PanHdlOutMode})
+        if (panel > 0) HidePanel(panel);
 }

@@ -471,5 +471,24 @@ TEST_F(ParameterPanels, OpenedForASilentDetectorAPanelShowsItsDefaults) {
     for (int ring : FrequenzBand) EXPECT_TRUE(Dimmed(PanHdlFreq, ring));
 }
 
+// A panel left open while another detector is chosen would show the detector chosen before, and
+// its write button would send those values to the new one.
+TEST_F(ParameterPanels, ChoosingAnotherDetectorPutsAwayThePanelsOfTheOneBefore) {
+    ClearListCtrl(PanHdlMain, MAIN_ADDRESSLIST);
+    ClearListCtrl(PanHdlCom, INTERFACE_ADDRESSLIST);
+    ListAddresses({kAddress, 6});
+    for (int p : {PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlOutTim, PanHdlOutMode})
+        DisplayPanel(p);
+    UserSelectIndex(PanHdlMain, MAIN_ADDRESSLIST, 1);
+    for (int p : {PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlOutTim, PanHdlOutMode})
+        EXPECT_FALSE(IsPanelVisible(p)) << p;
+    // Nothing is written or asked for the panels: only the requests of the detector change.
+    const std::vector<std::pair<int, int>> change = {
+        {LoopDataBlock::Read, LoopDataBlock::Version.mask},
+        {ServiceBlock::Read, ServiceBlock::MiscBits.mask},
+        {RS485Block::Read, AllRecords}};
+    EXPECT_EQ(QueuedRequests(), change);
+}
+
 }  // namespace
 }  // namespace apptest
