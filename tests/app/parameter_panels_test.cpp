@@ -372,8 +372,8 @@ TEST_F(ParameterPanels, TimingEntriesGoToTheNearestHundredAsTheUserChangesThem) 
     EXPECT_EQ(Int(PanHdlHold, HOLD_HOLD1), 17);
 }
 
-// A read-all reply updates the panels whether they are shown or not; of the two timing records
-// the second is what stays shown.
+// A read-all reply updates the panels whether they are shown or not. Of the two timing records
+// the panel shows the one its write button writes.
 TEST_F(ParameterPanels, AReadAllReplyUpdatesEveryPanelWhileItIsHidden) {
     const Bytes mux = {0x04, 0xE4}, ranges = {2, 2, 3, 3}, level = {10, 11, 12, 13, 1, 2, 3, 4},
                 hold = {9, 8, 7, 6}, modes = {0x01, 0x02, 0x0B, 0x90}, logic = {0x21, 0x21},
@@ -395,8 +395,8 @@ TEST_F(ParameterPanels, AReadAllReplyUpdatesEveryPanelWhileItIsHidden) {
     EXPECT_EQ(Int(PanHdlOutMode, OUTMODE_MODE3), 3);
     EXPECT_EQ(Int(PanHdlOutMode, OUTMODE_INVERT3), 1);
     EXPECT_EQ(Int(PanHdlOutMode, OUTMODE_FLAG44), 1);
-    EXPECT_EQ(Int(PanHdlOutTim, OUTTIM_ONDELAY1), 400);
-    EXPECT_EQ(Int(PanHdlOutTim, OUTTIM_MINSIGNAL4), 600);
+    EXPECT_EQ(Int(PanHdlOutTim, OUTTIM_ONDELAY1), 100);
+    EXPECT_EQ(Int(PanHdlOutTim, OUTTIM_MINSIGNAL4), 300);
     EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), 0);
 }
 

@@ -203,6 +203,16 @@ TEST_F(ParametersOnTheSimulator, WhatIsWrittenIsWhatTheDetectorReturnsAndThePane
     }
     EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), 0) << MonitorLog();
 
+    // A read-all brings both timing records; the panel keeps showing the one it writes.
+    UserCommit(PanHdlMain, MAIN_READALL);
+    ASSERT_TRUE(Settle());
+    const Bytes all = LastReplyOf(ParameterBlock::Read);
+    ASSERT_GE(all.size(), 7u);
+    EXPECT_EQ(all[6], AllRecords);
+    EXPECT_EQ(Int(PanHdlOutTim, OUTTIM_ONDELAY1), 1500);
+    EXPECT_EQ(Int(PanHdlOutTim, OUTTIM_MINSIGNAL4), 12700);
+    EXPECT_EQ(Int(PanHdlLevel, LEVEL_LEVEL1), 1230);
+
     // The current frequency shown is the detector's, from its answer to the opening.
     UserCommit(PanHdlMain, MAIN_OPENFREQ);
     ASSERT_TRUE(Settle());
