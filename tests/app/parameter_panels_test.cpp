@@ -341,6 +341,9 @@ TEST_F(ParameterPanels, ARangeCodeTheRingsDoNotListIsShownAndWrittenBackAsItCame
     GetCtrlIndex(PanHdlFreq, FrequenzBand[0], index);
     GetLabelFromIndex(PanHdlFreq, FrequenzBand[0], index, label);
     EXPECT_EQ(label, "64");
+    GetCtrlIndex(PanHdlFreq, FrequenzBand[1], index);
+    GetLabelFromIndex(PanHdlFreq, FrequenzBand[1], index, label);
+    EXPECT_EQ(label, "200");
     UserCommit(PanHdlFreq, FREQ_WRITE);
     RunUntilDone();
     EXPECT_EQ(LastWrite(), WriteFrame(ParameterBlock::Write, ParameterBlock::FrequencyRange.mask,
