@@ -222,5 +222,28 @@ TEST_F(ParametersOnTheSimulator, WhatIsWrittenIsWhatTheDetectorReturnsAndThePane
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Int(PanHdlFreq, akt_Frequ[i]), live[7 + i]) << i;
 }
 
+// The same beside the poll cycle's own traffic: the panel's request and write queue up between
+// the polls and are answered in turn.
+TEST_F(ParametersOnTheSimulator, AWriteBetweenPollsIsReadBackOnReopening) {
+    SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
+    for (int box : {MAIN_POLLAMPLITUDE, MAIN_POLLSTATUS, MAIN_POLLBUSYTIME, MAIN_POLLOUTPUTS,
+                    MAIN_POLLPRESENCE, MAIN_POLLDIRECTION})
+        SetCtrlVal(PanHdlMain, box, 1);
+    UserCommit(PanHdlMain, MAIN_OPENLEVEL);
+    ASSERT_TRUE(RunInRealTimeUntil([] { return Int(PanHdlLevel, LEVEL_LEVEL1) == 100; }, 10000));
+    ASSERT_EQ(UserSetValue(PanHdlLevel, LEVEL_LEVEL1, 1500), 0);
+    UserCommit(PanHdlLevel, LEVEL_WRITE);
+    HidePanel(PanHdlLevel);
+    UserCommit(PanHdlMain, MAIN_OPENLEVEL);
+    EXPECT_EQ(Int(PanHdlLevel, LEVEL_LEVEL1), SmallestLevel);  // the defaults until it answers
+    ASSERT_TRUE(RunInRealTimeUntil([] { return Int(PanHdlLevel, LEVEL_LEVEL1) == 1500; }, 10000))
+        << MonitorLog();
+    SetCtrlVal(PanHdlMain, MAIN_POLL, 0);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), 0) << MonitorLog();
+    EXPECT_NE(MonitorLog().find("| 02 03 03 02 71 11 "), std::string::npos)
+        << "the counters were polled meanwhile";
+}
+
 }  // namespace
 }  // namespace apptest
