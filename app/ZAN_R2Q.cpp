@@ -6,6 +6,7 @@
 #include "PanelHardwareSignals.h"
 #include "PanelInfo.h"
 #include "PanelInterface.h"
+#include "ParameterPanels.h"
 #include "R2Q_Protokolle.h"
 #include "ZAN_R2Q_Callbacks.h"
 #include "ZAN_R2Q_Counters.h"
@@ -102,6 +103,7 @@ void AskToQuit() {
 void RegisterProgram() {
     RegisterZancomCallbacks();
     RegisterPanelInterfaceCallbacks();
+    RegisterParameterPanels();
     RegisterAppCallbacks();
     RegisterHardwareSignalCallbacks();
     SetReceiveWithoutRequest(ReceiveWithoutRequest);

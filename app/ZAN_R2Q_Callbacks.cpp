@@ -1,6 +1,8 @@
 // The main panel's commands, the choice of detector and the panel buttons.
 #include "ZAN_R2Q_Callbacks.h"
 
+#include "PanelFrequency.h"
+#include "ParameterPanels.h"
 #include "R2Q_Protokolle.h"
 #include "ZAN_R2Q_DataRequests.h"
 #include "ZAN_R2Q_ids.h"
@@ -55,6 +57,7 @@ int AddressManager(int panel, int control, int event, void*, int, int) {
     GetCtrlVal(PanHdlMain, MAIN_POLL, polling);
     // What waits behind the job under way was meant for the detector chosen before.
     FlushR2QMessageQue();
+    HideParameterPanels();  // they show the detector chosen before
     if (polling) {
         RefreshMainPanel();
     } else {
@@ -72,6 +75,9 @@ int AddressManager(int panel, int control, int event, void*, int, int) {
 int OpenPanelFreq(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     ShowFresh(PanHdlFreq);
+    int mode = CommonRanges;  // the rings' dimming follows the switch's default
+    GetCtrlVal(PanHdlFreq, FREQ_MODE, mode);
+    ShowFrequencyMode(mode);
     Request(LoopDataBlock::Frequency);
     Request(ParameterBlock::FrequencyRange);
     return 0;
