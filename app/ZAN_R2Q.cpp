@@ -89,8 +89,9 @@ void OpenServiceView() {
 
 void AskToQuit() {
     if (ConfirmPopup("", "program end - are you sure?") == 0) return;
-    // Jobs still queued go with their ports, without their handlers.
-    CloseComPort(0);
+    // Jobs still queued go with their ports, without their handlers: nobody is left to learn
+    // how they ended.
+    CloseComPortsAtQuit();
     QuitUserInterface(0);
 }
 

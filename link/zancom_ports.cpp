@@ -5,6 +5,7 @@
 
 #include "companel_ids.h"
 #include "serial.h"
+#include "serial_backend.h"
 #include "ui.h"
 #include "zancom_internal.h"
 
@@ -14,11 +15,17 @@ namespace {
 
 // The line settings in force on each port, so that a change the device refuses can be taken
 // back on the panel instead of showing settings the line does not run at.
-struct LineSettings {
-    int baudRate;
-    int parity;
-};
 std::array<LineSettings, MaxComPorts> activeLine{};
+
+// The monitor panel of a port whose device failed, kept with its log until the port is opened
+// again; 0 for every other port.
+std::array<int, MaxComPorts> failedMonitor{};
+
+void DiscardFailedMonitor(int port) {
+    if (failedMonitor[port - 1] == 0) return;
+    DiscardPanel(failedMonitor[port - 1]);
+    failedMonitor[port - 1] = 0;
+}
 
 void SetTimerIntervals(int panel, long baudRate, int parity) {
     const ComTimerIntervals t = ComTimerIntervalsFor(baudRate, parity);
@@ -32,6 +39,8 @@ void SetTimerIntervals(int panel, long baudRate, int parity) {
 int OpenComPort(int port) {
     if (!IsPortNumber(port)) return -1;
     if (IdCompanel[port - 1] != 0) return IdCompanel[port - 1];
+    // A new session starts with a new monitor, also after a failure.
+    DiscardFailedMonitor(port);
     const int panel = LoadPanel(0, CompanelFile, COMPANEL);
     if (panel <= 0) {
         char text[64];
@@ -49,7 +58,14 @@ int OpenComPort(int port) {
     }
     IdCompanel[port - 1] = panel;
     MarkPortOpen(port, true);
-    Slot(port).inSync = true;
+    PortSlot& slot = Slot(port);
+    slot.inSync = true;
+    // The device's buffers start empty, and so does ours: the rest of a frame cut by the close
+    // would otherwise glue onto the first reply of the new session. The counters run on.
+    slot.rxFill = 0;
+    slot.rxLineLen = 0;
+    slot.rxLine[0] = '\0';
+    slot.answerTimedOut = false;
     return panel;
 }
 
@@ -71,7 +87,7 @@ int ConfigComPort(int panel) {
     }
     SetCTSMode(port, 0);
     SetTimerIntervals(panel, baudRate, parity);
-    if (IsPortNumber(port)) activeLine[port - 1] = {baudRate, parity};
+    if (IsPortNumber(port)) activeLine[port - 1] = {baudRate, parity, 8, 1};
     return 0;
 }
 
@@ -81,7 +97,7 @@ int SetCom(int panel, int, int event, void*, int, int) {
         // The device refused the change and runs on as before; show what is in force.
         const int port = PortOfPanel(panel);
         if (port != 0) {
-            SetCtrlVal(panel, COMPANEL_BAUDRATE, activeLine[port - 1].baudRate);
+            SetCtrlVal(panel, COMPANEL_BAUDRATE, static_cast<int>(activeLine[port - 1].baudRate));
             SetCtrlVal(panel, COMPANEL_PARITY, activeLine[port - 1].parity);
         }
     }
@@ -102,25 +118,70 @@ int ComPanel(int panel, int event, void*, int, int) {
 }
 
 namespace {
-void ClosePort(int port) {
-    // Queued jobs are dropped without their handlers; the receive buffer and the counters stay.
-    Slot(port).jobCount = 0;
+enum class CloseKind { User, DeviceFailed, Quit };
+
+void ClosePort(int port, CloseKind kind) {
+    PortSlot& slot = Slot(port);
+    if (kind != CloseKind::Quit) {
+        // Every caller learns how its job ended: each queued job fails, once no cycle runs. A
+        // head job whose handler is running right now ends through that handler.
+        for (int i = slot.handlerRunning ? 1 : 0; i < slot.jobCount; ++i)
+            AddPendingFailure(slot.jobs[i].context, slot.jobs[i].onFailure);
+        AddPendingClose(port);
+    }
+    slot.jobCount = 0;
+    slot.answerTimedOut = false;
+    if (kind == CloseKind::DeviceFailed) {
+        // The monitor stays: what was still arriving goes into its log, as at the end of a
+        // burst, so that the last bytes before the fault can be read.
+        if (slot.rxFill > 0) ReceiveLog(port, slot.rxBuffer.data(), slot.rxFill, false);
+        if (slot.rxLineLen > 0) {
+            AppendLogLine(port, std::string_view(slot.rxLine.data(),
+                                                 static_cast<std::size_t>(slot.rxLineLen)));
+            slot.rxLineLen = 0;
+            slot.rxLine[0] = '\0';
+        }
+        slot.rxFill = 0;
+    }
     const int panel = IdCompanel[port - 1];
     IdCompanel[port - 1] = 0;
     MarkPortOpen(port, false);
-    DiscardPanel(panel);
+    if (kind == CloseKind::DeviceFailed) {
+        StopTimer(panel, COMPANEL_ANSWERTIMER);
+        StopTimer(panel, COMPANEL_SENDTIMER);
+        StopTimer(panel, COMPANEL_ENDTIMER);
+        DiscardFailedMonitor(port);
+        failedMonitor[port - 1] = panel;
+    } else {
+        DiscardPanel(panel);
+    }
     CloseCom(port);
 }
 }  // namespace
 
+namespace zancom {
+void ClosePortAfterFailure(int port) {
+    if (PanelOf(port) == 0) return;
+    ClosePort(port, CloseKind::DeviceFailed);
+    RunPendingFailures();
+}
+}  // namespace zancom
+
 int CloseComPort(int port) {
     if (port == 0) {
-        for (int p = NextOpenPort(0); p != 0; p = NextOpenPort(p)) ClosePort(p);
+        for (int p = NextOpenPort(0); p != 0; p = NextOpenPort(p)) ClosePort(p, CloseKind::User);
+        RunPendingFailures();
         return 0;
     }
     if (PanelOf(port) == 0) return -1;
-    ClosePort(port);
+    ClosePort(port, CloseKind::User);
+    RunPendingFailures();
     return 0;
+}
+
+void CloseComPortsAtQuit() {
+    for (int p = NextOpenPort(0); p != 0; p = NextOpenPort(p)) ClosePort(p, CloseKind::Quit);
+    for (int p = 1; p <= MaxComPorts; ++p) DiscardFailedMonitor(p);
 }
 
 void RegisterZancomCallbacks() {
