@@ -1,0 +1,101 @@
+// The bus address search beside other traffic and when the line fails: a device pulled out, a
+// full queue, a detector chosen on the main panel, a late answer after a stall.
+#include "companel_ids.h"
+#include "interface_fixture.h"
+
+namespace paneltest {
+namespace {
+
+using SearchTraffic = InterfaceTest;
+
+// A command to a detector that is not on the bus.
+const Bytes kShortFrame5 = ShortFrame(0x01, 0x63);
+
+void StartSearch() {
+    UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);
+}
+
+bool MainListDimmed() {
+    int v = 0;
+    GetCtrlAttribute(PanHdlMain, MAIN_ADDRESSLIST, AttrDimmed, v);
+    return v != 0;
+}
+
+TEST_F(SearchTraffic, ADevicePulledOutEndsTheSearchWithOneMessageAndTheIndicatorsRight) {
+    OpenPort();
+    bus.present = {3, 4};
+    StartSearch();
+    RunUntilField(5);
+    EXPECT_EQ(Int(INTERFACE_PORTSTEP), 1);
+    peer->Hangup();
+    Cycle();
+    // One message, the device's; the search counted the address under way as not found and
+    // ended with what it had, saying where it stopped.
+    ASSERT_EQ(PopupsAsked().size(), 1u);
+    EXPECT_EQ(PopupsAsked()[0].message.rfind("Fehler beim Lesen auf COM", 0), 0u);
+    EXPECT_EQ(Int(INTERFACE_SEARCH), 0);
+    EXPECT_EQ(Listed(), (std::vector<int>{3, 4}));
+    EXPECT_EQ(Text(INTERFACE_FOUNDADDR), "3,4,");
+    EXPECT_FALSE(Dimmed(INTERFACE_COMPORT));
+    EXPECT_FALSE(MainListDimmed());
+    EXPECT_EQ(Int(INTERFACE_PORTSTEP), 0);
+    EXPECT_EQ(Int(INTERFACE_LISTSTEP), 1);
+    EXPECT_TRUE(Visible(INTERFACE_TIMELEFT));
+    EXPECT_EQ(Text(INTERFACE_TIMELEFT), "Search cut short at 6: COM3 closed");
+    Cycle(2000);
+    EXPECT_EQ(PopupsAsked().size(), 1u);
+}
+
+TEST_F(SearchTraffic, AFullQueueCutsTheSearchShortWithAMessageThatSaysSo) {
+    OpenPort();
+    bus.present = {3};
+    StartSearch();
+    RunUntilField(2);
+    // Other work fills the queue behind the hello under way (nobody answers it).
+    while (NoComJobs(kPort) < MaxComJobs)
+        IniComJob(kPort, kShortFrame5.data(), 5, 1, 0, nullptr, nullptr);
+    RunSearch();
+    EXPECT_EQ(Int(INTERFACE_SEARCH), 0);
+    ASSERT_EQ(PopupsAsked().size(), 1u);
+    EXPECT_EQ(PopupsAsked()[0].title, "Address search");
+    EXPECT_NE(PopupsAsked()[0].message.find("cut short at address 3"), std::string::npos);
+    EXPECT_NE(PopupsAsked()[0].message.find("queue of COM3 is full"), std::string::npos);
+    EXPECT_EQ(Text(INTERFACE_TIMELEFT), "Search cut short at 3: COM3 queue full");
+    EXPECT_FALSE(MainListDimmed());
+}
+
+TEST_F(SearchTraffic, TheMainPanelsAddressListIsDimmedWhileASearchRuns) {
+    AddByHand({9});
+    OpenPort();
+    bus.present = {3, 200};
+    StartSearch();
+    EXPECT_TRUE(MainListDimmed());
+    // A choice there cannot be made: it would drop the search's hello.
+    EXPECT_LT(UserSelectIndex(PanHdlMain, MAIN_ADDRESSLIST, 0), 0);
+    RunSearch();
+    EXPECT_FALSE(MainListDimmed());
+    EXPECT_EQ(Listed(), (std::vector<int>{3, 200}));
+}
+
+TEST_F(SearchTraffic, AnAnswerTakenInLateDoesNotListTheNextAddress) {
+    // Detectors at 3 and 4, none at 5. The event loop stalls while the hello for 3 is under way:
+    // the acknowledge is held by the system until the answer timer has run out.
+    OpenPort();
+    bus.present = {4};
+    StartSearch();
+    RunUntilField(3);
+    Cycle();
+    peer->SendHeld({AckByte});
+    double answer = 0;
+    GetCtrlAttribute(IdCompanel[kPort - 1], COMPANEL_ANSWERTIMER, AttrInterval, answer);
+    AdvanceClockMs(static_cast<int>(answer * 1000) + 1);
+    RunSearch();
+    EXPECT_EQ(Text(INTERFACE_FOUNDADDR), "3,4,");
+    EXPECT_EQ(Listed(), (std::vector<int>{3, 4}));
+    int hellosFor4 = 0;
+    for (int a : bus.Hellos()) hellosFor4 += a == 4 ? 1 : 0;
+    EXPECT_EQ(hellosFor4, 1);
+}
+
+}  // namespace
+}  // namespace paneltest
