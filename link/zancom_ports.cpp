@@ -21,6 +21,38 @@ std::array<LineSettings, MaxComPorts> activeLine{};
 // again; 0 for every other port.
 std::array<int, MaxComPorts> failedMonitor{};
 
+// The controls of the monitor panel the link works with. A resource file without one of them
+// would let every request fail without a word, so a panel that lacks one is refused at load.
+struct RequiredControl {
+    int id;
+    const char* name;
+    bool timer;
+};
+constexpr RequiredControl kRequiredControls[] = {
+    {COMPANEL_PORT, "PORT", false},
+    {COMPANEL_BAUDRATE, "BAUDRATE", false},
+    {COMPANEL_PARITY, "PARITY", false},
+    {COMPANEL_LOGSWITCH, "LOGSWITCH", false},
+    {COMPANEL_RXSWITCH, "RXSWITCH", false},
+    {COMPANEL_TXSWITCH, "TXSWITCH", false},
+    {COMPANEL_LOG, "LOG", false},
+    {COMPANEL_ANSWERTIMER, "ANSWERTIMER", true},
+    {COMPANEL_SENDTIMER, "SENDTIMER", true},
+    {COMPANEL_ENDTIMER, "ENDTIMER", true},
+};
+
+// The first required control the panel lacks (or holds as another kind), or nullptr.
+const RequiredControl* MissingControl(int panel) {
+    for (const RequiredControl& c : kRequiredControls) {
+        int visible = 0;
+        double interval = 0;
+        const int r = c.timer ? GetCtrlAttribute(panel, c.id, AttrInterval, interval)
+                              : GetCtrlAttribute(panel, c.id, AttrVisible, visible);
+        if (r < 0) return &c;
+    }
+    return nullptr;
+}
+
 void DiscardFailedMonitor(int port) {
     if (failedMonitor[port - 1] == 0) return;
     DiscardPanel(failedMonitor[port - 1]);
@@ -45,6 +77,16 @@ int OpenComPort(int port) {
     if (panel <= 0) {
         char text[64];
         std::snprintf(text, sizeof text, "Fenster COM%d lässt sich nicht öffnen!", port);
+        MessagePopup("", text);
+        return -1;
+    }
+    if (const RequiredControl* missing = MissingControl(panel)) {
+        DiscardPanel(panel);
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "Fenster COM%d lässt sich nicht öffnen!\n%s: the %s %s (id %d) is missing.",
+                      port, std::string(CompanelFile).c_str(), missing->timer ? "timer" : "control",
+                      missing->name, missing->id);
         MessagePopup("", text);
         return -1;
     }

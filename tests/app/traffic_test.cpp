@@ -1,9 +1,12 @@
 // The program beside other traffic and when the line fails: a reply for the detector chosen
 // before, a device pulled out while polling with a read-all queued, a search with polling on and
 // a read-all pressed, odd bytes in the version.
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "app_fixture.h"
+#include "settings.h"
 
 namespace apptest {
 namespace {
@@ -112,6 +115,27 @@ TEST_F(TrafficTest, ASearchBesidePollingAndAReadAllAsksEveryAddressOnce) {
     EXPECT_EQ(listed, 254);
     EXPECT_TRUE(PopupsAsked().empty());
     HidePanel(PanHdlCom);
+}
+
+TEST_F(TrafficTest, ASettingsFileThatCannotServeIsToldOnceAndTheDefaultsAreUsed) {
+    QTemporaryDir dir;
+    const std::string saved = SettingsFilePath();
+    const std::string path = dir.path().toStdString() + "/zanr2q.conf";
+    {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(static_cast<int>(MaxSettingsFileBytes) + 1, '#'));
+    }
+    SetSettingsFile(path);
+    CloseComPort(0);
+    EXPECT_GT(OpenComPort(kPort), 0);
+    CloseComPort(0);
+    EXPECT_GT(OpenComPort(kPort), 0);
+    SetSettingsFile(saved);
+    ASSERT_EQ(PopupsAsked().size(), 1u);
+    EXPECT_EQ(PopupsAsked()[0].title, "Settings");
+    EXPECT_NE(PopupsAsked()[0].message.find(path), std::string::npos);
+    EXPECT_NE(PopupsAsked()[0].message.find("defaults"), std::string::npos);
 }
 
 }  // namespace
