@@ -52,9 +52,10 @@ class SearchFaultsOnTheSimulator : public InterfaceTest {
 };
 
 TEST_F(SearchFaultsOnTheSimulator, AStallDuringAHelloListsNoDetectorThatIsNotThere) {
-    // Detectors at 3 and 4, none at 5; each answers a little later than the send gap.
-    ASSERT_NO_FATAL_FAILURE(
-        Start({"--pty", "--addresses", "3,4", "--baud", "9600", "--reply-delay", "8"}));
+    // Detectors at 3 and 4, none at 5; each acknowledges a hello a little later than the send
+    // gap.
+    ASSERT_NO_FATAL_FAILURE(Start({"--pty", "--addresses", "3,4", "--baud", "9600", "--reply-delay",
+                                   "8", "--hello-reply", "ack"}));
     ASSERT_GT(8, IntervalMs(COMPANEL_SENDTIMER));
     UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);
     // The hello for 3 is queued and written when the field shows 3; a few milliseconds of the

@@ -1,5 +1,7 @@
 // The bus address search beside other traffic and when the line fails: a device pulled out, a
 // full queue, a detector chosen on the main panel, a late answer after a stall.
+#include <algorithm>
+
 #include "companel_ids.h"
 #include "interface_fixture.h"
 
@@ -77,11 +79,36 @@ TEST_F(SearchTraffic, TheMainPanelsAddressListIsDimmedWhileASearchRuns) {
     EXPECT_EQ(Listed(), (std::vector<int>{3, 200}));
 }
 
+// A detector at 4 that acknowledges its hello a little later than the send gap: each hello
+// for 4 written is answered 8 ms after it went out.
+struct SlowDetector {
+    std::vector<std::int64_t> due;
+    static void Hook(MemoryPortPeer&, const std::uint8_t* bytes, int count, void* data) {
+        auto* d = static_cast<SlowDetector*>(data);
+        if (count == 5 && bytes[0] == ShortProtStart && bytes[1] == 0x0A && bytes[2] == 4)
+            d->due.push_back(ClockNowUs() + 8000);
+        if (count == 5) hellos.push_back(bytes[2]);
+    }
+    void Deliver(MemoryPortPeer& peer) {
+        for (auto it = due.begin(); it != due.end();) {
+            if (*it <= ClockNowUs()) {
+                peer.Send({AckByte});
+                it = due.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    static inline std::vector<int> hellos;
+};
+
 TEST_F(SearchTraffic, AnAnswerTakenInLateDoesNotListTheNextAddress) {
     // Detectors at 3 and 4, none at 5. The event loop stalls while the hello for 3 is under way:
     // the acknowledge is held by the system until the answer timer has run out.
     OpenPort();
-    bus.present = {4};
+    SlowDetector slow;
+    SlowDetector::hellos.clear();
+    peer->SetWriteHook(SlowDetector::Hook, &slow);
     StartSearch();
     RunUntilField(3);
     Cycle();
@@ -89,12 +116,15 @@ TEST_F(SearchTraffic, AnAnswerTakenInLateDoesNotListTheNextAddress) {
     double answer = 0;
     GetCtrlAttribute(IdCompanel[kPort - 1], COMPANEL_ANSWERTIMER, AttrInterval, answer);
     AdvanceClockMs(static_cast<int>(answer * 1000) + 1);
-    RunSearch();
+    for (int ms = 0; ms < 100000 && Int(INTERFACE_SEARCH) != 0 && Int(INTERFACE_SEARCHADDR) < 8;
+         ++ms) {
+        Cycle();
+        slow.Deliver(*peer);
+    }
+    UserCommit(PanHdlCom, INTERFACE_STOPSEARCH);
     EXPECT_EQ(Text(INTERFACE_FOUNDADDR), "3,4,");
     EXPECT_EQ(Listed(), (std::vector<int>{3, 4}));
-    int hellosFor4 = 0;
-    for (int a : bus.Hellos()) hellosFor4 += a == 4 ? 1 : 0;
-    EXPECT_EQ(hellosFor4, 1);
+    EXPECT_EQ(std::count(SlowDetector::hellos.begin(), SlowDetector::hellos.end(), 4), 1);
 }
 
 }  // namespace
