@@ -47,9 +47,6 @@ void StartTimer(int panel, int control);
 void StopTimer(int panel, int control);
 bool TimerRunning(int panel, int control);
 
-// Whether a receive cycle is under way (also inside a nested event loop of one of its handlers).
-bool CycleRunning();
-
 // Jobs of closed ports wait here for their failure handlers, which run once no cycle runs; the
 // note that the port has closed goes behind its jobs.
 void AddPendingFailure(int context, FailureHandler onFailure);

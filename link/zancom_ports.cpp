@@ -71,8 +71,6 @@ void SetTimerIntervals(int panel, long baudRate, int parity) {
 int OpenComPort(int port) {
     if (!IsPortNumber(port)) return -1;
     if (IdCompanel[port - 1] != 0) return IdCompanel[port - 1];
-    // A new session starts with a new monitor, also after a failure.
-    DiscardFailedMonitor(port);
     const int panel = LoadPanel(0, CompanelFile, COMPANEL);
     if (panel <= 0) {
         char text[64];
@@ -98,6 +96,9 @@ int OpenComPort(int port) {
         DiscardPanel(panel);
         return -1;
     }
+    // A new session starts with a new monitor; the one kept after a failure goes now, not
+    // before: an attempt that fails leaves it to be read.
+    DiscardFailedMonitor(port);
     IdCompanel[port - 1] = panel;
     MarkPortOpen(port, true);
     PortSlot& slot = Slot(port);

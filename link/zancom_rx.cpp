@@ -75,10 +75,6 @@ void NoPortClosed(int) {}
 PortClosedFn portClosed = NoPortClosed;
 }  // namespace
 
-bool CycleRunning() {
-    return cycleRunning;
-}
-
 void AddPendingFailure(int context, FailureHandler onFailure) {
     if (onFailure != nullptr) AddPending({0, context, onFailure});
 }

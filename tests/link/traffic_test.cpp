@@ -104,6 +104,11 @@ TEST_F(TrafficTest, EveryJobOfAFailedDeviceEndsOnceAfterTheCycleAndItsMonitorSta
     Cycle(10);
     EXPECT_EQ(LogLines(), lines);
     EXPECT_EQ(rec.failures.size(), 4u);
+    // An attempt to open it while the device is still away leaves the old log to be read.
+    peer->RefuseOpen(true);
+    EXPECT_EQ(OpenComPort(kPort), -1);
+    EXPECT_EQ(LogLines(), lines);
+    peer->RefuseOpen(false);
     // Opening the port again starts a new monitor in its place.
     const int old = panel;
     panel = OpenComPort(kPort);
