@@ -115,8 +115,10 @@ void ShowSearchStopped() {
 void CutSearchShort(int next) {
     char reason[96];
     const bool portOpen = MessagesInQue() >= 0;
-    std::snprintf(reason, sizeof reason, "Search cut short at %d: COM%d %s", next, COM_Port,
-                  portOpen ? "queue full" : "closed");
+    if (portOpen)
+        std::snprintf(reason, sizeof reason, "Cut short at %d: queue full", next);
+    else
+        std::snprintf(reason, sizeof reason, "Cut short at %d: COM%d closed", next, COM_Port);
     AddressSearchEnd();
     SetCtrlVal(PanHdlCom, INTERFACE_TIMELEFT, reason);
     SetCtrlAttribute(PanHdlCom, INTERFACE_TIMELEFT, AttrVisible, 1);

@@ -43,7 +43,7 @@ TEST_F(SearchTraffic, ADevicePulledOutEndsTheSearchWithOneMessageAndTheIndicator
     EXPECT_EQ(Int(INTERFACE_PORTSTEP), 0);
     EXPECT_EQ(Int(INTERFACE_LISTSTEP), 1);
     EXPECT_TRUE(Visible(INTERFACE_TIMELEFT));
-    EXPECT_EQ(Text(INTERFACE_TIMELEFT), "Search cut short at 6: COM3 closed");
+    EXPECT_EQ(Text(INTERFACE_TIMELEFT), "Cut short at 6: COM3 closed");
     Cycle(2000);
     EXPECT_EQ(PopupsAsked().size(), 1u);
 }
@@ -62,7 +62,7 @@ TEST_F(SearchTraffic, AFullQueueCutsTheSearchShortWithAMessageThatSaysSo) {
     EXPECT_EQ(PopupsAsked()[0].title, "Address search");
     EXPECT_NE(PopupsAsked()[0].message.find("cut short at address 3"), std::string::npos);
     EXPECT_NE(PopupsAsked()[0].message.find("queue of COM3 is full"), std::string::npos);
-    EXPECT_EQ(Text(INTERFACE_TIMELEFT), "Search cut short at 3: COM3 queue full");
+    EXPECT_EQ(Text(INTERFACE_TIMELEFT), "Cut short at 3: queue full");
     EXPECT_FALSE(MainListDimmed());
 }
 
