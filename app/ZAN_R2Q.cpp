@@ -12,6 +12,7 @@
 #include "ZAN_R2Q_Counters.h"
 #include "ZAN_R2Q_DataDisplay.h"
 #include "ZAN_R2Q_DataRequests.h"
+#include "settings.h"
 #include "ui.h"
 
 namespace {
@@ -91,10 +92,16 @@ void OpenServiceView() {
     SetVisible(PanHdlDirection, DirectionServiceSet, 1);
 }
 
+// A settings file that cannot serve is told once; the program goes on with the defaults.
+void ShowSettingsProblem(const std::string& text) {
+    MessagePopup("Settings", text);
+}
+
 void AskToQuit() {
     if (ConfirmPopup("", "program end - are you sure?") == 0) return;
-    // Jobs still queued go with their ports, without their handlers.
-    CloseComPort(0);
+    // Jobs still queued go with their ports, without their handlers: nobody is left to learn
+    // how they ended.
+    CloseComPortsAtQuit();
     QuitUserInterface(0);
 }
 
@@ -110,6 +117,7 @@ void RegisterProgram() {
     SetRefresh(Refresh);
     SetRefreshMainPanel(RefreshMainPanel);
     ConnectMainPanelDisplays();
+    SetSettingsProblemHandler(ShowSettingsProblem);
 }
 
 int StartUp(std::string_view resourceFile) {
