@@ -402,13 +402,10 @@ int NetSerialDevice::FlushInput() {
     if (phase_ != Phase::Open) return SerialErrNotOpen;
     TakeInput();
     if (phase_ != Phase::Open) return SerialErrDeviceGone;
+    // What the server still holds is not purged there: a purge reaches it only after the
+    // network's delay and would take bytes that came after this call.
     in_.clear();
     inHead_ = 0;
-    // What the server holds from its line and has not sent yet goes too.
-    if (address_.comPortControl) {
-        codec_.SendComPort(telnet::CpPurgeData, 1, 1);
-        SendPending();
-    }
     return SerialOk;
 }
 
@@ -453,6 +450,20 @@ void NetSerialDevice::OnError() {
 void NetSerialDevice::Fail(const std::string& reason) {
     failed_ = true;
     failure_ = reason;
+    // A server that will not serve the line says why before it hangs up ("Port's device already
+    // in use"); while the port is being set up, whatever came is that.
+    if (phase_ != Phase::Open && inHead_ < in_.size()) {
+        std::string words;
+        for (std::size_t i = inHead_; i < in_.size() && words.size() < 200; ++i) {
+            const char c = static_cast<char>(in_[i]);
+            if (c >= 0x20 && c < 0x7F)
+                words.push_back(c);
+            else if (!words.empty() && words.back() != ' ')
+                words.push_back(' ');
+        }
+        while (!words.empty() && words.back() == ' ') words.pop_back();
+        if (!words.empty()) failure_ += " (\"" + words + "\")";
+    }
     if (phase_ == Phase::Open) {
         phase_ = Phase::Closed;
         socket_->abort();
