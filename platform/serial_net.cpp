@@ -15,6 +15,12 @@
 
 #include "serial.h"
 
+#ifdef __linux__
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 namespace {
 
 constexpr std::string_view RawScheme = "tcp://";
@@ -438,8 +444,23 @@ void NetSerialDevice::OnReadyRead() {
         if (phase_ == Phase::Closed) return;
     }
     SendPending();  // the answers to what the server asked
+    AcknowledgeAtOnce();
     if (arrived && phase_ == Phase::Open) SerialInputArrived();
     Wake();
+}
+
+// A server that holds back each small piece until the one before is acknowledged (the usual
+// default of a TCP sender) meets a receiver that delays its acknowledgements by up to 40 ms:
+// an answer that the server's line hands over a byte at a time then reaches us in 40 ms steps.
+// Acknowledging at once after each read keeps the pieces coming. The system forgets the wish
+// after a while, so it is renewed each time.
+void NetSerialDevice::AcknowledgeAtOnce() {
+#ifdef __linux__
+    const qintptr fd = socket_->socketDescriptor();
+    if (fd < 0) return;
+    const int one = 1;
+    setsockopt(static_cast<int>(fd), IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
+#endif
 }
 
 void NetSerialDevice::OnError() {

@@ -73,6 +73,7 @@ class NetSerialDevice final : public SerialDevice {
     void OnConnected();
     void OnReadyRead();
     void OnError();
+    void AcknowledgeAtOnce();
     void Fail(const std::string& reason);
     bool SendPending();
     void Wake();

@@ -79,13 +79,16 @@ class Ser2net {
         auto connector = [](const std::string& device) {
             return "serialdev," + device + ",9600n81,local";
         };
+        // With nodelay, as the README has it, the server sends each piece from the line at once
+        // instead of holding it until the piece before is acknowledged.
+        const std::string tcp = nodelay ? "tcp(nodelay)" : "tcp";
         f << "%YAML 1.1\n---\n"
           << "connection: &raw\n"
-          << "  accepter: tcp,127.0.0.1," << rawPort_ << "\n"
+          << "  accepter: " << tcp << ",127.0.0.1," << rawPort_ << "\n"
           << "  connector: " << connector(rawDevice) << "\n"
           << "  options:\n    chardelay: false\n    mdns: false\n    kickolduser: true\n"
           << "connection: &telnet\n"
-          << "  accepter: telnet(rfc2217),tcp,127.0.0.1," << telnetPort_ << "\n"
+          << "  accepter: telnet(rfc2217)," << tcp << ",127.0.0.1," << telnetPort_ << "\n"
           << "  connector: " << connector(telnetDevice) << "\n"
           << "  options:\n    chardelay: false\n    mdns: false\n    kickolduser: true\n";
         f.close();
@@ -114,6 +117,8 @@ class Ser2net {
     }
 
     bool running() const { return process_ != nullptr; }
+    // Whether the accepters send without waiting for acknowledgements; set before start().
+    bool nodelay = true;
     int rawPort() const { return rawPort_; }
     int telnetPort() const { return telnetPort_; }
     std::string rawAddress() const { return "tcp://127.0.0.1:" + std::to_string(rawPort_); }
