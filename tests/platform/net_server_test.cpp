@@ -122,9 +122,11 @@ TEST_P(OnSer2net, OpenSearchAndPollAsOnACable) {
                 ComTimerIntervalsFor(115200, 0).answer + ComAnswerAllowanceMs(kNetPort) / 1000.0,
                 1e-9);
 
+    // 254 addresses twice each, most of them answer timeouts: about 35 s on a quiet machine,
+    // longer on a loaded one, where stalls of the event loop slow the clock down.
     SetActivePanel(PanHdlCom);
     UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);
-    ASSERT_TRUE(PumpUntil([] { return Int(PanHdlCom, INTERFACE_SEARCH) == 0; }, 90000))
+    ASSERT_TRUE(PumpUntil([] { return Int(PanHdlCom, INTERFACE_SEARCH) == 0; }, 240000))
         << "the search did not end";
     EXPECT_EQ(Text(PanHdlCom, INTERFACE_FOUNDADDR), "3,17,200,");
     ASSERT_TRUE(PumpUntil([] { return NoComJobs(kNetPort) == 0; }));
