@@ -60,9 +60,11 @@ void DiscardFailedMonitor(int port) {
     failedMonitor[port - 1] = 0;
 }
 
-void SetTimerIntervals(int panel, long baudRate, int parity) {
+void SetTimerIntervals(int panel, int port, long baudRate, int parity) {
     const ComTimerIntervals t = ComTimerIntervalsFor(baudRate, parity);
-    SetCtrlAttribute(panel, COMPANEL_ANSWERTIMER, AttrInterval, t.answer);
+    // A port on a network serial server waits for the network as well.
+    SetCtrlAttribute(panel, COMPANEL_ANSWERTIMER, AttrInterval,
+                     t.answer + ComAnswerAllowanceMs(port) / 1000.0);
     SetCtrlAttribute(panel, COMPANEL_SENDTIMER, AttrInterval, t.sendGap);
     SetCtrlAttribute(panel, COMPANEL_ENDTIMER, AttrInterval, t.endOfBurst);
 }
@@ -130,7 +132,7 @@ int ConfigComPort(int panel) {
         return -1;
     }
     SetCTSMode(port, 0);
-    SetTimerIntervals(panel, baudRate, parity);
+    SetTimerIntervals(panel, port, baudRate, parity);
     if (IsPortNumber(port)) activeLine[port - 1] = {baudRate, parity, 8, 1};
     return 0;
 }
