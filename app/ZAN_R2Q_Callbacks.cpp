@@ -1,6 +1,7 @@
 // The main panel's commands, the choice of detector and the panel buttons.
 #include "ZAN_R2Q_Callbacks.h"
 
+#include "PanelMultiplex.h"
 #include "R2Q_Protokolle.h"
 #include "ZAN_R2Q_DataRequests.h"
 #include "ZAN_R2Q_ids.h"
@@ -107,8 +108,9 @@ int OpenPanelOutputMode(int, int, int event, void*, int, int) {
 
 int OpenPanelMux(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
-    // The multiplex panel keeps an editing state of its own, which its module resets; the
-    // controls' resource defaults are not what it starts from.
+    // The multiplex panel keeps an editing state of its own: the panel is rebuilt from its
+    // defaults, not from the controls' resource defaults.
+    DefaultPanelMultiplex();
     DisplayPanel(PanHdlMux);
     Request(ParameterBlock::MuxMode);
     return 0;

@@ -290,6 +290,43 @@ inline constexpr int DIRECTION_CROSSING1 = 3;
 inline constexpr int DIRECTION_CROSSING2 = 4;
 inline constexpr int DIRECTION_SETCROSSING = 5;
 
+// Multiplex panel.
+inline constexpr int MUX_SPEED = 10;
+inline constexpr int MUX_CYCLEFLAG = 11;
+inline constexpr int MUX_CYCLE = 12;
+inline constexpr int MUX_GRIDFRAME = 13;
+inline constexpr int MUX_SLOTHEAD1 = 14;
+inline constexpr int MUX_SLOTHEAD2 = 15;
+inline constexpr int MUX_SLOTHEAD3 = 16;
+inline constexpr int MUX_SLOTHEAD4 = 17;
+inline constexpr int MUX_LOOPON1 = 20;
+inline constexpr int MUX_LOOPON2 = 21;
+inline constexpr int MUX_LOOPON3 = 22;
+inline constexpr int MUX_LOOPON4 = 23;
+inline constexpr int MUX_LOOPTEXT1 = 24;
+inline constexpr int MUX_LOOPTEXT2 = 25;
+inline constexpr int MUX_LOOPTEXT3 = 26;
+inline constexpr int MUX_LOOPTEXT4 = 27;
+inline constexpr int MUX_BOX11 = 40;
+inline constexpr int MUX_BOX12 = 41;
+inline constexpr int MUX_BOX13 = 42;
+inline constexpr int MUX_BOX14 = 43;
+inline constexpr int MUX_BOX21 = 44;
+inline constexpr int MUX_BOX22 = 45;
+inline constexpr int MUX_BOX23 = 46;
+inline constexpr int MUX_BOX24 = 47;
+inline constexpr int MUX_BOX31 = 48;
+inline constexpr int MUX_BOX32 = 49;
+inline constexpr int MUX_BOX33 = 50;
+inline constexpr int MUX_BOX34 = 51;
+inline constexpr int MUX_BOX41 = 52;
+inline constexpr int MUX_BOX42 = 53;
+inline constexpr int MUX_BOX43 = 54;
+inline constexpr int MUX_BOX44 = 55;
+inline constexpr int MUX_SEQCAPTION = 28;
+inline constexpr int MUX_SEQUENCE = 29;
+inline constexpr int MUX_WRITE = 30;
+
 inline constexpr UirIdName kZanR2qIds[] = {
     {"MAIN", MAIN},
     {"MUX", MUX},
@@ -563,4 +600,39 @@ inline constexpr UirIdName kZanR2qIds[] = {
     {"DIRECTION_CROSSING1", DIRECTION_CROSSING1},
     {"DIRECTION_CROSSING2", DIRECTION_CROSSING2},
     {"DIRECTION_SETCROSSING", DIRECTION_SETCROSSING},
+    {"MUX_SPEED", MUX_SPEED},
+    {"MUX_CYCLEFLAG", MUX_CYCLEFLAG},
+    {"MUX_CYCLE", MUX_CYCLE},
+    {"MUX_GRIDFRAME", MUX_GRIDFRAME},
+    {"MUX_SLOTHEAD1", MUX_SLOTHEAD1},
+    {"MUX_SLOTHEAD2", MUX_SLOTHEAD2},
+    {"MUX_SLOTHEAD3", MUX_SLOTHEAD3},
+    {"MUX_SLOTHEAD4", MUX_SLOTHEAD4},
+    {"MUX_LOOPON1", MUX_LOOPON1},
+    {"MUX_LOOPON2", MUX_LOOPON2},
+    {"MUX_LOOPON3", MUX_LOOPON3},
+    {"MUX_LOOPON4", MUX_LOOPON4},
+    {"MUX_LOOPTEXT1", MUX_LOOPTEXT1},
+    {"MUX_LOOPTEXT2", MUX_LOOPTEXT2},
+    {"MUX_LOOPTEXT3", MUX_LOOPTEXT3},
+    {"MUX_LOOPTEXT4", MUX_LOOPTEXT4},
+    {"MUX_BOX11", MUX_BOX11},
+    {"MUX_BOX12", MUX_BOX12},
+    {"MUX_BOX13", MUX_BOX13},
+    {"MUX_BOX14", MUX_BOX14},
+    {"MUX_BOX21", MUX_BOX21},
+    {"MUX_BOX22", MUX_BOX22},
+    {"MUX_BOX23", MUX_BOX23},
+    {"MUX_BOX24", MUX_BOX24},
+    {"MUX_BOX31", MUX_BOX31},
+    {"MUX_BOX32", MUX_BOX32},
+    {"MUX_BOX33", MUX_BOX33},
+    {"MUX_BOX34", MUX_BOX34},
+    {"MUX_BOX41", MUX_BOX41},
+    {"MUX_BOX42", MUX_BOX42},
+    {"MUX_BOX43", MUX_BOX43},
+    {"MUX_BOX44", MUX_BOX44},
+    {"MUX_SEQCAPTION", MUX_SEQCAPTION},
+    {"MUX_SEQUENCE", MUX_SEQUENCE},
+    {"MUX_WRITE", MUX_WRITE},
 };
