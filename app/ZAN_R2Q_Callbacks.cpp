@@ -3,6 +3,7 @@
 
 #include "PanelMultiplex.h"
 #include "R2Q_Protokolle.h"
+#include "SpecialFunctions.h"
 #include "ZAN_R2Q_DataRequests.h"
 #include "ZAN_R2Q_ids.h"
 #include "ui.h"
@@ -133,7 +134,7 @@ int OpenPanelTimer(int, int, int event, void*, int, int) {
 
 int OpenPanelRS485Prot(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
-    // The service password that guards this panel comes with the panel's own controls.
+    if (!ServiceAccessGranted()) return 0;
     ShowFresh(PanHdlRS485Prot);
     Request(RS485Block::Protocol);
     return 0;

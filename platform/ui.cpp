@@ -1681,13 +1681,15 @@ int Ask(PopupKind kind, std::string_view title, std::string_view message, std::s
             box.setDefaultButton(QMessageBox::No);
             return box.exec() == QMessageBox::Yes ? 1 : 0;
         }
-        case PopupPrompt: {
+        case PopupPrompt:
+        case PopupPassword: {
             QDialog dlg(parent);
             dlg.setWindowTitle(Q(title));
             auto* layout = new QVBoxLayout(&dlg);
             layout->addWidget(new QLabel(Q(message), &dlg));
             auto* edit = new QLineEdit(&dlg);
             edit->setMaxLength(maxLength);
+            if (kind == PopupPassword) edit->setEchoMode(QLineEdit::Password);
             edit->setAccessibleName(Q(message));
             layout->addWidget(edit);
             auto* buttons =
@@ -1717,6 +1719,11 @@ int ConfirmPopup(std::string_view title, std::string_view message) {
 int PromptPopup(std::string_view title, std::string_view message, std::string& reply,
                 int maxLength) {
     return Ask(PopupPrompt, title, message, &reply, maxLength) == 0 ? 0 : -1;
+}
+
+int PasswordPopup(std::string_view title, std::string_view message, std::string& reply,
+                  int maxLength) {
+    return Ask(PopupPassword, title, message, &reply, maxLength) == 0 ? 0 : -1;
 }
 
 // --- Test hooks -------------------------------------------------------------------------------
