@@ -3,7 +3,7 @@
 
 #include "PanelInfo.h"
 #include "PanelInterface.h"
-#include "PanelMultiplex.h"
+#include "ParameterPanels.h"
 #include "R2Q_Protokolle.h"
 #include "ZAN_R2Q_Callbacks.h"
 #include "ZAN_R2Q_Counters.h"
@@ -100,7 +100,7 @@ void AskToQuit() {
 void RegisterProgram() {
     RegisterZancomCallbacks();
     RegisterPanelInterfaceCallbacks();
-    RegisterPanelMultiplexCallbacks();
+    RegisterParameterPanels();
     RegisterAppCallbacks();
     SetReceiveWithoutRequest(ReceiveWithoutRequest);
     SetRefresh(Refresh);

@@ -1,6 +1,7 @@
 // The main panel's commands, the choice of detector and the panel buttons.
 #include "ZAN_R2Q_Callbacks.h"
 
+#include "PanelFrequency.h"
 #include "PanelMultiplex.h"
 #include "R2Q_Protokolle.h"
 #include "SpecialFunctions.h"
@@ -74,6 +75,9 @@ int AddressManager(int panel, int control, int event, void*, int, int) {
 int OpenPanelFreq(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     ShowFresh(PanHdlFreq);
+    int mode = CommonRanges;  // the rings' dimming follows the switch's default
+    GetCtrlVal(PanHdlFreq, FREQ_MODE, mode);
+    ShowFrequencyMode(mode);
     Request(LoopDataBlock::Frequency);
     Request(ParameterBlock::FrequencyRange);
     return 0;

@@ -326,6 +326,119 @@ inline constexpr int MUX_BOX44 = 55;
 inline constexpr int MUX_SEQCAPTION = 28;
 inline constexpr int MUX_SEQUENCE = 29;
 inline constexpr int MUX_WRITE = 30;
+// Frequency panel.
+inline constexpr int FREQ_RANGEFRAME = 23;
+inline constexpr int FREQ_MODE = 24;
+inline constexpr int FREQ_COMMON = 25;
+inline constexpr int FREQ_LOOPHEAD1 = 26;
+inline constexpr int FREQ_LOOPHEAD2 = 27;
+inline constexpr int FREQ_LOOPHEAD3 = 28;
+inline constexpr int FREQ_LOOPHEAD4 = 29;
+inline constexpr int FREQ_RANGE1 = 30;
+inline constexpr int FREQ_RANGE2 = 31;
+inline constexpr int FREQ_RANGE3 = 32;
+inline constexpr int FREQ_RANGE4 = 33;
+inline constexpr int FREQ_CAPRANGE = 40;
+inline constexpr int FREQ_ACTUALFRAME = 34;
+inline constexpr int FREQ_CAPACTUAL = 41;
+inline constexpr int FREQ_ACTUAL1 = 35;
+inline constexpr int FREQ_ACTUAL2 = 36;
+inline constexpr int FREQ_ACTUAL3 = 37;
+inline constexpr int FREQ_ACTUAL4 = 38;
+inline constexpr int FREQ_WRITE = 39;
+
+// Level panel.
+inline constexpr int LEVEL_LEVELFRAME = 23;
+inline constexpr int LEVEL_LOOPHEAD1 = 24;
+inline constexpr int LEVEL_LOOPHEAD2 = 25;
+inline constexpr int LEVEL_LOOPHEAD3 = 26;
+inline constexpr int LEVEL_LOOPHEAD4 = 27;
+inline constexpr int LEVEL_CAPLEVEL = 28;
+inline constexpr int LEVEL_LEVEL1 = 30;
+inline constexpr int LEVEL_LEVEL2 = 31;
+inline constexpr int LEVEL_LEVEL3 = 32;
+inline constexpr int LEVEL_LEVEL4 = 33;
+inline constexpr int LEVEL_CAPHYST = 29;
+inline constexpr int LEVEL_HYST1 = 34;
+inline constexpr int LEVEL_HYST2 = 35;
+inline constexpr int LEVEL_HYST3 = 36;
+inline constexpr int LEVEL_HYST4 = 37;
+inline constexpr int LEVEL_NOTE = 38;
+inline constexpr int LEVEL_WRITE = 39;
+
+// Hold time panel.
+inline constexpr int HOLD_HOLDFRAME = 23;
+inline constexpr int HOLD_LOOPHEAD1 = 24;
+inline constexpr int HOLD_LOOPHEAD2 = 25;
+inline constexpr int HOLD_LOOPHEAD3 = 26;
+inline constexpr int HOLD_LOOPHEAD4 = 27;
+inline constexpr int HOLD_CAPHOLD = 28;
+inline constexpr int HOLD_HOLD1 = 30;
+inline constexpr int HOLD_HOLD2 = 31;
+inline constexpr int HOLD_HOLD3 = 32;
+inline constexpr int HOLD_HOLD4 = 33;
+inline constexpr int HOLD_WRITE = 39;
+
+// Output timing panel.
+inline constexpr int OUTTIM_TIMINGFRAME = 23;
+inline constexpr int OUTTIM_OUTHEAD1 = 24;
+inline constexpr int OUTTIM_OUTHEAD2 = 25;
+inline constexpr int OUTTIM_OUTHEAD3 = 26;
+inline constexpr int OUTTIM_OUTHEAD4 = 27;
+inline constexpr int OUTTIM_CAPONDELAY = 28;
+inline constexpr int OUTTIM_ONDELAY1 = 30;
+inline constexpr int OUTTIM_ONDELAY2 = 31;
+inline constexpr int OUTTIM_ONDELAY3 = 32;
+inline constexpr int OUTTIM_ONDELAY4 = 33;
+inline constexpr int OUTTIM_CAPOFFDELAY = 29;
+inline constexpr int OUTTIM_OFFDELAY1 = 34;
+inline constexpr int OUTTIM_OFFDELAY2 = 35;
+inline constexpr int OUTTIM_OFFDELAY3 = 36;
+inline constexpr int OUTTIM_OFFDELAY4 = 37;
+inline constexpr int OUTTIM_CAPMINSIGNAL = 44;
+inline constexpr int OUTTIM_MINSIGNAL1 = 40;
+inline constexpr int OUTTIM_MINSIGNAL2 = 41;
+inline constexpr int OUTTIM_MINSIGNAL3 = 42;
+inline constexpr int OUTTIM_MINSIGNAL4 = 43;
+inline constexpr int OUTTIM_WRITE = 39;
+
+// Output mode panel.
+inline constexpr int OUTMODE_MODEFRAME = 23;
+inline constexpr int OUTMODE_OUTHEAD1 = 24;
+inline constexpr int OUTMODE_OUTHEAD2 = 25;
+inline constexpr int OUTMODE_OUTHEAD3 = 26;
+inline constexpr int OUTMODE_OUTHEAD4 = 27;
+inline constexpr int OUTMODE_CAPMODE = 28;
+inline constexpr int OUTMODE_MODE1 = 30;
+inline constexpr int OUTMODE_MODE2 = 31;
+inline constexpr int OUTMODE_MODE3 = 32;
+inline constexpr int OUTMODE_MODE4 = 33;
+inline constexpr int OUTMODE_CAPINVERT = 29;
+inline constexpr int OUTMODE_INVERT1 = 34;
+inline constexpr int OUTMODE_INVERT2 = 35;
+inline constexpr int OUTMODE_INVERT3 = 36;
+inline constexpr int OUTMODE_INVERT4 = 37;
+inline constexpr int OUTMODE_CAPFLAG1 = 38;
+inline constexpr int OUTMODE_FLAG11 = 50;
+inline constexpr int OUTMODE_FLAG12 = 51;
+inline constexpr int OUTMODE_FLAG13 = 52;
+inline constexpr int OUTMODE_FLAG14 = 53;
+inline constexpr int OUTMODE_CAPFLAG2 = 39;
+inline constexpr int OUTMODE_FLAG21 = 54;
+inline constexpr int OUTMODE_FLAG22 = 55;
+inline constexpr int OUTMODE_FLAG23 = 56;
+inline constexpr int OUTMODE_FLAG24 = 57;
+inline constexpr int OUTMODE_CAPFLAG3 = 40;
+inline constexpr int OUTMODE_FLAG31 = 58;
+inline constexpr int OUTMODE_FLAG32 = 59;
+inline constexpr int OUTMODE_FLAG33 = 60;
+inline constexpr int OUTMODE_FLAG34 = 61;
+inline constexpr int OUTMODE_CAPFLAG4 = 41;
+inline constexpr int OUTMODE_FLAG41 = 62;
+inline constexpr int OUTMODE_FLAG42 = 63;
+inline constexpr int OUTMODE_FLAG43 = 64;
+inline constexpr int OUTMODE_FLAG44 = 65;
+inline constexpr int OUTMODE_WRITE = 42;
 
 inline constexpr UirIdName kZanR2qIds[] = {
     {"MAIN", MAIN},
@@ -635,4 +748,108 @@ inline constexpr UirIdName kZanR2qIds[] = {
     {"MUX_SEQCAPTION", MUX_SEQCAPTION},
     {"MUX_SEQUENCE", MUX_SEQUENCE},
     {"MUX_WRITE", MUX_WRITE},
+    {"FREQ_RANGEFRAME", FREQ_RANGEFRAME},
+    {"FREQ_MODE", FREQ_MODE},
+    {"FREQ_COMMON", FREQ_COMMON},
+    {"FREQ_LOOPHEAD1", FREQ_LOOPHEAD1},
+    {"FREQ_LOOPHEAD2", FREQ_LOOPHEAD2},
+    {"FREQ_LOOPHEAD3", FREQ_LOOPHEAD3},
+    {"FREQ_LOOPHEAD4", FREQ_LOOPHEAD4},
+    {"FREQ_RANGE1", FREQ_RANGE1},
+    {"FREQ_RANGE2", FREQ_RANGE2},
+    {"FREQ_RANGE3", FREQ_RANGE3},
+    {"FREQ_RANGE4", FREQ_RANGE4},
+    {"FREQ_CAPRANGE", FREQ_CAPRANGE},
+    {"FREQ_ACTUALFRAME", FREQ_ACTUALFRAME},
+    {"FREQ_CAPACTUAL", FREQ_CAPACTUAL},
+    {"FREQ_ACTUAL1", FREQ_ACTUAL1},
+    {"FREQ_ACTUAL2", FREQ_ACTUAL2},
+    {"FREQ_ACTUAL3", FREQ_ACTUAL3},
+    {"FREQ_ACTUAL4", FREQ_ACTUAL4},
+    {"FREQ_WRITE", FREQ_WRITE},
+    {"LEVEL_LEVELFRAME", LEVEL_LEVELFRAME},
+    {"LEVEL_LOOPHEAD1", LEVEL_LOOPHEAD1},
+    {"LEVEL_LOOPHEAD2", LEVEL_LOOPHEAD2},
+    {"LEVEL_LOOPHEAD3", LEVEL_LOOPHEAD3},
+    {"LEVEL_LOOPHEAD4", LEVEL_LOOPHEAD4},
+    {"LEVEL_CAPLEVEL", LEVEL_CAPLEVEL},
+    {"LEVEL_LEVEL1", LEVEL_LEVEL1},
+    {"LEVEL_LEVEL2", LEVEL_LEVEL2},
+    {"LEVEL_LEVEL3", LEVEL_LEVEL3},
+    {"LEVEL_LEVEL4", LEVEL_LEVEL4},
+    {"LEVEL_CAPHYST", LEVEL_CAPHYST},
+    {"LEVEL_HYST1", LEVEL_HYST1},
+    {"LEVEL_HYST2", LEVEL_HYST2},
+    {"LEVEL_HYST3", LEVEL_HYST3},
+    {"LEVEL_HYST4", LEVEL_HYST4},
+    {"LEVEL_NOTE", LEVEL_NOTE},
+    {"LEVEL_WRITE", LEVEL_WRITE},
+    {"HOLD_HOLDFRAME", HOLD_HOLDFRAME},
+    {"HOLD_LOOPHEAD1", HOLD_LOOPHEAD1},
+    {"HOLD_LOOPHEAD2", HOLD_LOOPHEAD2},
+    {"HOLD_LOOPHEAD3", HOLD_LOOPHEAD3},
+    {"HOLD_LOOPHEAD4", HOLD_LOOPHEAD4},
+    {"HOLD_CAPHOLD", HOLD_CAPHOLD},
+    {"HOLD_HOLD1", HOLD_HOLD1},
+    {"HOLD_HOLD2", HOLD_HOLD2},
+    {"HOLD_HOLD3", HOLD_HOLD3},
+    {"HOLD_HOLD4", HOLD_HOLD4},
+    {"HOLD_WRITE", HOLD_WRITE},
+    {"OUTTIM_TIMINGFRAME", OUTTIM_TIMINGFRAME},
+    {"OUTTIM_OUTHEAD1", OUTTIM_OUTHEAD1},
+    {"OUTTIM_OUTHEAD2", OUTTIM_OUTHEAD2},
+    {"OUTTIM_OUTHEAD3", OUTTIM_OUTHEAD3},
+    {"OUTTIM_OUTHEAD4", OUTTIM_OUTHEAD4},
+    {"OUTTIM_CAPONDELAY", OUTTIM_CAPONDELAY},
+    {"OUTTIM_ONDELAY1", OUTTIM_ONDELAY1},
+    {"OUTTIM_ONDELAY2", OUTTIM_ONDELAY2},
+    {"OUTTIM_ONDELAY3", OUTTIM_ONDELAY3},
+    {"OUTTIM_ONDELAY4", OUTTIM_ONDELAY4},
+    {"OUTTIM_CAPOFFDELAY", OUTTIM_CAPOFFDELAY},
+    {"OUTTIM_OFFDELAY1", OUTTIM_OFFDELAY1},
+    {"OUTTIM_OFFDELAY2", OUTTIM_OFFDELAY2},
+    {"OUTTIM_OFFDELAY3", OUTTIM_OFFDELAY3},
+    {"OUTTIM_OFFDELAY4", OUTTIM_OFFDELAY4},
+    {"OUTTIM_CAPMINSIGNAL", OUTTIM_CAPMINSIGNAL},
+    {"OUTTIM_MINSIGNAL1", OUTTIM_MINSIGNAL1},
+    {"OUTTIM_MINSIGNAL2", OUTTIM_MINSIGNAL2},
+    {"OUTTIM_MINSIGNAL3", OUTTIM_MINSIGNAL3},
+    {"OUTTIM_MINSIGNAL4", OUTTIM_MINSIGNAL4},
+    {"OUTTIM_WRITE", OUTTIM_WRITE},
+    {"OUTMODE_MODEFRAME", OUTMODE_MODEFRAME},
+    {"OUTMODE_OUTHEAD1", OUTMODE_OUTHEAD1},
+    {"OUTMODE_OUTHEAD2", OUTMODE_OUTHEAD2},
+    {"OUTMODE_OUTHEAD3", OUTMODE_OUTHEAD3},
+    {"OUTMODE_OUTHEAD4", OUTMODE_OUTHEAD4},
+    {"OUTMODE_CAPMODE", OUTMODE_CAPMODE},
+    {"OUTMODE_MODE1", OUTMODE_MODE1},
+    {"OUTMODE_MODE2", OUTMODE_MODE2},
+    {"OUTMODE_MODE3", OUTMODE_MODE3},
+    {"OUTMODE_MODE4", OUTMODE_MODE4},
+    {"OUTMODE_CAPINVERT", OUTMODE_CAPINVERT},
+    {"OUTMODE_INVERT1", OUTMODE_INVERT1},
+    {"OUTMODE_INVERT2", OUTMODE_INVERT2},
+    {"OUTMODE_INVERT3", OUTMODE_INVERT3},
+    {"OUTMODE_INVERT4", OUTMODE_INVERT4},
+    {"OUTMODE_CAPFLAG1", OUTMODE_CAPFLAG1},
+    {"OUTMODE_FLAG11", OUTMODE_FLAG11},
+    {"OUTMODE_FLAG12", OUTMODE_FLAG12},
+    {"OUTMODE_FLAG13", OUTMODE_FLAG13},
+    {"OUTMODE_FLAG14", OUTMODE_FLAG14},
+    {"OUTMODE_CAPFLAG2", OUTMODE_CAPFLAG2},
+    {"OUTMODE_FLAG21", OUTMODE_FLAG21},
+    {"OUTMODE_FLAG22", OUTMODE_FLAG22},
+    {"OUTMODE_FLAG23", OUTMODE_FLAG23},
+    {"OUTMODE_FLAG24", OUTMODE_FLAG24},
+    {"OUTMODE_CAPFLAG3", OUTMODE_CAPFLAG3},
+    {"OUTMODE_FLAG31", OUTMODE_FLAG31},
+    {"OUTMODE_FLAG32", OUTMODE_FLAG32},
+    {"OUTMODE_FLAG33", OUTMODE_FLAG33},
+    {"OUTMODE_FLAG34", OUTMODE_FLAG34},
+    {"OUTMODE_CAPFLAG4", OUTMODE_CAPFLAG4},
+    {"OUTMODE_FLAG41", OUTMODE_FLAG41},
+    {"OUTMODE_FLAG42", OUTMODE_FLAG42},
+    {"OUTMODE_FLAG43", OUTMODE_FLAG43},
+    {"OUTMODE_FLAG44", OUTMODE_FLAG44},
+    {"OUTMODE_WRITE", OUTMODE_WRITE},
 };
