@@ -3,8 +3,10 @@
 
 #include "PanelInfo.h"
 #include "PanelInterface.h"
+#include "PanelTimer.h"
 #include "ParameterPanels.h"
 #include "R2Q_Protokolle.h"
+#include "SpecialFunctions.h"
 #include "ZAN_R2Q_Callbacks.h"
 #include "ZAN_R2Q_Counters.h"
 #include "ZAN_R2Q_DataDisplay.h"
@@ -101,6 +103,8 @@ void RegisterProgram() {
     RegisterZancomCallbacks();
     RegisterPanelInterfaceCallbacks();
     RegisterParameterPanels();
+    SetTimerRequest(RequestTimer);
+    RegisterSpecialFunctions();
     RegisterAppCallbacks();
     SetReceiveWithoutRequest(ReceiveWithoutRequest);
     SetRefresh(Refresh);

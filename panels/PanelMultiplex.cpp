@@ -259,7 +259,7 @@ MuxGrid MuxGridFromRecord(const std::uint8_t* record) {
 
 // --- The panel ----------------------------------------------------------------------------------
 
-void RegisterPanelMultiplexCallbacks() {
+void RegisterPanelMultiplex() {
     RegisterCtrlCallback("ChangeSpeed", ChangeSpeed);
     RegisterCtrlCallback("LoopOnOff", LoopOnOff);
     RegisterCtrlCallback("ChangeOrder", ChangeOrder);

@@ -81,7 +81,7 @@ MuxGrid MuxGridFromRecord(const std::uint8_t* record);
 
 // Registers the panel's callbacks and connects DisplayMuxMode with the reply dispatcher. Call
 // once at start-up, before the panels are loaded.
-void RegisterPanelMultiplexCallbacks();
+void RegisterPanelMultiplex();
 
 // Resets the module state to its defaults (speed 0, flag set, all loops, sequence 1-2-3-4) and
 // rebuilds the panel from it.

@@ -285,10 +285,17 @@ inline constexpr int INFO_VERSION = 4;
 inline constexpr int INFO_PURPOSE = 5;
 inline constexpr int INFO_SIMULATOR = 6;
 
-// Direction logic panel: the crossing parameters of the service view.
+// Direction logic panel (the crossing parameters and their write button: the service view).
 inline constexpr int DIRECTION_CROSSING1 = 3;
 inline constexpr int DIRECTION_CROSSING2 = 4;
 inline constexpr int DIRECTION_SETCROSSING = 5;
+inline constexpr int DIRECTION_LOGICFRAME = 20;
+inline constexpr int DIRECTION_LOGIC1 = 21;
+inline constexpr int DIRECTION_LOGIC2 = 22;
+inline constexpr int DIRECTION_LOGIC3 = 23;
+inline constexpr int DIRECTION_LOGIC4 = 24;
+inline constexpr int DIRECTION_COPY = 25;
+inline constexpr int DIRECTION_SETLOGIC = 26;
 
 // Multiplex panel.
 inline constexpr int MUX_SPEED = 10;
@@ -439,6 +446,59 @@ inline constexpr int OUTMODE_FLAG42 = 63;
 inline constexpr int OUTMODE_FLAG43 = 64;
 inline constexpr int OUTMODE_FLAG44 = 65;
 inline constexpr int OUTMODE_WRITE = 42;
+
+// Timer panel.
+inline constexpr int TIMER_SELECT = 20;
+inline constexpr int TIMER_TIMEBASE = 21;
+inline constexpr int TIMER_TIMEFRAME = 22;
+inline constexpr int TIMER_LOOPHEAD1 = 23;
+inline constexpr int TIMER_LOOPHEAD2 = 24;
+inline constexpr int TIMER_LOOPHEAD3 = 25;
+inline constexpr int TIMER_LOOPHEAD4 = 26;
+inline constexpr int TIMER_CAPSTATE1 = 27;
+inline constexpr int TIMER_CAPSTATE2 = 28;
+inline constexpr int TIMER_CAPSTART = 29;
+inline constexpr int TIMER_CAPSTOP = 30;
+inline constexpr int TIMER_CAPBUSY = 31;
+inline constexpr int TIMER_CAPGAP = 32;
+inline constexpr int TIMER_STATEA1 = 33;
+inline constexpr int TIMER_STATEA2 = 34;
+inline constexpr int TIMER_STATEA3 = 35;
+inline constexpr int TIMER_STATEA4 = 36;
+inline constexpr int TIMER_STATEB1 = 37;
+inline constexpr int TIMER_STATEB2 = 38;
+inline constexpr int TIMER_STATEB3 = 39;
+inline constexpr int TIMER_STATEB4 = 40;
+inline constexpr int TIMER_START1 = 41;
+inline constexpr int TIMER_START2 = 42;
+inline constexpr int TIMER_START3 = 43;
+inline constexpr int TIMER_START4 = 44;
+inline constexpr int TIMER_STOP1 = 45;
+inline constexpr int TIMER_STOP2 = 46;
+inline constexpr int TIMER_STOP3 = 47;
+inline constexpr int TIMER_STOP4 = 48;
+inline constexpr int TIMER_BUSY1 = 49;
+inline constexpr int TIMER_BUSY2 = 50;
+inline constexpr int TIMER_BUSY3 = 51;
+inline constexpr int TIMER_BUSY4 = 52;
+inline constexpr int TIMER_GAP1 = 53;
+inline constexpr int TIMER_GAP2 = 54;
+inline constexpr int TIMER_GAP3 = 55;
+inline constexpr int TIMER_GAP4 = 56;
+
+// RS-485 protocol panel.
+inline constexpr int RS485PROT_PROTOCOL = 20;
+inline constexpr int RS485PROT_OPTIONFRAME = 21;
+inline constexpr int RS485PROT_OPTION1 = 22;
+inline constexpr int RS485PROT_OPTION2 = 23;
+inline constexpr int RS485PROT_OPTION3 = 24;
+inline constexpr int RS485PROT_OPTION4 = 25;
+inline constexpr int RS485PROT_OPTION5 = 26;
+inline constexpr int RS485PROT_OPTION6 = 27;
+inline constexpr int RS485PROT_OPTION7 = 28;
+inline constexpr int RS485PROT_OPTION8 = 29;
+inline constexpr int RS485PROT_NOTE = 30;
+inline constexpr int RS485PROT_WRITE = 31;
 
 inline constexpr UirIdName kZanR2qIds[] = {
     {"MAIN", MAIN},
@@ -713,6 +773,13 @@ inline constexpr UirIdName kZanR2qIds[] = {
     {"DIRECTION_CROSSING1", DIRECTION_CROSSING1},
     {"DIRECTION_CROSSING2", DIRECTION_CROSSING2},
     {"DIRECTION_SETCROSSING", DIRECTION_SETCROSSING},
+    {"DIRECTION_LOGICFRAME", DIRECTION_LOGICFRAME},
+    {"DIRECTION_LOGIC1", DIRECTION_LOGIC1},
+    {"DIRECTION_LOGIC2", DIRECTION_LOGIC2},
+    {"DIRECTION_LOGIC3", DIRECTION_LOGIC3},
+    {"DIRECTION_LOGIC4", DIRECTION_LOGIC4},
+    {"DIRECTION_COPY", DIRECTION_COPY},
+    {"DIRECTION_SETLOGIC", DIRECTION_SETLOGIC},
     {"MUX_SPEED", MUX_SPEED},
     {"MUX_CYCLEFLAG", MUX_CYCLEFLAG},
     {"MUX_CYCLE", MUX_CYCLE},
@@ -852,4 +919,53 @@ inline constexpr UirIdName kZanR2qIds[] = {
     {"OUTMODE_FLAG43", OUTMODE_FLAG43},
     {"OUTMODE_FLAG44", OUTMODE_FLAG44},
     {"OUTMODE_WRITE", OUTMODE_WRITE},
+    {"TIMER_SELECT", TIMER_SELECT},
+    {"TIMER_TIMEBASE", TIMER_TIMEBASE},
+    {"TIMER_TIMEFRAME", TIMER_TIMEFRAME},
+    {"TIMER_LOOPHEAD1", TIMER_LOOPHEAD1},
+    {"TIMER_LOOPHEAD2", TIMER_LOOPHEAD2},
+    {"TIMER_LOOPHEAD3", TIMER_LOOPHEAD3},
+    {"TIMER_LOOPHEAD4", TIMER_LOOPHEAD4},
+    {"TIMER_CAPSTATE1", TIMER_CAPSTATE1},
+    {"TIMER_CAPSTATE2", TIMER_CAPSTATE2},
+    {"TIMER_CAPSTART", TIMER_CAPSTART},
+    {"TIMER_CAPSTOP", TIMER_CAPSTOP},
+    {"TIMER_CAPBUSY", TIMER_CAPBUSY},
+    {"TIMER_CAPGAP", TIMER_CAPGAP},
+    {"TIMER_STATEA1", TIMER_STATEA1},
+    {"TIMER_STATEA2", TIMER_STATEA2},
+    {"TIMER_STATEA3", TIMER_STATEA3},
+    {"TIMER_STATEA4", TIMER_STATEA4},
+    {"TIMER_STATEB1", TIMER_STATEB1},
+    {"TIMER_STATEB2", TIMER_STATEB2},
+    {"TIMER_STATEB3", TIMER_STATEB3},
+    {"TIMER_STATEB4", TIMER_STATEB4},
+    {"TIMER_START1", TIMER_START1},
+    {"TIMER_START2", TIMER_START2},
+    {"TIMER_START3", TIMER_START3},
+    {"TIMER_START4", TIMER_START4},
+    {"TIMER_STOP1", TIMER_STOP1},
+    {"TIMER_STOP2", TIMER_STOP2},
+    {"TIMER_STOP3", TIMER_STOP3},
+    {"TIMER_STOP4", TIMER_STOP4},
+    {"TIMER_BUSY1", TIMER_BUSY1},
+    {"TIMER_BUSY2", TIMER_BUSY2},
+    {"TIMER_BUSY3", TIMER_BUSY3},
+    {"TIMER_BUSY4", TIMER_BUSY4},
+    {"TIMER_GAP1", TIMER_GAP1},
+    {"TIMER_GAP2", TIMER_GAP2},
+    {"TIMER_GAP3", TIMER_GAP3},
+    {"TIMER_GAP4", TIMER_GAP4},
+    {"RS485PROT_PROTOCOL", RS485PROT_PROTOCOL},
+    {"RS485PROT_OPTIONFRAME", RS485PROT_OPTIONFRAME},
+    {"RS485PROT_OPTION1", RS485PROT_OPTION1},
+    {"RS485PROT_OPTION2", RS485PROT_OPTION2},
+    {"RS485PROT_OPTION3", RS485PROT_OPTION3},
+    {"RS485PROT_OPTION4", RS485PROT_OPTION4},
+    {"RS485PROT_OPTION5", RS485PROT_OPTION5},
+    {"RS485PROT_OPTION6", RS485PROT_OPTION6},
+    {"RS485PROT_OPTION7", RS485PROT_OPTION7},
+    {"RS485PROT_OPTION8", RS485PROT_OPTION8},
+    {"RS485PROT_NOTE", RS485PROT_NOTE},
+    {"RS485PROT_WRITE", RS485PROT_WRITE},
 };
