@@ -1,5 +1,7 @@
 // The service password: only its hash in the settings file, and the prompt that guards the
 // RS-485 protocol panel, answered by a popup responder.
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +13,8 @@
 #include "SpecialFunctions.h"
 #include "app_fixture.h"
 #include "settings.h"
+
+#include <sys/wait.h>
 
 namespace apptest {
 namespace {
@@ -70,6 +74,35 @@ TEST(ServicePassword, SettingsKeepOnlyAHashThatChecks) {
     EXPECT_FALSE(CheckServicePassword(clear));
 }
 
+// The companion program as the README shows it, on a settings file of its own.
+TEST(ServicePassword, TheCompanionSetsAndClearsIt) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const std::string config = home.path().toStdString();
+    const std::string file = config + "/zanr2q/zanr2q.conf";
+    auto run = [&](const std::string& input, const std::string& args) {
+        const std::string command = "printf '" + input + "' | XDG_CONFIG_HOME='" + config +
+                                    "' '" ZAN_PASSWORD_TOOL "' " + args + " 2>/dev/null";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const std::string ours = SettingsFilePath();
+    EXPECT_EQ(run("Loop,4=ok\\n", "--stdin"), 0);
+    SetSettingsFile(file);
+    EXPECT_EQ(GetServicePasswordState(), ServicePasswordState::Set);
+    std::string typed = "Loop,4=ok";
+    EXPECT_TRUE(CheckServicePassword(typed));
+    EXPECT_EQ(SettingsFileText().find("Loop,4"), std::string::npos);
+
+    EXPECT_EQ(run(std::string(100, 'x') + "\\n", "--stdin"), 1);  // too long: nothing changed
+    typed = "Loop,4=ok";
+    EXPECT_TRUE(CheckServicePassword(typed));
+    EXPECT_EQ(run("", "--bogus"), 2);
+    EXPECT_EQ(run("", "--clear"), 0);
+    EXPECT_EQ(GetServicePasswordState(), ServicePasswordState::NotSet);
+    SetSettingsFile(ours);
+}
+
 class ServicePrompt : public AppTest {
   protected:
     void SetUp() override {
@@ -127,10 +160,14 @@ TEST_F(ServicePrompt, WithoutAPasswordItSaysHowToSetOne) {
 
 TEST_F(ServicePrompt, WrongAsksAgainRightOpensForTheRestOfTheRun) {
     StoreCheapHash("open sesame");
+    const std::uint8_t earlier[2] = {3, 0x05};  // what another detector showed
+    DisplayRS485Protocol(earlier);
     typed = {"open", "Open sesame", "open sesame"};
     Open();
     EXPECT_EQ(Prompts(), 3);
     EXPECT_TRUE(IsPanelVisible(PanHdlRS485Prot));
+    EXPECT_EQ(Int(PanHdlRS485Prot, RS485PROT_PROTOCOL), 0);  // the defaults until the answer
+    EXPECT_EQ(Int(PanHdlRS485Prot, IdCtrlBit[0]), 0);
     EXPECT_EQ(QueuedRequests(), (std::vector<std::pair<int, int>>{{0x12, 0x04}}));
 
     HidePanel(PanHdlRS485Prot);
