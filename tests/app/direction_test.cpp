@@ -121,5 +121,29 @@ TEST_F(DirectionPanel, OpeningForASilentDetectorShowsTheDefaults) {
     EXPECT_GE(Int(PanHdlMain, MAIN_ERRORCOUNT), 1);
 }
 
+// The read-all of the main panel brings whole blocks: each record lands on its own panel at its
+// own offset, hidden panels included.
+TEST_F(DirectionPanel, ReadAllKeepsTheHiddenPanelsCurrent) {
+    HidePanel(PanHdlDirection);
+    detector.records = {
+        {0x11, {0xFF, 0x05, 0x44,                                // multiplex
+                1,    2,    3,    4,                             // frequency ranges
+                10,   10,   10,   10, 0, 0, 0, 0,                // levels
+                1,    1,    1,    1,                             // hold times
+                0,    0,    0,    0,                             // output modes
+                0x53, 0xF0,                                      // direction logic
+                0,    0,    0,    0,  0, 0, 0, 0, 0, 0, 0, 0,    // output timing
+                0,    0,    0,    0,  0, 0, 0, 0, 0, 0, 0, 0}},  // second timing
+        {0x12, {0x07, 0x13, 6, 0, 2, 0x81}},
+    };
+    RefreshMainPanel();
+    RunMs(3000);
+    EXPECT_EQ(Selectors(), (std::array<int, 4>{3, 5, 0, 15}));
+    EXPECT_EQ(Text(PanHdlMux, MUX_SEQUENCE), "1 - 2 - 1 - 2");
+    EXPECT_EQ(Int(PanHdlRS485Prot, RS485PROT_PROTOCOL), 2);
+    EXPECT_EQ(Int(PanHdlRS485Prot, RS485PROT_OPTION1), 1);
+    EXPECT_EQ(Int(PanHdlRS485Prot, RS485PROT_OPTION8), 1);
+}
+
 }  // namespace
 }  // namespace apptest

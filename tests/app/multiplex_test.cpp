@@ -418,5 +418,22 @@ TEST_F(MuxPanel, WriteSendsTheStateAndReadsItBack) {
     EXPECT_EQ(Int(PanHdlMux, MUX_SPEED), 2);
 }
 
+TEST_F(MuxPanel, AnUnansweredReadBackLeavesTheDefaultsShownAndTheStateWritten) {
+    Open();
+    RunMs(200);
+    UserSelectIndex(PanHdlMux, MUX_SPEED, 2);
+    detector.silent = true;
+    detector.frames.clear();
+    UserCommit(PanHdlMux, MUX_WRITE);
+    RunMs(3000);
+    ASSERT_GE(detector.frames.size(), 2u);
+    EXPECT_EQ(detector.frames[0][7], 0x06);  // speed 2 with the flag
+    EXPECT_EQ(detector.frames[0][8], 0x00);  // loop 1 in every slot
+    EXPECT_EQ(Int(PanHdlMux, MUX_SPEED), 0);
+    EXPECT_EQ(MuxSpeed, 2);
+    EXPECT_EQ(MuxSlotLoop, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_GE(Int(PanHdlMain, MAIN_ERRORCOUNT), 2);
+}
+
 }  // namespace
 }  // namespace apptest
