@@ -3,6 +3,7 @@
 
 #include "PanelFrequency.h"
 #include "PanelMultiplex.h"
+#include "ParameterPanels.h"
 #include "R2Q_Protokolle.h"
 #include "SpecialFunctions.h"
 #include "ZAN_R2Q_DataRequests.h"
@@ -58,6 +59,7 @@ int AddressManager(int panel, int control, int event, void*, int, int) {
     GetCtrlVal(PanHdlMain, MAIN_POLL, polling);
     // What waits behind the job under way was meant for the detector chosen before.
     FlushR2QMessageQue();
+    HideParameterPanels();  // they show the detector chosen before
     if (polling) {
         RefreshMainPanel();
     } else {

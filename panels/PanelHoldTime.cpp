@@ -34,9 +34,10 @@ void DisplayHoldTime(const std::uint8_t* record) {
 }
 
 void DisplayOutputTiming(const std::uint8_t* record) {
-    // Both timing records have the same size; the one handled last stays shown.
     ShowRecord(PanHdlOutTim, OutputTimingFields, ParameterBlock::OutputTiming, record);
 }
+
+void DisplayOutputTiming2(const std::uint8_t*) {}
 
 void RegisterPanelHoldTime() {
     RegisterCtrlCallback("SetHoldTime", SetHoldTime);
@@ -44,5 +45,5 @@ void RegisterPanelHoldTime() {
     RegisterCtrlCallback("Round100", Round100);
     SetDisplayRoutine(ParameterBlock::HoldTime, DisplayHoldTime);
     SetDisplayRoutine(ParameterBlock::OutputTiming, DisplayOutputTiming);
-    SetDisplayRoutine(ParameterBlock::OutputTiming2, DisplayOutputTiming);
+    SetDisplayRoutine(ParameterBlock::OutputTiming2, DisplayOutputTiming2);
 }

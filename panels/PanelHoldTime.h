@@ -21,8 +21,7 @@ inline constexpr std::array<int, 4> MinSignalDuration = {OUTTIM_MINSIGNAL1, OUTT
 // The hold time record: byte i the hold time of loop i + 1.
 inline constexpr auto HoldTimeFields = FourOf(0, Holdtime, Signed);
 // The output timing record: bytes 0 to 3 the on delays, 4 to 7 the off delays, 8 to 11 the
-// minimum signal durations, each in units of 100. The second timing record of the block has
-// the same layout and is shown on the same controls.
+// minimum signal durations, each in units of 100.
 inline constexpr auto OutputTimingFields =
     Join(FourOf(0, OnDelayTime, SignedHundreds), FourOf(4, OffDelayTime, SignedHundreds),
          FourOf(8, MinSignalDuration, SignedHundreds));
@@ -42,3 +41,8 @@ int Round100(int panel, int control, int event, void* callbackData, int eventDat
 
 void DisplayHoldTime(const std::uint8_t* record);
 void DisplayOutputTiming(const std::uint8_t* record);
+// The block's second timing record, of the same layout, which the detector sends with a
+// read-all and never takes in a write: accepted and not shown. On the panel's controls it would
+// stand where the first record's values are expected, and the write button would send it as
+// the first record.
+void DisplayOutputTiming2(const std::uint8_t* record);

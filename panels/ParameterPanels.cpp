@@ -8,6 +8,8 @@
 #include "PanelMultiplex.h"
 #include "PanelOutputMode.h"
 #include "PanelTimer.h"
+#include "R2Q_Protokolle.h"
+#include "ui.h"
 
 void RegisterParameterPanels() {
     RegisterPanelFrequency();
@@ -17,4 +19,9 @@ void RegisterParameterPanels() {
     RegisterPanelMultiplex();
     RegisterPanelDirectionLogic();
     RegisterPanelTimer();
+}
+
+void HideParameterPanels() {
+    for (int panel : {PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlOutTim, PanHdlOutMode})
+        if (panel > 0) HidePanel(panel);
 }

@@ -4,3 +4,9 @@
 // Registers the control callbacks of every parameter panel and connects their display routines
 // with the reply dispatcher. Call once at start-up, before the panels are loaded.
 void RegisterParameterPanels();
+
+// Hides the parameter panels that show values read from one detector. Choosing another
+// detector calls it: a panel left open would go on showing the detector chosen before, and its
+// write button would send those values to the new one. Opening a panel again reads the new
+// detector.
+void HideParameterPanels();

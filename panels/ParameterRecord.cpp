@@ -20,11 +20,12 @@ int RawOf(const Field& f, const std::uint8_t* record) {
     return raw;
 }
 
-// A ring shows the value among its items; a value it has no item for gets one. Other controls
-// take the value as it is.
-void Show(int panel, int control, int value) {
+// A ring shows the value among its items; a value it has no item for gets one, labelled with
+// the field's bits as an unsigned number, as the code travels. Other controls take the value as
+// it is.
+void Show(int panel, int control, int value, unsigned code) {
     if (SetCtrlVal(panel, control, value) != UiErrBadValue) return;
-    if (InsertListItem(panel, control, -1, std::to_string(value), value) == 0)
+    if (InsertListItem(panel, control, -1, std::to_string(code), value) == 0)
         SetCtrlVal(panel, control, value);
 }
 
@@ -59,7 +60,9 @@ void ShowRecord(int panel, std::span<const Field> fields, const Record& record,
     if (bytes == nullptr) return;
     for (const Field& f : fields) {
         if (!f.coding.shown || f.byte < 0 || f.byte >= record.size) continue;
-        Show(panel, f.control, FieldValue(f, bytes));
+        const auto code =
+            static_cast<unsigned>((bytes[f.byte] >> f.coding.shift) & FieldMask(f.coding));
+        Show(panel, f.control, FieldValue(f, bytes), code);
     }
 }
 

@@ -106,8 +106,8 @@ int HighestShown(const Coding& c);
 
 // Puts every shown field of the record on its control of `panel`, visible or not. Fields beyond
 // the record's reply size are left alone. A ring that has no item for the value gets one,
-// labelled with the number, so the panel shows what the detector holds instead of what it
-// showed before.
+// labelled with the code as it travels (unsigned), so the panel shows what the detector holds
+// instead of what it showed before.
 void ShowRecord(int panel, std::span<const Field> fields, const Record& record,
                 const std::uint8_t* bytes);
 // Builds a record from the controls: `out` is zeroed, then every written field is ORed in.

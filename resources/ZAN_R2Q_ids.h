@@ -335,7 +335,9 @@ inline constexpr int MUX_SEQUENCE = 29;
 inline constexpr int MUX_WRITE = 30;
 // Frequency panel.
 inline constexpr int FREQ_RANGEFRAME = 23;
+inline constexpr int FREQ_CAPMODE = 42;
 inline constexpr int FREQ_MODE = 24;
+inline constexpr int FREQ_CAPCOMMON = 43;
 inline constexpr int FREQ_COMMON = 25;
 inline constexpr int FREQ_LOOPHEAD1 = 26;
 inline constexpr int FREQ_LOOPHEAD2 = 27;
@@ -407,6 +409,7 @@ inline constexpr int OUTTIM_MINSIGNAL1 = 40;
 inline constexpr int OUTTIM_MINSIGNAL2 = 41;
 inline constexpr int OUTTIM_MINSIGNAL3 = 42;
 inline constexpr int OUTTIM_MINSIGNAL4 = 43;
+inline constexpr int OUTTIM_NOTE = 45;
 inline constexpr int OUTTIM_WRITE = 39;
 
 // Output mode panel.
@@ -816,7 +819,9 @@ inline constexpr UirIdName kZanR2qIds[] = {
     {"MUX_SEQUENCE", MUX_SEQUENCE},
     {"MUX_WRITE", MUX_WRITE},
     {"FREQ_RANGEFRAME", FREQ_RANGEFRAME},
+    {"FREQ_CAPMODE", FREQ_CAPMODE},
     {"FREQ_MODE", FREQ_MODE},
+    {"FREQ_CAPCOMMON", FREQ_CAPCOMMON},
     {"FREQ_COMMON", FREQ_COMMON},
     {"FREQ_LOOPHEAD1", FREQ_LOOPHEAD1},
     {"FREQ_LOOPHEAD2", FREQ_LOOPHEAD2},
@@ -882,6 +887,7 @@ inline constexpr UirIdName kZanR2qIds[] = {
     {"OUTTIM_MINSIGNAL2", OUTTIM_MINSIGNAL2},
     {"OUTTIM_MINSIGNAL3", OUTTIM_MINSIGNAL3},
     {"OUTTIM_MINSIGNAL4", OUTTIM_MINSIGNAL4},
+    {"OUTTIM_NOTE", OUTTIM_NOTE},
     {"OUTTIM_WRITE", OUTTIM_WRITE},
     {"OUTMODE_MODEFRAME", OUTMODE_MODEFRAME},
     {"OUTMODE_OUTHEAD1", OUTMODE_OUTHEAD1},

@@ -25,7 +25,7 @@ namespace {
 constexpr int kSimPort = 7;
 constexpr int kDetector = 17;
 
-class ParametersOnTheSimulator : public AppTest {
+class MuxDirectionTimerProtocolOnTheSimulator : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
@@ -91,7 +91,7 @@ class ParametersOnTheSimulator : public AppTest {
     simtest::SimProcess sim;
 };
 
-TEST_F(ParametersOnTheSimulator, MultiplexWrittenIsReadBackAndShownAgain) {
+TEST_F(MuxDirectionTimerProtocolOnTheSimulator, MultiplexWrittenIsReadBackAndShownAgain) {
     UserCommit(PanHdlMain, MAIN_OPENMUX);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Text(PanHdlMux, MUX_SEQUENCE), "1 - 2 - 3 - 4");
@@ -117,7 +117,8 @@ TEST_F(ParametersOnTheSimulator, MultiplexWrittenIsReadBackAndShownAgain) {
     ExpectNoErrors();
 }
 
-TEST_F(ParametersOnTheSimulator, DirectionLogicAndCrossingParametersWrittenAndShownAgain) {
+TEST_F(MuxDirectionTimerProtocolOnTheSimulator,
+       DirectionLogicAndCrossingParametersWrittenAndShownAgain) {
     UserPressKeyOnPanel(PanHdlMain, UiKeyModCtrl | 'S');
     ASSERT_TRUE(Settled());
     UserCommit(PanHdlMain, MAIN_OPENDIRECTION);
@@ -140,7 +141,7 @@ TEST_F(ParametersOnTheSimulator, DirectionLogicAndCrossingParametersWrittenAndSh
     ExpectNoErrors();
 }
 
-TEST_F(ParametersOnTheSimulator, TimerSetsAreShownAsTheDetectorSendsThem) {
+TEST_F(MuxDirectionTimerProtocolOnTheSimulator, TimerSetsAreShownAsTheDetectorSendsThem) {
     UserCommit(PanHdlMain, MAIN_OPENTIMER);
     ASSERT_TRUE(Settled());
     // The time base is the record after the four state bytes of the set's reply.
@@ -166,7 +167,7 @@ TEST_F(ParametersOnTheSimulator, TimerSetsAreShownAsTheDetectorSendsThem) {
     ExpectNoErrors();
 }
 
-TEST_F(ParametersOnTheSimulator, ProtocolWrittenAfterThePasswordIsShownAgain) {
+TEST_F(MuxDirectionTimerProtocolOnTheSimulator, ProtocolWrittenAfterThePasswordIsShownAgain) {
     ASSERT_GE(sodium_init(), 0);
     char hash[crypto_pwhash_STRBYTES];
     ASSERT_EQ(
