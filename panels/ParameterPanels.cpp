@@ -22,6 +22,8 @@ void RegisterParameterPanels() {
 }
 
 void HideParameterPanels() {
-    for (int panel : {PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlOutTim, PanHdlOutMode})
+    // The timer panel has nothing to write and asks the new detector at the next poll tick.
+    for (int panel : {PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlOutTim, PanHdlOutMode, PanHdlMux,
+                      PanHdlDirection, PanHdlRS485Prot})
         if (panel > 0) HidePanel(panel);
 }
