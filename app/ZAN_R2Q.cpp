@@ -6,8 +6,10 @@
 #include "PanelHardwareSignals.h"
 #include "PanelInfo.h"
 #include "PanelInterface.h"
+#include "PanelTimer.h"
 #include "ParameterPanels.h"
 #include "R2Q_Protokolle.h"
+#include "SpecialFunctions.h"
 #include "ZAN_R2Q_Callbacks.h"
 #include "ZAN_R2Q_Counters.h"
 #include "ZAN_R2Q_DataDisplay.h"
@@ -111,6 +113,8 @@ void RegisterProgram() {
     RegisterZancomCallbacks();
     RegisterPanelInterfaceCallbacks();
     RegisterParameterPanels();
+    SetTimerRequest(RequestTimer);
+    RegisterSpecialFunctions();
     RegisterAppCallbacks();
     RegisterHardwareSignalCallbacks();
     SetReceiveWithoutRequest(ReceiveWithoutRequest);

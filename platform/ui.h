@@ -205,3 +205,6 @@ int ConfirmPopup(std::string_view title, std::string_view message);  // 1 yes, 0
 // Returns 0 with the answer in reply (at most maxLength characters), or -1 when cancelled.
 int PromptPopup(std::string_view title, std::string_view message, std::string& reply,
                 int maxLength);
+// As PromptPopup, for a secret: the typed characters are not shown.
+int PasswordPopup(std::string_view title, std::string_view message, std::string& reply,
+                  int maxLength);

@@ -41,13 +41,15 @@ int Ask(PopupKind kind, std::string_view title, std::string_view message, std::s
             box.setDefaultButton(QMessageBox::No);
             return box.exec() == QMessageBox::Yes ? 1 : 0;
         }
-        case PopupPrompt: {
+        case PopupPrompt:
+        case PopupPassword: {
             QDialog dlg(parent);
             dlg.setWindowTitle(ui::Q(title));
             auto* layout = new QVBoxLayout(&dlg);
             layout->addWidget(new QLabel(ui::Q(message), &dlg));
             auto* edit = new QLineEdit(&dlg);
             edit->setMaxLength(maxLength);
+            if (kind == PopupPassword) edit->setEchoMode(QLineEdit::Password);
             edit->setAccessibleName(ui::Q(message));
             layout->addWidget(edit);
             auto* buttons =
@@ -77,6 +79,11 @@ int ConfirmPopup(std::string_view title, std::string_view message) {
 int PromptPopup(std::string_view title, std::string_view message, std::string& reply,
                 int maxLength) {
     return Ask(PopupPrompt, title, message, &reply, maxLength) == 0 ? 0 : -1;
+}
+
+int PasswordPopup(std::string_view title, std::string_view message, std::string& reply,
+                  int maxLength) {
+    return Ask(PopupPassword, title, message, &reply, maxLength) == 0 ? 0 : -1;
 }
 
 void SetPopupResponder(PopupResponder responder) {

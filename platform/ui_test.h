@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum PopupKind : int { PopupMessage = 1, PopupConfirm = 2, PopupPrompt = 3 };
+enum PopupKind : int { PopupMessage = 1, PopupConfirm = 2, PopupPrompt = 3, PopupPassword = 4 };
 
 struct PopupRecord {
     PopupKind kind;
