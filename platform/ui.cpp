@@ -32,6 +32,7 @@
 #include "resource.h"
 #include "scheduler.h"
 #include "serial.h"
+#include "stripchart.h"
 #include "ui_test.h"
 #include "widgets.h"
 
@@ -548,10 +549,11 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
             break;
         }
         case Kind::StripChart: {
-            auto* f = new QFrame(holder);
-            f->setFrameShape(QFrame::StyledPanel);
-            f->setAutoFillBackground(true);
-            body = f;
+            auto* chart = new StripChartWidget(KeyInt(d, "traces", 1), KeyInt(d, "points", 100),
+                                               holder);
+            chart->setYScaling(AxisManual, KeyDouble(d, "ymin", 0), KeyDouble(d, "ymax", 100));
+            chart->setAxisLabels(Q(KeyText(d, "xlabel")), Q(KeyText(d, "ylabel")));
+            body = chart;
             break;
         }
         case Kind::Frame: {
