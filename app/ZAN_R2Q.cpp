@@ -4,6 +4,7 @@
 #include "PanelInfo.h"
 #include "PanelInterface.h"
 #include "R2Q_Protokolle.h"
+#include "SpecialFunctions_Amplitude.h"
 #include "ZAN_R2Q_Callbacks.h"
 #include "ZAN_R2Q_Counters.h"
 #include "ZAN_R2Q_DataDisplay.h"
@@ -91,6 +92,7 @@ void AskToQuit() {
     if (ConfirmPopup("", "program end - are you sure?") == 0) return;
     // Jobs still queued go with their ports, without their handlers.
     CloseComPort(0);
+    EndAmplitudeRecording();
     QuitUserInterface(0);
 }
 
@@ -104,6 +106,7 @@ void RegisterProgram() {
     SetRefresh(Refresh);
     SetRefreshMainPanel(RefreshMainPanel);
     ConnectMainPanelDisplays();
+    RegisterAmplitudeDiagram();
 }
 
 int StartUp(std::string_view resourceFile) {
@@ -113,6 +116,7 @@ int StartUp(std::string_view resourceFile) {
         if (handle < 0) return -1;
         *p.handle = handle;
     }
+    StartAmplitudeDiagram();
     DisplayPanel(PanHdlMain);
     DisplayPanelInterface();
     return 0;

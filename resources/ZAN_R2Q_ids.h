@@ -235,6 +235,7 @@ inline constexpr int MAIN_QUIT = 271;
 inline constexpr int MAIN_SERVICEBIT = 280;
 inline constexpr int MAIN_ENDSERVICE = 281;
 inline constexpr int MAIN_OPENRS485PROT = 282;
+inline constexpr int MAIN_OPENAMPLITUDE = 284;
 inline constexpr int MAIN_SERVICETEXT = 283;
 
 // Interface panel.
@@ -289,6 +290,15 @@ inline constexpr int INFO_SIMULATOR = 6;
 inline constexpr int DIRECTION_CROSSING1 = 3;
 inline constexpr int DIRECTION_CROSSING2 = 4;
 inline constexpr int DIRECTION_SETCROSSING = 5;
+
+// Amplitude diagram panel.
+inline constexpr int AMPLITUDE_CHART = 3;
+inline constexpr int AMPLITUDE_YMAX = 4;
+inline constexpr int AMPLITUDE_RECORD = 5;
+inline constexpr int AMPLITUDE_FILENAME = 6;
+inline constexpr int AMPLITUDE_FOLDER = 7;
+inline constexpr int AMPLITUDE_CHOOSEFOLDER = 8;
+inline constexpr int AMPLITUDE_CLOSETIMER = 9;
 
 inline constexpr UirIdName kZanR2qIds[] = {
     {"MAIN", MAIN},
@@ -517,6 +527,7 @@ inline constexpr UirIdName kZanR2qIds[] = {
     {"MAIN_SERVICEBIT", MAIN_SERVICEBIT},
     {"MAIN_ENDSERVICE", MAIN_ENDSERVICE},
     {"MAIN_OPENRS485PROT", MAIN_OPENRS485PROT},
+    {"MAIN_OPENAMPLITUDE", MAIN_OPENAMPLITUDE},
     {"MAIN_SERVICETEXT", MAIN_SERVICETEXT},
     {"INTERFACE_SEARCH", INTERFACE_SEARCH},
     {"INTERFACE_SEARCHADDR", INTERFACE_SEARCHADDR},
@@ -563,4 +574,11 @@ inline constexpr UirIdName kZanR2qIds[] = {
     {"DIRECTION_CROSSING1", DIRECTION_CROSSING1},
     {"DIRECTION_CROSSING2", DIRECTION_CROSSING2},
     {"DIRECTION_SETCROSSING", DIRECTION_SETCROSSING},
+    {"AMPLITUDE_CHART", AMPLITUDE_CHART},
+    {"AMPLITUDE_YMAX", AMPLITUDE_YMAX},
+    {"AMPLITUDE_RECORD", AMPLITUDE_RECORD},
+    {"AMPLITUDE_FILENAME", AMPLITUDE_FILENAME},
+    {"AMPLITUDE_FOLDER", AMPLITUDE_FOLDER},
+    {"AMPLITUDE_CHOOSEFOLDER", AMPLITUDE_CHOOSEFOLDER},
+    {"AMPLITUDE_CLOSETIMER", AMPLITUDE_CLOSETIMER},
 };
