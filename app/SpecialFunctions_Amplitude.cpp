@@ -7,7 +7,6 @@
 
 #include "R2Q_Protokolle.h"
 #include "ZAN_R2Q_ids.h"
-#include "chart.h"
 #include "files.h"
 #include "ui.h"
 #include "winfkt.h"

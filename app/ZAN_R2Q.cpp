@@ -1,6 +1,8 @@
 // The program's shell.
 #include "ZAN_R2Q.h"
 
+#include <cstdio>
+
 #include "PanelInfo.h"
 #include "PanelInterface.h"
 #include "R2Q_Protokolle.h"
@@ -113,6 +115,13 @@ int StartUp(std::string_view resourceFile) {
     for (const PanelSlot& p : Panels) {
         const int parent = p.handle == &PanHdlMain ? 0 : PanHdlMain;
         const int handle = LoadPanel(parent, resourceFile, p.id);
+        if (handle == UiErrSyntax) {
+            // A broken resource file would show panels with controls missing or misread: the
+            // program says where the file is broken and ends. (A missing file or panel ends
+            // start-up silently.)
+            std::fprintf(stderr, "%s\n", LoadPanelError().c_str());
+            MessagePopup("Error", LoadPanelError());
+        }
         if (handle < 0) return -1;
         *p.handle = handle;
     }

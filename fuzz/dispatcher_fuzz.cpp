@@ -24,6 +24,7 @@
 #include "clock.h"
 #include "companel_ids.h"
 #include "memory_port.h"
+#include "open_slot.h"
 #include "serial.h"
 #include "settings.h"
 #include "ui.h"
@@ -100,10 +101,7 @@ void Cycles(int ms) {
 void ResetPort() {
     FlushInQ(kPort);
     peer->TakeWritten();
-    PortSlot& slot = PortSlots[kPort - 1];
-    slot.rxFill = 0;
-    slot.inSync = true;
-    slot.jobCount = 0;
+    ResetSlot(kPort);
     const int monitor = IdCompanel[kPort - 1];
     for (int timer : {COMPANEL_ANSWERTIMER, COMPANEL_SENDTIMER, COMPANEL_ENDTIMER}) {
         SetCtrlAttribute(monitor, timer, AttrEnabled, 0);

@@ -17,6 +17,7 @@
 #include "clock.h"
 #include "companel_ids.h"
 #include "memory_port.h"
+#include "open_slot.h"
 #include "serial.h"
 #include "settings.h"
 #include "ui.h"
@@ -75,12 +76,7 @@ void Cycles(int ms) {
 void ResetPort() {
     FlushInQ(kPort);
     peer->TakeWritten();
-    PortSlot& slot = PortSlots[kPort - 1];
-    slot.rxFill = 0;
-    slot.inSync = true;
-    slot.jobCount = 0;
-    slot.rxLineLen = 0;
-    slot.rxLine[0] = '\0';
+    ResetSlot(kPort);
     for (int timer : {COMPANEL_ANSWERTIMER, COMPANEL_SENDTIMER, COMPANEL_ENDTIMER}) {
         SetCtrlAttribute(panel, timer, AttrEnabled, 0);
     }

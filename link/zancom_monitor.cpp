@@ -1,6 +1,5 @@
 // The protocol monitor: every frame sent and every byte received on a port, as lines of hex
 // bytes with a running number and a time stamp, in the log of the port's monitor panel.
-#include <bit>
 #include <cstring>
 
 #include "companel_ids.h"
@@ -32,21 +31,10 @@ constexpr std::array<HexText, 256> MakeHexTable() {
 }
 constexpr std::array<HexText, 256> kHex = MakeHexTable();
 
-// Writes "%02X " for each byte; the destination needs two characters to spare beyond the
+// Writes "%02X " for each byte; the destination needs one character to spare beyond the
 // 3 * n written.
 char* PutHexBytes(char* out, const std::uint8_t* bytes, int n) {
-    int i = 0;
-    // Two bytes at a time: six characters assembled in one word and stored at once.
-    for (; std::endian::native == std::endian::little && i + 2 <= n; i += 2) {
-        std::uint32_t a, b;
-        std::memcpy(&a, kHex[bytes[i]].text, 4);
-        std::memcpy(&b, kHex[bytes[i + 1]].text, 4);
-        const std::uint64_t both =
-            (static_cast<std::uint64_t>(a) & 0xFFFFFFu) | (static_cast<std::uint64_t>(b) << 24);
-        std::memcpy(out, &both, 8);
-        out += 6;
-    }
-    for (; i < n; ++i) {
+    for (int i = 0; i < n; ++i) {
         std::memcpy(out, kHex[bytes[i]].text, 4);
         out += 3;
     }
@@ -70,9 +58,6 @@ char* PutNumber(char* out, int value, int width) {
     if (value >= 0 && width >= 1 && width <= 7 && value < kPow10[width]) {
         // The usual case: the number fits its field. Digits from the right, blanks before.
         char* p = out + width;
-        // Blanks for the widest field at once; the digits overwrite its tail, and what lies past a
-        // narrower field is overwritten by what the line holds next or lies beyond its end.
-        std::memcpy(out, "       ", 7);
         auto v = static_cast<unsigned>(value);
         while (v >= 100) {
             p -= 2;
@@ -85,6 +70,7 @@ char* PutNumber(char* out, int value, int width) {
         } else {
             *--p = static_cast<char>('0' + v);
         }
+        while (p > out) *--p = ' ';
         return out + width;
     }
     char digits[12];

@@ -10,9 +10,20 @@
 //   end
 //
 // Values are numbers, words, or "quoted text" (\" and \\ escape inside quotes; \n is a line
-// break). Colours are #RRGGBB. NAME is the symbolic name that the ids header gives as
-// <PANEL>_<NAME> (the panel's own constant is <PANEL>). Control ids are unique within a panel;
-// panel ids are unique within a file. A panel's x/y place a child panel inside its parent.
+// break). NAME is the symbolic name that the ids header gives as <PANEL>_<NAME> (the panel's own
+// constant is <PANEL>). Control ids are unique within a panel; panel ids are unique within a
+// file. A panel's x/y place a child panel inside its parent.
+//
+// The file is read strictly: each kind takes only the keys below, a key once, and each value
+// whole in its type, or the file does not load and the error names the line and the fault.
+//   whole number   decimal or 0x hex, with an optional sign: 12, -3, 0x1F (not 12O, not 1.5)
+//   number         a whole number or a decimal fraction: 0.25, 1e-3, -4
+//   flag           0 or 1
+//   colour         #RRGGBB
+//   word           one of the words the key lists
+//   items          Label:value|Label:value, each value a whole number; a label without
+//                  ":value" takes its index (labels may hold colons: the last one counts)
+// Keys of the panel line: title, width, height, x, y (whole numbers), callback.
 //
 // Keys every control takes:
 //   x, y            top-left of the control, label included, in pixels from the panel's corner
@@ -35,12 +46,14 @@
 //   switch     value=0|1  on="On"  off="Off"          (an on/off switch)
 //   toggle     value=0|1                               (a toggle button)
 //   button     (label is the caption)
-//   led        value=0|1  oncolor=#RRGGBB  offcolor=#RRGGBB
-//   textmsg    value="text"  bold=0|1  size=PT  color=#RRGGBB  align=left|center|right
+//   led        value=0|1  oncolor=#RRGGBB  offcolor=#RRGGBB  indicator=0|1 (default 1; 0 makes
+//              it clickable)
+//   textmsg    value="text"  bold=0|1  size=PT  color=#RRGGBB  align=left|center|right  wrap=0|1
 //   string     value="text"  maxlen=N  indicator=0|1  mono=0|1
 //   textbox    value="text"  extralines=N (<0: no bound)  mono=0|1  (visible lines follow from
 //              the height)
-//   timer      interval=SECONDS  enabled=0|1           (no widget; fires EventTimerTick)
+//   timer      interval=SECONDS  enabled=0|1           (no widget; fires EventTimerTick; of the
+//              keys above it takes only access and callback)
 //   stripchart traces=N  points=N  ymin  ymax  xlabel  ylabel
 //   frame      (a decoration: a titled box around other controls)
 //   picture    (a decoration without content; only its access name is needed)
@@ -50,6 +63,22 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The type of a key's value, as the grammar above names them.
+enum class KeyType { Int, Number, Flag, Text, Word, Color, Items };
+
+// One key a kind takes; `words` lists a Word key's choices as "a|b|c".
+struct ResourceKey {
+    const char* name = nullptr;
+    KeyType type = KeyType::Text;
+    const char* words = nullptr;
+};
+
+// Value readers of the grammar, for the parser and for whoever reads the parsed form. Each
+// takes the whole text or fails, leaving *out as it was (out may be null to only check).
+bool ParseResourceInt(std::string_view text, int* out);
+bool ParseResourceNumber(std::string_view text, double* out);
+bool IsResourceColor(std::string_view text);
 
 // Parsed form, for the loader and for the test that checks the ids header against the file.
 struct ResourceControl {
@@ -76,7 +105,7 @@ struct ResourceFile {
 };
 
 // Reads and parses a resource file. Returns 0, UiErrFile or UiErrSyntax (with a message naming
-// the line in error).
+// the file, the line in error and what is wrong).
 int ParseResourceFile(std::string_view path, ResourceFile& out, std::string& error);
 int ParseResourceText(std::string_view text, ResourceFile& out, std::string& error);
 // The full path of a resource file name (the resource folder unless it is a path already).
@@ -85,9 +114,9 @@ std::string ResourcePath(std::string_view file);
 // source tree's resources/ folder).
 void SetResourceDir(std::string_view dir);
 
-// One row of an ids header's table: "<PANEL>" or "<PANEL>_<NAME>" and its id. Each resource file
-// has a header beside it (resources/<file>_ids.h) with the constants and such a table, so a test
-// can check header and file agree.
+// One row of an ids header's table: "<PANEL>" or "<PANEL>_<NAME>" and its id. The build writes
+// each resource file's ids header (<file>_ids.h, by zan-uir-ids) from the file itself: the
+// constants and such a table, so that code can go through every id of a file.
 struct UirIdName {
     const char* name;
     int id;

@@ -24,4 +24,12 @@ void Sleep(int timer);
 bool Sleeping(int timer);
 void WakeAll();
 
+// What the clock asks of the scheduler. FireDue fires every timer due at or before `until`, in
+// order of due time; atDue (may be null) hears each due time before that timer's tick is handled.
+// catchUp true lets a periodic timer due several times within the window fire each time (the
+// virtual clock); false lets a late timer fire once and go on one interval from now.
+int FireDue(std::int64_t until, bool catchUp, void (*atDue)(std::int64_t dueUs));
+std::int64_t NextDueUs();  // due time of the earliest armed timer, -1 when none is armed
+void StopDriver();         // the real clock's driver stops (the process goes virtual)
+
 }  // namespace sched

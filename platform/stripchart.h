@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "stripchart_axis.h"
+#include "ui.h"
 
 class QCustomPlot;
 

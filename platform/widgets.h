@@ -3,15 +3,12 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QWidget>
-#include <deque>
 #include <functional>
 
 // A round lamp with an on and an off colour; clickable when not an indicator.
@@ -65,6 +62,7 @@ class NumericDisplay : public QLabel {
     void setDecimals(int d);
     void setHex(bool hex);
     void setWhole(bool whole) { whole_ = whole; }
+    bool whole() const { return whole_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -96,50 +94,10 @@ class KeyLineEdit : public QLineEdit {
     explicit KeyLineEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
     std::function<bool(QKeyEvent*)> beforeKey;
     std::function<void()> afterKey;  // after the entry applied a key that changed the text
+    bool inKey = false;              // between a key press and its change: one change event
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
-};
-
-// A text box that keeps its lines in a model and paints only what is visible, so that thousands
-// of appended lines a second cost little: the widget repaints at most every 40 ms.
-class TextBoxWidget : public QAbstractScrollArea {
-    Q_OBJECT
-  public:
-    explicit TextBoxWidget(QWidget* parent = nullptr);
-    int lineCount() const { return static_cast<int>(lines_.size()); }
-    const QString& line(int i) const { return lines_[static_cast<size_t>(i)]; }
-    void insertLine(int index, QString text);  // index -1 or lineCount(): append
-    void deleteLine(int index);
-    void reset(const QString& text);
-    int visibleLines() const;
-    int firstVisibleLine() const { return first_; }
-    void setFirstVisibleLine(int first);
-    QString allText() const;
-
-  protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-    void showEvent(QShowEvent*) override;
-    void scrollContentsBy(int dx, int dy) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void keyPressEvent(QKeyEvent*) override;
-    void contextMenuEvent(QContextMenuEvent*) override;
-
-  private:
-    void changed();
-    void syncScrollBar();
-    int lineAt(int y) const;
-    void copySelection();
-    std::deque<QString> lines_;
-    int first_ = 0;
-    int longest_ = 0;
-    int added_ = 0;  // lines inserted since the last repaint            // characters of the
-                     // longest line held since the last reset
-    int selA_ = -1, selB_ = -1;  // selected whole lines, inclusive; -1 none
-    bool dirty_ = false;
-    QTimer repaint_;
 };
 
 // The window or inner frame of a panel. Keys that no control takes reach the panel callback.

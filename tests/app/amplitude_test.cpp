@@ -10,7 +10,6 @@
 
 #include "SpecialFunctions_Amplitude.h"
 #include "app_fixture.h"
-#include "chart.h"
 #include "files.h"
 #include "stripchart.h"
 

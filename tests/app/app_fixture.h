@@ -3,7 +3,6 @@
 // detector; a popup responder that records what was asked.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "ZAN_R2Q_ids.h"
 #include "clock.h"
 #include "memory_port.h"
+#include "scripted_detector.h"
 #include "ui.h"
 #include "ui_test.h"
 #include "zancom.h"
@@ -27,64 +27,11 @@ namespace apptest {
 using Bytes = std::vector<std::uint8_t>;
 
 // A long frame around its payload, checksum and all, as a detector sends it.
-inline Bytes Long(const Bytes& payload) {
-    Bytes f = {0x02, static_cast<std::uint8_t>(payload.size()),
-               static_cast<std::uint8_t>(payload.size()), 0x02};
-    unsigned sum = 0;
-    for (std::uint8_t b : payload) sum += b;
-    f.insert(f.end(), payload.begin(), payload.end());
-    f.push_back(static_cast<std::uint8_t>(sum & 0xFF));
-    f.push_back(0x04);
-    return f;
-}
+using wire::Long;
 
-// The detector on the line. It keeps every frame written to it, answers a command with the
-// acknowledge byte and a data request with a reply of the same block that carries the records
-// set in `records` (a block without entry answers with no records).
-struct DetectorPeer {
-    std::vector<Bytes> frames;
-    Bytes pending;
-    bool silent = false;
-    std::vector<std::pair<int, Bytes>> records;  // (data code, mask followed by the records)
-
-    // The detector address of each frame written, in order.
-    std::vector<int> Addresses() const {
-        std::vector<int> out;
-        for (const Bytes& f : frames) out.push_back(f[0] == 0x10 ? f[2] : f[5]);
-        return out;
-    }
-
-    void Written(MemoryPortPeer& peer, const std::uint8_t* bytes, int count) {
-        pending.insert(pending.end(), bytes, bytes + count);
-        while (!pending.empty()) {
-            size_t size = pending[0] == 0x02 ? (pending.size() < 2 ? 0 : pending[1] + 6u) : 5u;
-            if (size == 0 || pending.size() < size) return;
-            Bytes frame(pending.begin(), pending.begin() + static_cast<long>(size));
-            pending.erase(pending.begin(), pending.begin() + static_cast<long>(size));
-            frames.push_back(frame);
-            if (!silent) Answer(peer, frame);
-        }
-    }
-
-    void Answer(MemoryPortPeer& peer, const Bytes& frame) {
-        if (frame[0] == 0x10) {
-            peer.Send({0x06});
-            return;
-        }
-        const std::uint8_t code = frame[4], address = frame[5];
-        Bytes payload = {code, address, 0x00};
-        for (const auto& [c, body] : records) {
-            if (c != code) continue;
-            payload.resize(2);
-            payload.insert(payload.end(), body.begin(), body.end());
-        }
-        peer.Send(Long(payload));
-    }
-
-    static void Hook(MemoryPortPeer& peer, const std::uint8_t* bytes, int count, void* data) {
-        static_cast<DetectorPeer*>(data)->Written(peer, bytes, count);
-    }
-};
+// The detector on the line: answers every hello, command and data write with the acknowledge
+// byte and a data request with a reply of its block (see ScriptedDetector).
+using DetectorPeer = testsupport::ScriptedDetector;
 
 // What the screen showed right after start-up, before any test changed it.
 struct StartState {
@@ -151,6 +98,8 @@ class AppTest : public testing::Test {
         peer = &AttachMemoryPort(kPort);
         peer->RefuseOpen(false);
         detector = DetectorPeer{};
+        detector.answerAll = true;
+        detector.answersRequests = true;
         peer->SetWriteHook(DetectorPeer::Hook, &detector);
         COM_Port = kPort;
         ASSERT_GT(OpenComPort(kPort), 0);

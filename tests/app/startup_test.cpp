@@ -78,6 +78,43 @@ TEST_F(Startup, AResourceWithoutOnePanelEndsStartUpWithNothingShown) {
     for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) DiscardPanel(*it);
 }
 
+// A copy of the resource file with one line changed.
+std::string ResourceWith(const QTemporaryDir& dir, const QString& from, const QString& to) {
+    QFile in(QString::fromStdString(ResourcePath(ZanR2qUir)));
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString text = QString::fromUtf8(in.readAll());
+    EXPECT_TRUE(text.contains(from));
+    text.replace(from, to);
+    const QString path = dir.path() + "/broken.uir";
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
+    out.write(text.toUtf8());
+    return path.toStdString();
+}
+
+TEST_F(Startup, ABrokenResourceFileIsReportedByNameAndLineAndEndsStartUp) {
+    QTemporaryDir dir;
+    // The info panel's own line, misspelt: nothing of the file loads.
+    const std::string path = ResourceWith(dir, "panel INFO id=7 ", "panel INFO id=7 widht=3 ");
+    int saved[std::size(kHandles)];
+    for (size_t i = 0; i < std::size(kHandles); ++i) saved[i] = *kHandles[i];
+    const int loadedBefore = LoadedPanelCount();
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(StartUp(path), -1);
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(LoadedPanelCount(), loadedBefore);
+    for (size_t i = 0; i < std::size(kHandles); ++i) EXPECT_EQ(*kHandles[i], saved[i]);
+    ASSERT_EQ(PopupsAsked().size(), 1u);
+    const std::string& message = PopupsAsked()[0].message;
+    EXPECT_EQ(PopupsAsked()[0].kind, PopupMessage);
+    EXPECT_EQ(PopupsAsked()[0].title, "Error");
+    EXPECT_NE(message.find("broken.uir: line "), std::string::npos) << message;
+    EXPECT_NE(message.find("takes no key 'widht'"), std::string::npos) << message;
+    EXPECT_NE(err.find(message + "\n"), std::string::npos) << err;
+}
+
 using ServiceView = AppTest;
 
 constexpr int kCtrlS = UiKeyModCtrl | 'S';
@@ -247,7 +284,7 @@ TEST_F(ChildPanels, CloseButtonAndCloseBoxHideAndSendNothing) {
 TEST_F(Startup, AReplyNoJobWaitedForChangesNothingOnTheMainPanel) {
     const int errors = Int(PanHdlMain, MAIN_ERRORCOUNT);
     const int activity = Int(PanHdlMain, MAIN_ACTIVITY);
-    peer->Send(Long({0x51, 0x03, 0x40, 0x0F}));
+    peer->Send(Long({LoopDataBlock::Read, 0x03, LoopDataBlock::Outputs.mask, 0x0F}));
     RunMs(20);
     EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), errors);
     EXPECT_EQ(Int(PanHdlMain, MAIN_ACTIVITY), activity);

@@ -173,9 +173,7 @@ TEST_F(EngineTest, LongFrameInThreePiecesIsRecognisedInTheThird) {
     const Bytes big = [] {
         Bytes payload(40);
         for (int i = 0; i < 40; ++i) payload[i] = static_cast<std::uint8_t>(i * 7);
-        Bytes frame(46);
-        BuildLongFrame(payload.data(), 40, frame.data());
-        return frame;
+        return wire::Long(payload);
     }();
     peer->Send(Bytes(big.begin(), big.begin() + 3));
     Cycle();
@@ -211,9 +209,7 @@ TEST_F(EngineTest, BurstTimerIsRestartedWhileBytesKeepComing) {
     const int quietMs = IntervalMs(COMPANEL_ENDTIMER);
     // One byte of a long frame at a time, each within the interval, keeps the burst open far
     // longer than the interval itself.
-    Bytes frame(46);
-    Bytes payload(40, 0x33);
-    BuildLongFrame(payload.data(), 40, frame.data());
+    const Bytes frame = wire::Long(Bytes(40, 0x33));
     for (std::size_t i = 0; i < frame.size(); ++i) {
         peer->Send({frame[i]});
         Cycle(quietMs / 2);

@@ -14,6 +14,7 @@
 #include "serial.h"
 #include "ui.h"
 #include "ui_test.h"
+#include "wire.h"
 #include "zancom.h"
 
 namespace linktest {

@@ -51,15 +51,15 @@ TEST_F(MonitorTest, LineNumbersWidenAndWrapWithoutOverflow) {
 
 TEST_F(MonitorTest, FrameLinesOfEveryLengthMatchThePrintfFormats) {
     // Every long frame length, logged both ways, against lines made with printf formats.
-    std::uint8_t payload[MaxLongPayload];
-    std::uint8_t frame[MaxProtLen];
     for (int n = 0; n <= MaxLongPayload; ++n) {
+        Bytes payload(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) payload[i] = static_cast<std::uint8_t>(i * 53 + n);
-        const int len = BuildLongFrame(payload, n, frame);
+        const Bytes frame = wire::Long(payload);
+        const int len = static_cast<int>(frame.size());
         ResetTextBox(panel, COMPANEL_LOG, "");
         const int tx = slot().txCount + 1, rx = slot().rxCount + 1;
-        TransmitProt(kPort, frame, len);
-        peer->Send(Bytes(frame, frame + len));
+        TransmitProt(kPort, frame.data(), len);
+        peer->Send(frame);
         Cycle();
         char expected[400];
         const char* stamp = TimeStrMs();

@@ -28,9 +28,7 @@ std::vector<std::pair<int, int>> AskedInOrder(const std::vector<int>& hellos) {
 }
 
 Bytes RequestOfWholeRs485Block(int address) {
-    const auto a = static_cast<std::uint8_t>(address);
-    return {0x02, 0x03, 0x03, 0x02, 0x12, a, 0xFF, static_cast<std::uint8_t>(0x12 + a + 0xFF),
-            0x04};
+    return wire::Request(RS485Block::Read, address, AllRecords);
 }
 
 TEST_F(AddressSearch, FindsTheDetectorsAtThreeAndSeventeenAndPublishesThem) {
@@ -148,12 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HelloAnswers,
     testing::Values(
         HelloCase{"Acknowledge", 6, {AckByte}, true},
-        HelloCase{"ShortFrameWithItsAddress", 6, ShortFrame(0x0A, 6), true},
+        HelloCase{"ShortFrameWithItsAddress", 6, ShortFrame(CmdHello, 6), true},
         HelloCase{"ShortFrameWithAnotherAddress", 6, {0x10, 0x0A, 0x05, 0x0F, 0x04}, false},
-        HelloCase{"LongFrameWithItsAddress", 200, LongFrame({0x0A, 200, 0x00}), true},
-        HelloCase{"LongFrameWithAnotherAddress", 200, LongFrame({0x0A, 201, 0x00}), false},
+        HelloCase{"LongFrameWithItsAddress", 200, LongFrame({CmdHello, 200, 0x00}), true},
+        HelloCase{"LongFrameWithAnotherAddress", 200, LongFrame({CmdHello, 201, 0x00}), false},
         // Payload 0A alone: frame byte 5 is the checksum, 0x0A, which is not an address byte.
-        HelloCase{"LongFrameTooShortToCarryAnAddress", 10, LongFrame({0x0A}), false}),
+        HelloCase{"LongFrameTooShortToCarryAnAddress", 10, LongFrame({CmdHello}), false}),
     [](const testing::TestParamInfo<HelloCase>& p) { return std::string(p.param.name); });
 
 TEST_F(AddressSearch, ASearchWithoutAnyDetectorEndsWithEmptyListsAndAsksNobody) {

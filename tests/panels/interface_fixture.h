@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "ZAN_R2Q_ids.h"
 #include "clock.h"
 #include "memory_port.h"
+#include "scripted_detector.h"
 #include "ui.h"
 #include "ui_test.h"
 #include "zancom.h"
@@ -25,89 +24,18 @@ namespace paneltest {
 using Bytes = std::vector<std::uint8_t>;
 
 inline Bytes LongFrame(const Bytes& payload) {
-    Bytes frame(payload.size() + LongProtOverhead);
-    const int n = BuildLongFrame(payload.data(), static_cast<int>(payload.size()), frame.data());
-    frame.resize(n < 0 ? 0 : static_cast<size_t>(n));
-    return frame;
+    return wire::Long(payload);
 }
 
 inline Bytes ShortFrame(std::uint8_t first, std::uint8_t second) {
-    Bytes frame(ShortProtLen);
-    BuildShortFrame(first, second, frame.data());
-    return frame;
+    return wire::Short(first, second);
 }
 
-// Detectors on the bus. Each one present answers the hello frame to its address in the bus's
-// form; an address with a scripted reply gets exactly that instead. Everything the program
-// writes is kept, frame by frame.
-struct BusPeer {
-    enum class Form { Ack, Short, Long };
-    std::set<int> present;
-    bool answerAll = false;  // a device that answers every hello
-    Form form = Form::Ack;
-    std::map<int, Bytes> scripted;
-    std::vector<Bytes> frames;
-    Bytes pending;
-
-    // The addresses of the hello frames written, in order, one per transmission.
-    std::vector<int> Hellos() const {
-        std::vector<int> out;
-        for (const Bytes& f : frames)
-            if (f.size() == 5 && f[0] == ShortProtStart && f[1] == 0x0A) out.push_back(f[2]);
-        return out;
-    }
-
-    // The frames written that are not hello frames.
-    std::vector<Bytes> Others() const {
-        std::vector<Bytes> out;
-        for (const Bytes& f : frames)
-            if (!(f.size() == 5 && f[0] == ShortProtStart && f[1] == 0x0A)) out.push_back(f);
-        return out;
-    }
-
-    void Written(MemoryPortPeer& peer, const std::uint8_t* bytes, int count) {
-        pending.insert(pending.end(), bytes, bytes + count);
-        for (;;) {
-            if (pending.empty()) return;
-            size_t size = 1;
-            if (pending[0] == ShortProtStart) size = ShortProtLen;
-            if (pending[0] == LongProtStart) {
-                if (pending.size() < 2) return;
-                size = static_cast<size_t>(pending[1]) + LongProtOverhead;
-            }
-            if (pending.size() < size) return;
-            Bytes frame(pending.begin(), pending.begin() + static_cast<long>(size));
-            pending.erase(pending.begin(), pending.begin() + static_cast<long>(size));
-            frames.push_back(frame);
-            if (frame.size() == 5 && frame[0] == ShortProtStart && frame[1] == 0x0A)
-                AnswerHello(peer, frame[2]);
-        }
-    }
-
-    void AnswerHello(MemoryPortPeer& peer, int address) {
-        if (auto it = scripted.find(address); it != scripted.end()) {
-            peer.Send(it->second);
-            return;
-        }
-        if (!answerAll && !present.count(address)) return;
-        const auto a = static_cast<std::uint8_t>(address);
-        switch (form) {
-            case Form::Ack:
-                peer.Send({AckByte});
-                break;
-            case Form::Short:
-                peer.Send(ShortFrame(0x0A, a));
-                break;
-            case Form::Long:
-                peer.Send(LongFrame({0x0A, a, 0x00}));
-                break;
-        }
-    }
-
-    static void Hook(MemoryPortPeer& peer, const std::uint8_t* bytes, int count, void* data) {
-        static_cast<BusPeer*>(data)->Written(peer, bytes, count);
-    }
-};
+// Detectors on the bus: each one present answers the hello frame to its address in the bus's
+// form, an address with a scripted reply gets exactly that instead; requests and commands go
+// unanswered unless a test says otherwise. Everything the program writes is kept, frame by
+// frame.
+using BusPeer = testsupport::ScriptedDetector;
 
 inline int refreshes = 0;
 inline void CountRefresh() {

@@ -158,7 +158,8 @@ TEST_F(InterfacePanel, TheReplyOfTheRs485BlockFillsParametersAddressAndOffset) {
     Cycle(2);
     ASSERT_EQ(bus.frames.size(), 1u);
     EXPECT_EQ(bus.frames[0], (Bytes{0x02, 0x03, 0x03, 0x02, 0x12, 0x09, 0x02, 0x1D, 0x04}));
-    peer->Send(LongFrame({0x12, 0x09, 0x03, 0x25, 0x11, 0x03}));
+    peer->Send(LongFrame({RS485Block::Read, 0x09, RS485Block::Para.mask | RS485Block::Address.mask,
+                          0x25, 0x11, 0x03}));
     RunUntilIdle();
     EXPECT_EQ(Int(INTERFACE_PARAMLOW), 5);
     EXPECT_EQ(Int(INTERFACE_PARAMHIGH), 2);

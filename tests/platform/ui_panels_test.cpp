@@ -2,6 +2,8 @@
 // clock, text boxes, popups and accessibility.
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "clock.h"
@@ -87,6 +89,28 @@ TEST(UiResource, RejectsMalformedFiles) {
         {"panel P id=1\n button B\nend\n", "line 2: missing or bad id"},
         {"panel P id=1\nend\npanel Q id=1\nend\n", "line 3: panel id 1 used twice"},
         {"end\n", "line 1: 'end' outside a panel"},
+        // Values are read whole, in their key's type.
+        {"panel P id=1\n button B id=2 width=12O\nend\n",
+         "line 2: button B: 'width' wants a whole number, not '12O'"},
+        {"panel P id=1\n numeric N id=2 max=1.5\nend\n",
+         "line 2: numeric N: 'max' of an int numeric must be a whole number, not '1.5'"},
+        {"panel P id=1\n numeric N id=2 type=double max=1.5x\nend\n",
+         "line 2: numeric N: 'max' wants a number, not '1.5x'"},
+        {"panel P id=1\n timer T id=2 interval=inf\nend\n", "'interval' wants a number"},
+        {"panel P id=1\n checkbox C id=2 value=2\nend\n", "'value' wants 0 or 1, not '2'"},
+        {"panel P id=1\n led L id=2 oncolor=#12345\nend\n", "'oncolor' wants a colour"},
+        {"panel P id=1\n ring R id=2 labelpos=above\nend\n",
+         "'labelpos' wants one of top|left|right|none, not 'above'"},
+        {"panel P id=1\n ring R id=2 items=\"A:1|B:x\"\nend\n", "item 'B:x' wants a whole number"},
+        {"panel P id=1 width=60O\nend\n", "line 1: panel P: 'width' wants a whole number"},
+        // Each kind takes its own keys, once.
+        {"panel P id=1\n button B id=2 widht=3\nend\n", "line 2: button B takes no key 'widht'"},
+        {"panel P id=1\n button B id=2 items=\"A|B\"\nend\n", "button B takes no key 'items'"},
+        {"panel P id=1\n timer T id=2 x=3\nend\n", "timer T takes no key 'x'"},
+        {"panel P id=1 colour=#000000\nend\n", "panel P takes no key 'colour'"},
+        {"panel P id=1\n button B id=2 x=1 x=2\nend\n", "button B: key 'x' given twice"},
+        {"panel P id=1\n knob K id=2\nend\n", "line 2: unknown control kind 'knob'"},
+        {"panel P id=0x\nend\n", "line 1: missing or bad id"},
     };
     for (const auto& c : cases) {
         ResourceFile rf;
@@ -109,11 +133,63 @@ TEST(UiResource, ParsesQuotedValuesAndComments) {
     EXPECT_EQ(*rf.panels[0].controls[0].Find("value"), "x=y");
 }
 
+TEST(UiResource, ReadsWholeNumbersInTheirTypes) {
+    ResourceFile rf;
+    std::string error;
+    ASSERT_EQ(ParseResourceText("panel P id=0x10 width=+600 height=400\n"
+                                "  numeric N id=2 min=-32768 max=0x7FFF value=010\n"
+                                "  numeric D id=3 type=double min=-1.5 max=1e3 step=.5\n"
+                                "  ring R id=4 items=\"Pair 1: A:0|B:-2|C\" value=-2\n"
+                                "  textring T id=5 items=\"A:x|B\" value=\"A:x\"\n"
+                                "end\n",
+                                rf, error),
+              UiOk)
+        << error;
+    EXPECT_EQ(rf.panels[0].id, 16);
+    int n = 0;
+    double x = 0;
+    EXPECT_TRUE(ParseResourceInt("010", &n));
+    EXPECT_EQ(n, 10);  // decimal, not octal
+    EXPECT_TRUE(ParseResourceInt("-0x10", &n));
+    EXPECT_EQ(n, -16);
+    EXPECT_FALSE(ParseResourceInt("2147483648", &n));
+    EXPECT_EQ(n, -16);  // a refused text leaves the value alone
+    EXPECT_FALSE(ParseResourceInt("", &n));
+    EXPECT_FALSE(ParseResourceInt("0x", &n));
+    EXPECT_FALSE(ParseResourceInt(" 1", &n));
+    EXPECT_TRUE(ParseResourceNumber("0.234", &x));
+    EXPECT_DOUBLE_EQ(x, 0.234);
+    for (const char* bad : {"nan", "1,5", "0x1p3", "1e", "1.5.2", "-"})
+        EXPECT_FALSE(ParseResourceNumber(bad, &x)) << bad;
+}
+
 TEST(UiLoad, FailuresAreReported) {
     EXPECT_EQ(LoadPanel(0, "/nonexistent/file.uir", 1), UiErrFile);
     EXPECT_EQ(LoadPanel(0, kFile, 99), UiErrNoSuchPanel);
     EXPECT_EQ(LoadPanel(0, kFile, 30), UiErrCallback);
     EXPECT_EQ(LoadPanel(12345, kFile, 1), UiErrBadPanel);
+}
+
+TEST(UiLoad, ABrokenFileLoadsNothingAndSaysWhereItIsBroken) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/broken.uir";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "panel P id=1 width=100 height=100\n  button B id=2 label=\"Go\"\n"
+        "  numeric N id=3 label=\"N\" width=12O\nend\n");
+    f.close();
+    const int before = LoadedPanelCount();
+    EXPECT_EQ(LoadPanel(0, path.toStdString(), 1), UiErrSyntax);
+    EXPECT_EQ(LoadedPanelCount(), before);
+    EXPECT_EQ(LoadPanelError(),
+              path.toStdString() + ": line 3: numeric N: 'width' wants a whole number, not '12O'");
+    RegisterCtrlCallback("TestCtrlCb", TestCtrlCb);
+    RegisterPanelCallback("TestPanelCb", TestPanelCb);
+    const int good = LoadPanel(0, kFile, CHILD);
+    EXPECT_GT(good, 0);
+    EXPECT_EQ(LoadPanelError(), "");
+    DiscardPanel(good);
 }
 
 TEST_F(Ui, DefaultsComeFromTheResource) {
@@ -172,6 +248,31 @@ TEST_F(Ui, ValuesOfTheWrongKindAreRefused) {
     SetCtrlVal(panel, NUM, 500);
     GetCtrlVal(panel, NUM, v);
     EXPECT_EQ(v, 100);
+}
+
+TEST_F(Ui, UserInputReachesOnlyControlsAPersonCanChange) {
+    int v = -1;
+    std::string text;
+    // An LED indicator, a text message and a progress bar take nothing from a person.
+    EXPECT_EQ(UserSetValue(panel, LED, 1), UiErrBadAttribute);
+    GetCtrlVal(panel, LED, v);
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(UserCommit(panel, MSG), UiErrBadAttribute);
+    EXPECT_EQ(UserSetValue(panel, BAR, 3), UiErrBadAttribute);
+    EXPECT_EQ(UserSetText(panel, BOX, "typed"), UiErrBadAttribute);
+    // An entry made an indicator is typed into no more; made an entry again, it is.
+    SetCtrlAttribute(panel, STR, AttrCtrlIndicator, 1);
+    EXPECT_EQ(UserKey(panel, STR, '1'), UiErrBadAttribute);
+    EXPECT_EQ(UserSetText(panel, STR, "12"), UiErrBadAttribute);
+    SetCtrlAttribute(panel, NUM, AttrCtrlIndicator, 1);
+    EXPECT_EQ(UserSetValue(panel, NUM, 9), UiErrBadAttribute);
+    GetCtrlVal(panel, STR, text);
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(gEvents.empty());
+    SetCtrlAttribute(panel, STR, AttrCtrlIndicator, 0);
+    EXPECT_EQ(UserKey(panel, STR, '1'), 0);
+    GetCtrlVal(panel, STR, text);
+    EXPECT_EQ(text, "1");
 }
 
 TEST_F(Ui, DimmedControlsTakeNoUserInput) {

@@ -16,6 +16,7 @@
 #include "memory_port.h"
 #include "ui.h"
 #include "ui_test.h"
+#include "wire.h"
 #include "zancom.h"
 
 namespace prototest {
@@ -198,9 +199,7 @@ class ProtocolTest : public testing::Test {
 inline Bytes Reply(int code, int mask, int records) {
     Bytes payload = {static_cast<std::uint8_t>(code), 0x05, static_cast<std::uint8_t>(mask)};
     for (int i = 0; i < records; ++i) payload.push_back(static_cast<std::uint8_t>(3 + i));
-    Bytes frame(payload.size() + LongProtOverhead);
-    BuildLongFrame(payload.data(), static_cast<int>(payload.size()), frame.data());
-    return frame;
+    return wire::Long(payload);
 }
 
 // Payload bytes from to to, both included, as Reply fills them.
@@ -216,7 +215,7 @@ inline Bytes Concat(const Bytes& a, const Bytes& b) {
     return all;
 }
 
-inline const Bytes kAck = {0x06};
+inline const Bytes kAck = {wire::Ack};
 inline const Bytes kShortFrame = {0x10, 0x05, 0x07, 0x0C, 0x04};
 
 }  // namespace prototest

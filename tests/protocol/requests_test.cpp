@@ -219,7 +219,7 @@ TEST_F(RequestTest, LongestWriteFillsAJobExactly) {
     EXPECT_EQ(frame[1], 94);
     EXPECT_EQ(frame[2], 94);
     EXPECT_EQ(Bytes(frame.begin() + 7, frame.begin() + 98), Bytes(data.begin(), data.end()));
-    unsigned sum = 0x21 + 9 + 0xFF;
+    unsigned sum = ParameterBlock::Write + 9 + AllRecords;  // code, address and mask
     for (std::uint8_t b : data) sum += b;
     EXPECT_EQ(frame[98], sum % 256);
     EXPECT_EQ(frame[99], 0x04);

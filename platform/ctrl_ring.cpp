@@ -1,0 +1,132 @@
+// Rings: a choice of items, each a label with an int value (ring), or labels alone whose value is
+// the text (text ring). An indicator ring shows a state; a person cannot change it.
+#include <QComboBox>
+
+#include "ui_internal.h"
+#include "widgets.h"
+
+namespace ui {
+namespace {
+
+constexpr ResourceKey kRingKeys[] = {
+    {"items", KeyType::Items},
+    {"value", KeyType::Int},
+    {"indicator", KeyType::Flag},
+    {},
+};
+
+constexpr ResourceKey kTextRingKeys[] = {
+    {"items", KeyType::Text},
+    {"value", KeyType::Text},
+    {"indicator", KeyType::Flag},
+    {},
+};
+
+QComboBox* Combo(const Control& c) {
+    return static_cast<QComboBox*>(c.body);
+}
+
+QWidget* BuildCombo(Control& c, QWidget* holder) {
+    const int handle = c.panel, id = c.id;
+    QComboBox* combo =
+        KeyInt(c.def, "indicator", 0) ? new RingDisplay(holder) : new QComboBox(holder);
+    // A pick of another item is a change and a commit; picking the item already chosen only
+    // commits. Program changes are made with signals blocked and raise neither.
+    QObject::connect(combo, &QComboBox::currentIndexChanged,
+                     [handle, id] { Fire(handle, id, EventValueChanged); });
+    QObject::connect(combo, &QComboBox::activated, [handle, id] { Fire(handle, id, EventCommit); });
+    return combo;
+}
+
+QWidget* BuildRing(Control& c, QWidget* holder) {
+    QWidget* body = BuildCombo(c, holder);
+    c.body = body;
+    FillItems(c, true);
+    return body;
+}
+
+QWidget* BuildTextRing(Control& c, QWidget* holder) {
+    QWidget* body = BuildCombo(c, holder);
+    c.body = body;
+    FillItems(c, false);
+    return body;
+}
+
+void SetRingDefault(Control& c) {
+    if (!c.def.Find("value")) return;
+    int i = Combo(c)->findData(KeyInt(c.def, "value", 0));
+    if (i >= 0) Combo(c)->setCurrentIndex(i);
+}
+
+void SetTextRingDefault(Control& c) {
+    if (!c.def.Find("value")) return;
+    int i = Combo(c)->findText(Q(KeyText(c.def, "value")));
+    if (i >= 0) Combo(c)->setCurrentIndex(i);
+}
+
+int SetRingInt(Control& c, int value) {
+    int i = Combo(c)->findData(value);
+    if (i < 0) return UiErrBadValue;
+    Combo(c)->setCurrentIndex(i);
+    return 0;
+}
+
+int GetRingInt(Control& c, int& value) {
+    if (Combo(c)->currentIndex() < 0) return UiErrIndex;
+    value = Combo(c)->currentData().toInt();
+    return 0;
+}
+
+// A text ring's number is the index of its item.
+int GetTextRingInt(Control& c, int& value) {
+    value = Combo(c)->currentIndex();
+    return 0;
+}
+
+int SetTextRingText(Control& c, std::string_view value) {
+    int i = Combo(c)->findText(Q(value));
+    if (i < 0) return UiErrBadValue;
+    Combo(c)->setCurrentIndex(i);
+    return 0;
+}
+
+int GetTextRingText(Control& c, std::string& value) {
+    value = S(Combo(c)->currentText());
+    return 0;
+}
+
+bool TakesInput(const Control& c) {
+    return !qobject_cast<RingDisplay*>(c.body);
+}
+
+}  // namespace
+
+extern const ControlKind RingKind = {
+    .word = "ring",
+    .width = 120,
+    .height = 46,
+    .labelPos = "top",
+    .keys = kRingKeys,
+    .build = BuildRing,
+    .setDefault = SetRingDefault,
+    .setInt = SetRingInt,
+    .getInt = GetRingInt,
+    .takesInput = TakesInput,
+};
+
+extern const ControlKind TextRingKind = {
+    .word = "textring",
+    .width = 120,
+    .height = 46,
+    .labelPos = "top",
+    .keys = kTextRingKeys,
+    .build = BuildTextRing,
+    .setDefault = SetTextRingDefault,
+    .setInt = RefuseNumber,
+    .setText = SetTextRingText,
+    .getInt = GetTextRingInt,
+    .getText = GetTextRingText,
+    .takesInput = TakesInput,
+};
+
+}  // namespace ui

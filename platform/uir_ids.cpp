@@ -1,0 +1,68 @@
+// zan-uir-ids: writes the ids header of a panel resource file, so that each panel and control id
+// is written once, in the resource file. The build runs it on each resource file.
+//
+//   zan-uir-ids RESOURCE HEADER TABLE [FILECONSTANT]
+//
+// The header holds a constant <PANEL> for each panel and <PANEL>_<NAME> for each control, in
+// the file's order, and the table TABLE of them all (name and id), so that code can go through
+// every id; FILECONSTANT, when given, names the resource file's own name. The header is
+// rewritten only when its text changes, so an unchanged file costs no rebuild.
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <string>
+
+#include "resource.h"
+
+namespace {
+
+std::string Header(const ResourceFile& file, const std::string& fileName, const char* table,
+                   const char* fileConstant) {
+    std::string out = "// Panel and control ids of \"" + fileName +
+                      "\", written by the build from the resource file (zan-uir-ids).\n"
+                      "// Change an id in the resource file, never here.\n"
+                      "#pragma once\n\n#include \"resource.h\"\n\n";
+    if (fileConstant)
+        out += "inline constexpr const char* " + std::string(fileConstant) + " = \"" + fileName +
+               "\";\n\n";
+    std::string rows;
+    auto add = [&](const std::string& name, int id) {
+        out += "inline constexpr int " + name + " = " + std::to_string(id) + ";\n";
+        rows += "    {\"" + name + "\", " + name + "},\n";
+    };
+    for (const ResourcePanel& p : file.panels) add(p.name, p.id);
+    for (const ResourcePanel& p : file.panels) {
+        out += "\n// " + p.name + "\n";
+        for (const ResourceControl& c : p.controls) add(p.name + "_" + c.name, c.id);
+    }
+    out += "\ninline constexpr UirIdName " + std::string(table) + "[] = {\n" + rows + "};\n";
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: zan-uir-ids RESOURCE HEADER TABLE [FILECONSTANT]\n");
+        return 2;
+    }
+    ResourceFile file;
+    std::string error;
+    if (ParseResourceFile(argv[1], file, error) != 0) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    const std::string fileName =
+        QFileInfo(QString::fromLocal8Bit(argv[1])).fileName().toStdString();
+    const std::string text = Header(file, fileName, argv[3], argc == 5 ? argv[4] : nullptr);
+    QFile out(QString::fromLocal8Bit(argv[2]));
+    if (out.open(QIODevice::ReadOnly) && out.readAll().toStdString() == text) return 0;
+    out.close();
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size())) {
+        std::fprintf(stderr, "%s: cannot be written\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
