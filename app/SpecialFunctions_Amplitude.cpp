@@ -153,6 +153,7 @@ void StartAmplitudeDiagram() {
     double y = 0;
     if (GetCtrlVal(Panel(), AMPLITUDE_YMAX, y) == 0)
         SetAxisRange(Panel(), AMPLITUDE_CHART, AxisNoChange, 0, 0, AxisManual, 0.0, y);
+    SetCtrlAttribute(Panel(), AMPLITUDE_FILENAME, AttrDimmed, RecordSwitchOn() ? 0 : 1);
     ShowFolder();
 }
 

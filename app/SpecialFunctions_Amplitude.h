@@ -51,7 +51,8 @@ int FormatAmplitudeLine(char* out, std::size_t size, int slots,
 // Registers the panel's callbacks and connects the service stream to DrawCurve. Call before
 // the panels are loaded.
 void RegisterAmplitudeDiagram();
-// After loading: the chart takes the y maximum of its control, and the folder is shown.
+// After loading: the chart takes the y maximum of its control, the file name display is dimmed
+// as the record switch says, and the folder is shown.
 void StartAmplitudeDiagram();
 
 // Processes one sample of channel k (0 to 3): polling off, the panel shown if it was closed, a

@@ -3,7 +3,7 @@
 // the program, the port's monitor logs every frame, the diagram draws and records them.
 // Figures: frames a second taken in, frames lost (every sample against the recording, and gaps
 // in the channel rotation), chart redraws a second, the longest stall of the event loop, CPU.
-// Usage: amplitude_stream [seconds, default 60]
+// Usage: amplitude_stream [seconds, default 60] [--shot FILE.png: the main window at the end]
 #include <sys/resource.h>
 #include <QApplication>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -49,6 +50,7 @@ int CountingDrawCurve(int channel, int value) {
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
+    const char* shot = argc > 3 && std::string(argv[2]) == "--shot" ? argv[3] : nullptr;
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     InitUserInterface(argc, argv);
     SetPopupResponder([](const PopupRecord& r, std::string&) {
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
     if (StartUp(ZanR2qUir) != 0) return 1;
     SetServiceSampleRoutine(CountingDrawCurve);
     SetAmplitudeFolder(dir.path().toStdString());
-    SetCtrlVal(PanHdlAmplitude, AMPLITUDE_RECORD, 1);
+    UserSetValue(PanHdlAmplitude, AMPLITUDE_RECORD, 1);
     auto* chart = qobject_cast<StripChartWidget*>(
         static_cast<QWidget*>(CtrlWidget(PanHdlAmplitude, AMPLITUDE_CHART)));
 
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
     const double cpu = CpuSeconds() - cpu0;
     const double took = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     probe.stop();
+    if (shot) static_cast<QWidget*>(PanelWindow(PanHdlMain))->grab().save(shot);
     const long long samples = gSamples - samples0;
     const long long redraws = chart->redraws() - redraws0;
 
