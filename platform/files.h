@@ -4,8 +4,8 @@
 //
 // A file is an int handle (> 0). Writes are buffered; the buffer is handed to the system when
 // its oldest byte is FileFlushIntervalUs old (checked at each write, on the layer's clock), when
-// FlushTextFile is called and when the file is closed. So a program that dies loses at most
-// the last second of what it wrote, and a file that was closed without error holds every byte.
+// FlushTextFile is called and when the file is closed. So while a program writes, dying loses at
+// most the last half second of it, and a file that was closed without error holds every byte.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,7 @@ enum FileError : int {
     FileErrWrite = -3,      // the system refused the bytes (disk full, ...)
 };
 
-inline constexpr std::int64_t FileFlushIntervalUs = 1000000;
+inline constexpr std::int64_t FileFlushIntervalUs = 500000;
 
 // Creates the file for writing in text mode; an existing file of that name is emptied.
 // Returns a handle, or FileErrOpen with the reason in FileErrorText().

@@ -190,7 +190,7 @@ class Diagram : public apptest::AppTest {
         StartAmplitudeDiagram();
         ClearStripChart(PanHdlAmplitude, AMPLITUDE_CHART);
         SetAmplitudeFolder(dir.path().toStdString());
-        RunMs(1100);  // a recording left by an earlier case ends; the close timer is idle
+        RunMs(600);  // a recording left by an earlier case ends; the close timer is idle
         // The receive cycle takes what the peer sends one millisecond later: the stream starts
         // at 14:03:09.125.
         PinLocalTime(&kTime);
@@ -232,7 +232,7 @@ TEST_F(Diagram, RecordingHoldsHeaderAndOneLinePerSampleAndEndsAfterThePause) {
     EXPECT_EQ(AmplitudeFile != 0, true);
     EXPECT_EQ(Text(PanHdlAmplitude, AMPLITUDE_FILENAME), "14_03_09_125.CSV");
     EXPECT_EQ(Color(), UiRed);
-    RunMs(900);
+    RunMs(400);
     EXPECT_NE(AmplitudeFile, 0) << "the close timer restarts at every sample";
     RunMs(200);
     EXPECT_EQ(AmplitudeFile, 0);
@@ -280,7 +280,7 @@ TEST_F(Diagram, YMaximumCutsSamplesAtTheCeiling) {
     EXPECT_EQ(Chart()->pointValue(0, 3), 1000);
     ASSERT_EQ(UserSetValue(PanHdlAmplitude, AMPLITUDE_YMAX, 999.9), 0);
     peer->Send(Stream(1, 1200));  // channel 0 again: four slots, ending at the ceiling
-    RunMs(1100);
+    RunMs(600);
     const std::vector<std::string> lines = Lines(PathOf("14_03_09_125.CSV"));
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], "4;1000;0;0;0;");
@@ -296,7 +296,7 @@ TEST_F(Diagram, MissingSampleIsRecordedAsASkip) {
         b.insert(b.end(), f.begin(), f.end());
     }
     peer->Send(b);
-    RunMs(1100);
+    RunMs(600);
     const std::vector<std::string> lines = Lines(PathOf("14_03_09_125.CSV"));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[11].substr(0, 2), "2;");
@@ -312,7 +312,7 @@ TEST_F(Diagram, SwitchOffEndsNothingButOpensNoNextRecording) {
     GetCtrlAttribute(PanHdlAmplitude, AMPLITUDE_FILENAME, AttrDimmed, dimmed);
     EXPECT_EQ(dimmed, 1);
     peer->Send(Stream(2, 10));
-    RunMs(1100);
+    RunMs(600);
     EXPECT_EQ(Lines(PathOf("14_03_09_125.CSV")).size(), 17u);
     LocalTime later = kTime;
     later.second = 30;
@@ -326,12 +326,12 @@ TEST_F(Diagram, SwitchOffEndsNothingButOpensNoNextRecording) {
 TEST_F(Diagram, StreamAfterAPauseOpensANewRecording) {
     RecordOn();
     peer->Send(Stream(1, 10));
-    RunMs(1100);
+    RunMs(600);
     LocalTime later = kTime;
     later.minute = 4;
     PinLocalTime(&later);
     peer->Send(Stream(1, 10));
-    RunMs(1100);
+    RunMs(600);
     EXPECT_EQ(Lines(PathOf("14_03_09_125.CSV")).size(), 5u);
     EXPECT_EQ(Lines(PathOf("14_04_09_125.CSV")).size(), 5u);
 }
@@ -360,7 +360,7 @@ TEST_F(Diagram, RecordingThatCannotBeCreatedIsReportedOnceAndNotOpen) {
     // A folder that works, and the next sample records.
     SetAmplitudeFolder(dir.path().toStdString());
     peer->Send(Stream(1, 10));
-    RunMs(1100);
+    RunMs(600);
     const QStringList made = QDir(dir.path()).entryList({"*.CSV"}, QDir::Files);
     ASSERT_EQ(made.size(), 1);
     EXPECT_EQ(Lines(PathOf(made[0].toStdString())).size(), 5u);
@@ -371,7 +371,7 @@ TEST_F(Diagram, RecordingThatCannotBeWrittenIsReportedOnceAndClosed) {
     if (!QFile::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     ASSERT_TRUE(QFile::link("/dev/full", QString::fromStdString(PathOf("14_03_09_125.CSV"))));
     RecordOn();
-    for (int i = 0; i < 15; ++i) {  // 1.5 s of samples: the buffer goes out after a second
+    for (int i = 0; i < 8; ++i) {  // 0.8 s of samples: the buffer goes out after half a second
         peer->Send(Stream(4, 10));
         RunMs(100);
     }
@@ -381,7 +381,7 @@ TEST_F(Diagram, RecordingThatCannotBeWrittenIsReportedOnceAndClosed) {
               std::string::npos);
     EXPECT_EQ(Color(), UiBlack);
     EXPECT_EQ(OpenTextFileCount(), 0);
-    RunMs(1100);
+    RunMs(600);
     EXPECT_EQ(Reports(), 1);
 }
 
@@ -397,9 +397,9 @@ TEST_F(Diagram, EverySampleIsInTheFileAtCloseAndAtQuit) {
         if (i % 10 == 0) ReqDataFromDet(SelectedDetector, 0x51, 0x40);
         RunMs(25);
     }
-    // What a crash now would leave: at least every sample older than a second.
+    // What a crash now would leave: at least every sample older than half a second.
     const size_t onDisk = Lines(PathOf("14_03_09_125.CSV")).size();
-    EXPECT_GE(onDisk, 1u + 96 * 20u);
+    EXPECT_GE(onDisk, 1u + 96 * 40u);
     EXPECT_EQ(Queued().size(), 0u) << "the polls were answered in the stream";
     // Quitting closes the recording with every sample in it.
     answer = 1;

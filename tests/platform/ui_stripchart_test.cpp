@@ -137,13 +137,13 @@ TEST(TextFiles, WrittenFlushedAndClosed) {
     EXPECT_EQ(OpenTextFileCount(), 0);
 }
 
-TEST(TextFiles, BufferGoesOutOnceItsOldestByteIsASecondOld) {
+TEST(TextFiles, BufferGoesOutOnceItsOldestByteIsHalfASecondOld) {
     QTemporaryDir dir;
     const std::string path = PathInFolder(dir.path().toStdString(), "b.CSV");
     const int h = OpenTextFile(path);
     ASSERT_GT(h, 0);
     WriteTextFile(h, "1\n", 2);
-    AdvanceClockMs(999);
+    AdvanceClockMs(499);
     WriteTextFile(h, "2\n", 2);
     EXPECT_EQ(Contents(path), "");
     AdvanceClockMs(1);
