@@ -15,7 +15,7 @@
 
 class QCustomPlot;
 
-inline constexpr int StripChartRedrawMs = 30;
+inline constexpr int StripChartRedrawMs = 36;  // 27 redraws a second
 
 class StripChartWidget : public QWidget {
     Q_OBJECT

@@ -4,6 +4,8 @@
 // Figures: frames a second taken in, frames lost (every sample against the recording, and gaps
 // in the channel rotation), chart redraws a second, the longest stall of the event loop, CPU.
 // Usage: amplitude_stream [seconds, default 60] [--shot FILE.png: the main window at the end]
+//        [--no-log: the monitor's log switch off, to see what the log costs]
+//        [--no-diagram: samples counted and dropped, to see what the link alone costs]
 #include <sys/resource.h>
 #include <QApplication>
 #include <QDir>
@@ -46,11 +48,23 @@ int CountingDrawCurve(int channel, int value) {
     return 0;
 }
 
+int CountOnly(int, int) {
+    ++gSamples;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
-    const char* shot = argc > 3 && std::string(argv[2]) == "--shot" ? argv[3] : nullptr;
+    const char* shot = nullptr;
+    bool log = true;
+    bool diagram = true;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string(argv[i]) == "--shot" && i + 1 < argc) shot = argv[++i];
+        if (std::string(argv[i]) == "--no-log") log = false;
+        if (std::string(argv[i]) == "--no-diagram") diagram = false;
+    }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     InitUserInterface(argc, argv);
     SetPopupResponder([](const PopupRecord& r, std::string&) {
@@ -61,7 +75,7 @@ int main(int argc, char** argv) {
     SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
     RegisterProgram();
     if (StartUp(ZanR2qUir) != 0) return 1;
-    SetServiceSampleRoutine(CountingDrawCurve);
+    SetServiceSampleRoutine(diagram ? CountingDrawCurve : CountOnly);
     SetAmplitudeFolder(dir.path().toStdString());
     UserSetValue(PanHdlAmplitude, AMPLITUDE_RECORD, 1);
     auto* chart = qobject_cast<StripChartWidget*>(
@@ -82,6 +96,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     UserSetValue(IdCompanel[0], COMPANEL_BAUDRATE, 115200);
+    if (!log) UserSetValue(IdCompanel[0], COMPANEL_LOGSWITCH, 0);
     UserCommit(PanHdlCom, INTERFACE_CLOSE);
 
     // The stall probe: a 1 ms timer notes the longest gap between its ticks.
@@ -136,7 +151,8 @@ int main(int argc, char** argv) {
             first = false;
         }
     }
-    std::printf("%.1f s of the full service stream at 115200 bit/s, monitor logging:\n", took);
+    std::printf("%.1f s of the full service stream at 115200 bit/s, monitor %s%s:\n", took,
+                log ? "logging" : "not logging", diagram ? "" : ", no diagram");
     std::printf("  frames taken in: %lld (%.1f a second)\n", samples,
                 static_cast<double>(samples) / took);
     std::printf(
