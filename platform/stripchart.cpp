@@ -26,6 +26,8 @@ StripChartWidget::StripChartWidget(int traces, int points, QWidget* parent)
     // Thousands of points a second: plain lines, no antialiasing, and a redraw that reuses the
     // axes' layout.
     plot_->setNotAntialiasedElements(QCP::aeAll);
+    // The chart paints every one of its pixels: what lies under it need not be painted first.
+    plot_->setAttribute(Qt::WA_OpaquePaintEvent);
     plot_->setNoAntialiasingOnDrag(true);
     plot_->setPlottingHint(QCP::phFastPolylines, true);
     plot_->setPlottingHint(QCP::phCacheLabels, true);
