@@ -2,6 +2,7 @@
 // by control id, so the hot calls (a value read, a timer query) are an index and a widget call.
 #include "ui.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFont>
+#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -97,6 +99,8 @@ struct Control {
     int timer = -1;
     int extraLines = -1;
     bool inKey = false;
+    bool faded = false;
+    std::string tip;  // the hint as the resource or the program gave it
 };
 
 struct Panel {
@@ -240,19 +244,58 @@ QFont MonoFont() {
     return f;
 }
 
+// The hint on the control and its value widget; a numeric entry adds its range, so the user
+// knows where a typed number will be kept.
+void ApplyToolTip(Control& c) {
+    QString text = Q(c.tip);
+    QString range;
+    if (auto* i = qobject_cast<QSpinBox*>(c.body)) {
+        const int base = i->displayIntegerBase();
+        const QString prefix = base == 16 ? "0x" : "";
+        range = QString("Range %1%2 to %1%3")
+                    .arg(prefix, QString::number(i->minimum(), base).toUpper(),
+                         QString::number(i->maximum(), base).toUpper());
+    } else if (auto* d = qobject_cast<QDoubleSpinBox*>(c.body)) {
+        range = QString("Range %1 to %2")
+                    .arg(QString::number(d->minimum(), 'f', d->decimals()),
+                         QString::number(d->maximum(), 'f', d->decimals()));
+    }
+    if (!range.isEmpty()) text = text.isEmpty() ? range : text + "\n" + range;
+    if (c.holder) c.holder->setToolTip(text);
+    if (c.body) c.body->setToolTip(text);
+}
+
 void ApplyCommonKeys(Control& c) {
     const ResourceControl& d = c.def;
     std::string access = KeyText(d, "access", KeyText(d, "label"));
     if (access.empty()) access = c.def.name;
     if (c.holder) {
         c.holder->setAccessibleName(Q(access));
-        if (d.Find("tooltip")) c.holder->setToolTip(Q(KeyText(d, "tooltip")));
         if (KeyInt(d, "dimmed", 0)) c.holder->setEnabled(false);
         if (!KeyInt(d, "visible", 1)) c.holder->hide();
     }
-    if (c.body) {
-        c.body->setAccessibleName(Q(access));
-        if (c.body != c.holder && d.Find("tooltip")) c.body->setToolTip(Q(KeyText(d, "tooltip")));
+    if (c.body) c.body->setAccessibleName(Q(access));
+    c.tip = KeyText(d, "tooltip");
+    ApplyToolTip(c);
+}
+
+// Drawn faded or not: the indicators that paint themselves go pale, anything else is drawn
+// half transparent. Input is not affected.
+void SetFaded(Control& c, bool faded) {
+    if (c.faded == faded) return;
+    c.faded = faded;
+    if (auto* led = qobject_cast<LedWidget*>(c.body)) {
+        led->setFaded(faded);
+    } else if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
+        n->setFaded(faded);
+    } else if (auto* r = qobject_cast<RingDisplay*>(c.body)) {
+        r->setFaded(faded);
+    } else if (faded) {
+        auto* effect = new QGraphicsOpacityEffect(c.body);
+        effect->setOpacity(0.45);
+        c.body->setGraphicsEffect(effect);
+    } else {
+        c.body->setGraphicsEffect(nullptr);
     }
 }
 
@@ -396,7 +439,7 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
             }
             QAbstractSpinBox* box;
             if (c.isDouble) {
-                auto* s = new QDoubleSpinBox(holder);
+                auto* s = new BoundDoubleSpinBox(holder);
                 s->setDecimals(KeyInt(d, "precision", 2));
                 s->setRange(KeyDouble(d, "min", -1e9), KeyDouble(d, "max", 1e9));
                 s->setSingleStep(KeyDouble(d, "step", 1.0));
@@ -405,7 +448,7 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
                                  [handle, id] { FireChange(handle, id); });
                 box = s;
             } else {
-                auto* s = new QSpinBox(holder);
+                auto* s = new BoundSpinBox(holder);
                 s->setRange(KeyInt(d, "min", -2147483647), KeyInt(d, "max", 2147483647));
                 s->setSingleStep(KeyInt(d, "step", 1));
                 if (KeyInt(d, "hex", 0)) {
@@ -1128,6 +1171,9 @@ int SetCtrlAttribute(int panel, int control, int attr, int value) {
             case AttrDimmed:
                 c.holder->setEnabled(value == 0);
                 return 0;
+            case AttrFaded:
+                SetFaded(c, value != 0);
+                return 0;
             case AttrVisible:
                 c.holder->setVisible(value != 0);
                 return 0;
@@ -1148,11 +1194,13 @@ int SetCtrlAttribute(int panel, int control, int attr, int value) {
                 if (auto* s = qobject_cast<QSpinBox*>(c.body)) {
                     QSignalBlocker block(s);
                     attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
+                    ApplyToolTip(c);
                     return 0;
                 }
                 if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
                     QSignalBlocker block(s);
                     attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
+                    ApplyToolTip(c);
                     return 0;
                 }
                 if (auto* b = qobject_cast<QProgressBar*>(c.body)) {
@@ -1262,6 +1310,7 @@ int SetCtrlAttribute(int panel, int control, int attr, double value) {
             s && (attr == AttrMinValue || attr == AttrMaxValue)) {
             QSignalBlocker block(s);
             attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
+            ApplyToolTip(c);
             return 0;
         }
         if (auto* n = qobject_cast<NumericDisplay*>(c.body);
@@ -1275,6 +1324,11 @@ int SetCtrlAttribute(int panel, int control, int attr, double value) {
 
 int SetCtrlAttribute(int panel, int control, int attr, std::string_view value) {
     return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        if (attr == AttrToolTipText && c.holder) {
+            c.tip = std::string(value);
+            ApplyToolTip(c);
+            return 0;
+        }
         if (attr != AttrLabelText) return UiErrBadAttribute;
         if (c.label) {
             c.label->setText(Q(value));
@@ -1306,6 +1360,9 @@ int GetCtrlAttribute(int panel, int control, int attr, int& value) {
         switch (attr) {
             case AttrDimmed:
                 value = c.holder->isEnabled() ? 0 : 1;
+                return 0;
+            case AttrFaded:
+                value = c.faded ? 1 : 0;
                 return 0;
             case AttrVisible:
                 value = c.holder->isVisibleTo(c.holder->parentWidget()) ? 1 : 0;
@@ -1424,6 +1481,10 @@ int GetCtrlAttribute(int panel, int control, int attr, double& value) {
 
 int GetCtrlAttribute(int panel, int control, int attr, std::string& value) {
     return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        if (attr == AttrToolTipText && c.holder) {
+            value = c.tip;
+            return 0;
+        }
         if (attr != AttrLabelText) return UiErrBadAttribute;
         if (c.label)
             value = S(c.label->text());
@@ -1582,6 +1643,28 @@ int GetIndexFromValue(int panel, int control, int& index, int value) {
         }
         index = -1;
         return UiErrBadValue;
+    });
+}
+
+int SetListItemNote(int panel, int control, int index, std::string_view note, int faded) {
+    return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        auto* combo = qobject_cast<QComboBox*>(c.body);
+        if (!combo || c.kind == Kind::TextRing) return UiErrBadAttribute;
+        if (index < 0 || index >= combo->count()) return UiErrIndex;
+        if (!qobject_cast<ItemNoteDelegate*>(combo->itemDelegate()))
+            combo->setItemDelegate(new ItemNoteDelegate(combo));
+        QSignalBlocker block(combo);
+        combo->setItemData(index, Q(note), ItemNoteDelegate::ItemNoteRole);
+        combo->setItemData(index, Q(note), Qt::ToolTipRole);
+        if (faded)
+            combo->setItemData(index, combo->palette().color(QPalette::Disabled, QPalette::Text),
+                               Qt::ForegroundRole);
+        else
+            combo->setItemData(index, QVariant(), Qt::ForegroundRole);
+        // The drop-down list is as wide as its widest item with its note.
+        const int width = combo->fontMetrics().horizontalAdvance(combo->itemText(index) + Q(note));
+        combo->view()->setMinimumWidth(std::max(combo->view()->minimumWidth(), width + 80));
+        return 0;
     });
 }
 
