@@ -4,8 +4,11 @@
 #include "serial.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "serial_backend.h"
 #include "serial_qt.h"
@@ -317,4 +320,29 @@ bool ComAnyInput() {
 
 void SetComWakeHandler(ComWakeHandler handler) {
     wakeHandler = handler;
+}
+
+std::vector<ComDeviceInfo> ComDeviceTable() {
+    // The stable names of the USB adapters plugged in, by the device each one stands for.
+    std::vector<std::pair<std::string, std::string>> stable;
+#ifndef Q_OS_WIN
+    const QDir byId(QStringLiteral("/dev/serial/by-id"));
+    for (const QFileInfo& link : byId.entryInfoList(QDir::System | QDir::Files)) {
+        const QString target = link.canonicalFilePath();
+        if (!target.isEmpty())
+            stable.emplace_back(target.toStdString(), link.fileName().toStdString());
+    }
+#endif
+    std::vector<ComDeviceInfo> table;
+    table.reserve(MaxPort);
+    for (int port = 1; port <= MaxPort; ++port) {
+        ComDeviceInfo info{ComDeviceName(port), false, {}};
+        const QFileInfo file(QString::fromStdString(info.path));
+        info.present = records[port].override != nullptr || file.exists();
+        const std::string real = file.exists() ? file.canonicalFilePath().toStdString() : info.path;
+        for (const auto& [target, name] : stable)
+            if (target == real) info.stable = name;
+        table.push_back(std::move(info));
+    }
+    return table;
 }
