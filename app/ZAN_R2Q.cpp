@@ -8,6 +8,7 @@
 #include "ZAN_R2Q_Counters.h"
 #include "ZAN_R2Q_DataDisplay.h"
 #include "ZAN_R2Q_DataRequests.h"
+#include "ZAN_R2Q_Status.h"
 #include "ui.h"
 
 namespace {
@@ -104,6 +105,7 @@ void RegisterProgram() {
     SetRefresh(Refresh);
     SetRefreshMainPanel(RefreshMainPanel);
     ConnectMainPanelDisplays();
+    RegisterStatusLine();
 }
 
 int StartUp(std::string_view resourceFile) {
@@ -115,6 +117,7 @@ int StartUp(std::string_view resourceFile) {
     }
     DisplayPanel(PanHdlMain);
     DisplayPanelInterface();
+    StartStatusLine();
     return 0;
 }
 
@@ -162,5 +165,7 @@ int ReceiveWithoutRequest(int, ReplyKind, const std::uint8_t*, int) {
 }
 
 int Refresh() {
+    // A port that a device failure closed in this cycle shows closed on the status line now.
+    CheckStatusLinePort();
     return 0;
 }

@@ -42,6 +42,8 @@ int ViewCom(int panel, int control, int event, void* callbackData, int eventData
             int eventData2);  // monitor button, commit
 int ChangeCom(int panel, int control, int event, void* callbackData, int eventData1,
               int eventData2);  // port list, value changed: every port is closed
+int CbkCloseComPort(int panel, int control, int event, void* callbackData, int eventData1,
+                    int eventData2);  // close button, commit: the chosen port closes
 int SetInterface_Value(int panel, int control, int event, void* callbackData, int eventData1,
                        int eventData2);  // send-parameters button, commit
 int SetAddressOffset(int panel, int control, int event, void* callbackData, int eventData1,

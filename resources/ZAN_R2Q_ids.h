@@ -236,6 +236,13 @@ inline constexpr int MAIN_SERVICEBIT = 280;
 inline constexpr int MAIN_ENDSERVICE = 281;
 inline constexpr int MAIN_OPENRS485PROT = 282;
 inline constexpr int MAIN_SERVICETEXT = 283;
+inline constexpr int MAIN_STATUSLINE = 290;
+inline constexpr int MAIN_STATUSTIMER = 291;
+inline constexpr int MAIN_PRESHEAD1 = 292;
+inline constexpr int MAIN_PRESHEAD2 = 293;
+inline constexpr int MAIN_PRESHEAD3 = 294;
+inline constexpr int MAIN_PRESHEAD4 = 295;
+inline constexpr int MAIN_STATUSFRAME = 296;
 
 // Interface panel.
 inline constexpr int INTERFACE_SEARCH = 2;
@@ -265,6 +272,8 @@ inline constexpr int INTERFACE_OFFSET = 26;
 inline constexpr int INTERFACE_OFFSETREAD = 27;
 inline constexpr int INTERFACE_SENDADDR = 28;
 inline constexpr int INTERFACE_CLOSE = 29;
+inline constexpr int INTERFACE_CLOSEPORT = 30;
+inline constexpr int INTERFACE_PORTDEVICE = 31;
 
 // Close buttons of the child panels (control 2, except on the multiplex panel, whose own id is 2).
 inline constexpr int MUX_CLOSE = 3;
@@ -518,6 +527,13 @@ inline constexpr UirIdName kZanR2qIds[] = {
     {"MAIN_ENDSERVICE", MAIN_ENDSERVICE},
     {"MAIN_OPENRS485PROT", MAIN_OPENRS485PROT},
     {"MAIN_SERVICETEXT", MAIN_SERVICETEXT},
+    {"MAIN_STATUSLINE", MAIN_STATUSLINE},
+    {"MAIN_STATUSTIMER", MAIN_STATUSTIMER},
+    {"MAIN_PRESHEAD1", MAIN_PRESHEAD1},
+    {"MAIN_PRESHEAD2", MAIN_PRESHEAD2},
+    {"MAIN_PRESHEAD3", MAIN_PRESHEAD3},
+    {"MAIN_PRESHEAD4", MAIN_PRESHEAD4},
+    {"MAIN_STATUSFRAME", MAIN_STATUSFRAME},
     {"INTERFACE_SEARCH", INTERFACE_SEARCH},
     {"INTERFACE_SEARCHADDR", INTERFACE_SEARCHADDR},
     {"INTERFACE_ADDRESSLIST", INTERFACE_ADDRESSLIST},
@@ -545,6 +561,8 @@ inline constexpr UirIdName kZanR2qIds[] = {
     {"INTERFACE_OFFSETREAD", INTERFACE_OFFSETREAD},
     {"INTERFACE_SENDADDR", INTERFACE_SENDADDR},
     {"INTERFACE_CLOSE", INTERFACE_CLOSE},
+    {"INTERFACE_CLOSEPORT", INTERFACE_CLOSEPORT},
+    {"INTERFACE_PORTDEVICE", INTERFACE_PORTDEVICE},
     {"MUX_CLOSE", MUX_CLOSE},
     {"FREQ_CLOSE", FREQ_CLOSE},
     {"LEVEL_CLOSE", LEVEL_CLOSE},
