@@ -199,9 +199,7 @@ bool SignOnly(const Box* box, const QString& text) {
 
 }  // namespace
 
-BoundSpinBox::BoundSpinBox(QWidget* parent) : QSpinBox(parent) {
-    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-}
+BoundSpinBox::BoundSpinBox(QWidget* parent) : QSpinBox(parent) {}
 
 QValidator::State BoundSpinBox::validate(QString& text, int& pos) const {
     const QValidator::State state = QSpinBox::validate(text, pos);
@@ -220,9 +218,7 @@ void BoundSpinBox::fixup(QString& text) const {
         QSpinBox::fixup(text);
 }
 
-BoundDoubleSpinBox::BoundDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
-    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-}
+BoundDoubleSpinBox::BoundDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {}
 
 QValidator::State BoundDoubleSpinBox::validate(QString& text, int& pos) const {
     const QValidator::State state = QDoubleSpinBox::validate(text, pos);
