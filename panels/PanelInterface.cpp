@@ -150,8 +150,7 @@ void ShowChosenDevice() {
         SetCtrlVal(PanHdlCom, INTERFACE_PORTDEVICE, "");
         return;
     }
-    const std::vector<ComDeviceInfo> table = ComDeviceTable();
-    const ComDeviceInfo& info = table[static_cast<std::size_t>(port - 1)];
+    const ComDeviceInfo info = ComDeviceInfoOf(port);
     char note[320];
     PortNote(info, note, sizeof note);
     char text[360];

@@ -322,8 +322,10 @@ void SetComWakeHandler(ComWakeHandler handler) {
     wakeHandler = handler;
 }
 
-std::vector<ComDeviceInfo> ComDeviceTable() {
-    // The stable names of the USB adapters plugged in, by the device each one stands for.
+namespace {
+
+// The stable names of the USB adapters plugged in, by the device each one stands for.
+std::vector<std::pair<std::string, std::string>> StableNames() {
     std::vector<std::pair<std::string, std::string>> stable;
 #ifndef Q_OS_WIN
     const QDir byId(QStringLiteral("/dev/serial/by-id"));
@@ -333,16 +335,30 @@ std::vector<ComDeviceInfo> ComDeviceTable() {
             stable.emplace_back(target.toStdString(), link.fileName().toStdString());
     }
 #endif
+    return stable;
+}
+
+ComDeviceInfo InfoOf(int port, const std::vector<std::pair<std::string, std::string>>& stable) {
+    ComDeviceInfo info{ComDeviceName(port), false, {}};
+    const QFileInfo file(QString::fromStdString(info.path));
+    info.present = records[port].override != nullptr || file.exists();
+    const std::string real = file.exists() ? file.canonicalFilePath().toStdString() : info.path;
+    for (const auto& [target, name] : stable)
+        if (target == real) info.stable = name;
+    return info;
+}
+
+}  // namespace
+
+ComDeviceInfo ComDeviceInfoOf(int port) {
+    if (!ValidPort(port)) return {};
+    return InfoOf(port, StableNames());
+}
+
+std::vector<ComDeviceInfo> ComDeviceTable() {
+    const auto stable = StableNames();
     std::vector<ComDeviceInfo> table;
     table.reserve(MaxPort);
-    for (int port = 1; port <= MaxPort; ++port) {
-        ComDeviceInfo info{ComDeviceName(port), false, {}};
-        const QFileInfo file(QString::fromStdString(info.path));
-        info.present = records[port].override != nullptr || file.exists();
-        const std::string real = file.exists() ? file.canonicalFilePath().toStdString() : info.path;
-        for (const auto& [target, name] : stable)
-            if (target == real) info.stable = name;
-        table.push_back(std::move(info));
-    }
+    for (int port = 1; port <= MaxPort; ++port) table.push_back(InfoOf(port, stable));
     return table;
 }

@@ -79,3 +79,5 @@ struct ComDeviceInfo {
 };
 // Ports 1 to 256 at once (entry 0 is port 1): one look at the system for all of them.
 std::vector<ComDeviceInfo> ComDeviceTable();
+// The same for one port; an empty path for a port outside 1 to 256.
+ComDeviceInfo ComDeviceInfoOf(int port);

@@ -96,6 +96,10 @@ TEST_F(PortMappingTest, DeviceTableTellsWhichDevicesAreHere) {
     EXPECT_EQ(table[7].path, here);
     EXPECT_TRUE(table[7].present);
     EXPECT_EQ(table[6].path, "/dev/ttyS6");
+    const ComDeviceInfo one = ComDeviceInfoOf(8);
+    EXPECT_EQ(one.path, here);
+    EXPECT_TRUE(one.present);
+    EXPECT_TRUE(ComDeviceInfoOf(0).path.empty());
 }
 
 }  // namespace
