@@ -79,6 +79,7 @@ int shownPort = 0;
 char deviceName[128] = "";
 char shownText[512] = "";
 std::int64_t shownFailureUs = -1;
+bool shownRecentAnswer = false;  // the line says the last good answer is under a second old
 
 int Int(int panel, int control) {
     int v = 0;
@@ -212,6 +213,7 @@ void ShowStatusText(std::int64_t now) {
     }
     pos = Put(line, sizeof line, pos, "  ·  polling %s", Int(PanHdlMain, MAIN_POLL) ? "on" : "off");
     const ExchangeRecord& r = LastExchanges();
+    shownRecentAnswer = r.anyGood && now - r.lastGoodUs < 1000000;
     if (!r.anyGood) {
         pos = Put(line, sizeof line, pos, "  ·  no good answer yet");
     } else {
@@ -241,8 +243,14 @@ void ShowStatusText(std::int64_t now) {
     }
 }
 
+// A failure shows at once, and so does the first good answer after a quiet spell; while the
+// answers come steadily the line already says so, and the timer moves the age on, so a busy
+// line costs nothing more here. A good answer makes its values current by itself
+// (NoteLiveValues).
 void OnExchange() {
-    UpdateStatusLine();
+    const ExchangeRecord& r = LastExchanges();
+    if ((r.anyFailure && r.lastFailureUs != shownFailureUs) || (r.anyGood && !shownRecentAnswer))
+        UpdateStatusLine();
 }
 
 }  // namespace
