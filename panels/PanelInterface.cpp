@@ -399,6 +399,7 @@ int HelloAddressAnswer(int context, ReplyKind kind, const std::uint8_t* bytes, i
         CommunicationOk(context);
     } else {
         AddressNotFound(context);
+        SetFailureReason("answered for another address");
         CommunicationError(context);
     }
     return 0;
