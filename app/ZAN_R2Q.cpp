@@ -106,6 +106,7 @@ void RegisterProgram() {
     SetRefreshMainPanel(RefreshMainPanel);
     ConnectMainPanelDisplays();
     RegisterStatusLine();
+    SetPortStateChanged(UpdateStatusLine);
 }
 
 int StartUp(std::string_view resourceFile) {

@@ -41,6 +41,7 @@ std::array<char, FoundTextSize> FoundText{};
 int FoundTextLength = 0;
 
 RefreshMainPanelFn RefreshMainPanelHook = nullptr;
+PortStateChangedFn PortStateChangedHook = nullptr;
 
 // When the running search started, for the estimate of the time left.
 std::int64_t SearchStartUs = 0;
@@ -143,8 +144,10 @@ void PortNote(const ComDeviceInfo& info, char* out, std::size_t size) {
                       info.present ? "" : ", not on this machine");
 }
 
-// The device line under the port list: what the chosen port maps to now.
+// The device line under the port list: what the chosen port maps to now; and whoever shows the
+// port's state is told.
 void ShowChosenDevice() {
+    if (PortStateChangedHook) PortStateChangedHook();
     const int port = ChosenPort();
     if (port < 1 || port > MaxComPorts) {
         SetCtrlVal(PanHdlCom, INTERFACE_PORTDEVICE, "");
@@ -182,6 +185,10 @@ int FieldValue(int control) {
 
 void SetRefreshMainPanel(RefreshMainPanelFn refresh) {
     RefreshMainPanelHook = refresh;
+}
+
+void SetPortStateChanged(PortStateChangedFn changed) {
+    PortStateChangedHook = changed;
 }
 
 void RegisterPanelInterfaceCallbacks() {

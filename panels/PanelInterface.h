@@ -23,6 +23,10 @@ void RegisterPanelInterfaceCallbacks();
 // module owns that refresh, so it hands it in here at start-up; until then closing only hides.
 using RefreshMainPanelFn = void (*)();
 void SetRefreshMainPanel(RefreshMainPanelFn refresh);
+// Called after the panel opened or closed a port, so that what shows the port's state follows at
+// once; nullptr: nobody.
+using PortStateChangedFn = void (*)();
+void SetPortStateChanged(PortStateChangedFn changed);
 
 // --- Port, interface parameters, bus address ---------------------------------------------------
 

@@ -209,13 +209,11 @@ TEST_F(StatusLine, ClosingFromTheInterfacePanelAndReopeningWithAChangedMapping) 
     EXPECT_EQ(Int(PanHdlCom, INTERFACE_PORTSTEP), 0);
     EXPECT_EQ(Int(PanHdlCom, INTERFACE_COMPORT), kPort) << "the choice stays";
     EXPECT_EQ(COM_Port, kPort);
-    RunMs(300);
     EXPECT_TRUE(Has(Status(), "COM1  /dev/zanA  ·  closed")) << Status();
 
     WriteSettings("/dev/zanB");
     ASSERT_EQ(UserCommit(PanHdlCom, INTERFACE_OPENPORT), 0);
     ASSERT_NE(IdCompanel[kPort - 1], 0);
-    RunMs(300);
     EXPECT_TRUE(Has(Status(), "COM1  /dev/zanB  ·  9600 bit/s")) << Status();
     EXPECT_EQ(Text(PanHdlCom, INTERFACE_PORTDEVICE), "COM1 is /dev/zanB; open");
     std::string label;
