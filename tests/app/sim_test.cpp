@@ -25,8 +25,11 @@ class OnTheSimulator : public AppTest {
         if (HasFatalFailure()) return;
         const char* binary = std::getenv("ZAN_SIM");
         if (!binary || !*binary) GTEST_SKIP() << "ZAN_SIM names no simulator";
-        ASSERT_TRUE(sim.start(binary, {"--pty", "--addresses", "3,17,200", "--baud", "115200",
-                                       "--reply-delay", "1"}));
+        // The simulator writes each answer whole (--baud 0): paced byte by byte, a simulator that
+        // the machine's load holds up can pause inside a frame for longer than the end of a burst,
+        // which no detector does. The port runs at 115200 bit/s, so the answer windows stay short.
+        ASSERT_TRUE(sim.start(
+            binary, {"--pty", "--addresses", "3,17,200", "--baud", "0", "--reply-delay", "1"}));
         const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
         ASSERT_FALSE(path.empty());
         ASSERT_EQ(SetSetting("ports", "COM7", path), 0);

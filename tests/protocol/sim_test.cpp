@@ -35,7 +35,10 @@ class OnTheSimulator : public ProtocolTest {
         replies.clear();
         const char* binary = std::getenv("ZAN_SIM");
         if (!binary || !*binary) GTEST_SKIP() << "ZAN_SIM names no simulator";
-        ASSERT_TRUE(sim.start(binary, {"--pty", "--addresses", "4,9", "--baud", "115200"}));
+        // The simulator writes each answer whole (--baud 0): paced byte by byte, a simulator that
+        // the machine's load holds up can pause inside a frame for longer than the end of a burst,
+        // which no detector does. The port runs at 115200 bit/s, so the answer windows stay short.
+        ASSERT_TRUE(sim.start(binary, {"--pty", "--addresses", "4,9", "--baud", "0"}));
         const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
         ASSERT_FALSE(path.empty());
         ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
