@@ -334,9 +334,13 @@ QColor TextBoxWidget::markColor(int mark) const {
     return dark ? QColor(0x81, 0xC9, 0x95) : QColor(0x1E, 0x6B, 0x2E);
 }
 
+qreal TextBoxWidget::charWidth() const {
+    // Measured over many characters: a single one's advance is rounded.
+    return qMax<qreal>(1, QFontMetricsF(font()).horizontalAdvance(QString(64, '0')) / 64);
+}
+
 int TextBoxWidget::charsPerRow() const {
-    const int cw = qMax(1, fontMetrics().horizontalAdvance(QLatin1Char('0')));
-    return qMax(16, (viewport()->width() - kTextLeft - 4) / cw);
+    return qMax(16, static_cast<int>((viewport()->width() - kTextLeft - 4) / charWidth()));
 }
 
 void TextBoxWidget::rowsOfLine(int line, std::vector<Row>& out) const {
@@ -423,7 +427,7 @@ void TextBoxWidget::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     const QFontMetrics fm = fontMetrics();
     const int lh = fm.lineSpacing();
-    const int cw = fm.horizontalAdvance(QLatin1Char('0'));
+    const qreal cw = charWidth();
     const QRect area = e->rect();
     const int w = viewport()->width();
     for (const Row& r : visibleRows()) {
@@ -443,7 +447,7 @@ void TextBoxWidget::paintEvent(QPaintEvent* e) {
         p.setPen(selected    ? palette().highlightedText().color()
                  : mark >= 0 ? markColor(mark)
                              : palette().text().color());
-        p.drawText(kTextLeft + r.indent * cw, r.y + fm.ascent(), s.mid(r.start, r.length));
+        p.drawText(QPointF(kTextLeft + r.indent * cw, r.y + fm.ascent()), s.mid(r.start, r.length));
         if (r.line == cursor_ && hasFocus()) {
             p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
             p.drawRect(QRect(0, r.y, w - 1, lh - 1));

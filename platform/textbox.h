@@ -60,8 +60,9 @@ class TextBoxWidget : public QAbstractScrollArea {
     // byte pairs (with or without blanks) finds that byte sequence in the bytes of a line.
     // Selects and shows the line found and returns its index, -1 when none holds it.
     int find(const QString& text, int from, bool backwards = false);
-    void openFind();   // Ctrl+F: the find field over the top of the box
-    void saveAsked();  // asks for a file name, then saves
+    void openFind();                     // Ctrl+F: the find field over the top of the box
+    void paintPending() { paintNow(); }  // what the next repaint would do, now
+    void saveAsked();                    // asks for a file name, then saves
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -83,6 +84,7 @@ class TextBoxWidget : public QAbstractScrollArea {
     void changed(bool whole = true);
     void paintNow();
     void syncScrollBar();
+    qreal charWidth() const;
     int charsPerRow() const;
     int rowsOf(int line) const;
     void rowsOfLine(int line, std::vector<Row>& out) const;
