@@ -529,9 +529,11 @@ void TextBoxWidget::moveCursorTo(int line, bool extend) {
     const int n = lineCount();
     if (n == 0) return;
     line = qBound(0, line, n - 1);
-    if (!extend || anchor_ < 0) anchor_ = line;
+    if (extend && anchor_ < 0) anchor_ = cursor_ >= 0 ? cursor_ : line;
+    if (!extend) anchor_ = line;
     cursor_ = line;
-    selectLines(anchor_, line);
+    // Shift with a key selects from where it started, as in a text view; a key alone moves.
+    selectLines(extend ? anchor_ : -1, line);
     showLine(line);
 }
 

@@ -51,6 +51,7 @@ class TextBoxWidget : public QAbstractScrollArea {
     void follow();           // back to the newest line
     int selectionStart() const { return selA_; }
     int selectionEnd() const { return selB_; }
+    int cursorLine() const { return cursor_; }
     void selectLines(int a, int b);
     QString selectedText() const;  // the selected lines, or all lines without a selection
     // Writes every line, each ended by a line break, as the box holds them (a line that begins

@@ -181,7 +181,8 @@ TEST_F(MonitorViewTest, KeysMoveAsInATextView) {
     Key(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_TRUE(box->held());
     EXPECT_EQ(Attr(AttrFirstVisibleLine), 0);
-    EXPECT_EQ(box->selectionStart(), 0);
+    EXPECT_EQ(box->cursorLine(), 0);
+    EXPECT_EQ(box->selectionStart(), -1);  // a key alone moves, Shift selects
     Key(Qt::Key_Down, Qt::ShiftModifier);
     Key(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(box->selectionStart(), 0);
@@ -191,10 +192,10 @@ TEST_F(MonitorViewTest, KeysMoveAsInATextView) {
     EXPECT_EQ(Attr(AttrFirstVisibleLine), 0);
     EXPECT_TRUE(box->held());
     Key(Qt::Key_PageDown);
-    EXPECT_EQ(box->selectionStart(), 2 + Attr(AttrVisibleLines));
+    EXPECT_EQ(box->cursorLine(), 2 + Attr(AttrVisibleLines));
     Key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_FALSE(box->held());
-    EXPECT_EQ(box->selectionStart(), 99);
+    EXPECT_EQ(box->cursorLine(), 99);
 }
 
 TEST_F(MonitorViewTest, WindowResizesDownToItsLayoutAndTheLogTakesTheRoom) {
