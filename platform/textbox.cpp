@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -335,8 +337,12 @@ QColor TextBoxWidget::markColor(int mark) const {
 }
 
 qreal TextBoxWidget::charWidth() const {
-    // Measured over many characters: a single one's advance is rounded.
-    return qMax<qreal>(1, QFontMetricsF(font()).horizontalAdvance(QString(64, '0')) / 64);
+    // Measured over many characters (a single one's advance is rounded), once for each font.
+    if (charWidthFont_ != font() || charWidth_ <= 0) {
+        charWidthFont_ = font();
+        charWidth_ = qMax<qreal>(1, QFontMetricsF(font()).horizontalAdvance(QString(64, '0')) / 64);
+    }
+    return charWidth_;
 }
 
 int TextBoxWidget::charsPerRow() const {
@@ -423,6 +429,47 @@ void TextBoxWidget::syncScrollBar() {
     syncing_ = false;
 }
 
+// Log text is plain ASCII in a fixed-pitch font: its glyphs are set one per character cell,
+// without shaping the text again at every repaint (which is most of what painting a log costs).
+// Other text, or a font of varying widths, is drawn as usual.
+void TextBoxWidget::drawRowText(QPainter& p, QPointF at, QStringView text) {
+    if (!glyphsReady_ || glyphFont_ != font()) {
+        glyphsReady_ = true;
+        glyphFont_ = font();
+        raw_ = QRawFont::fromFont(glyphFont_);
+        glyphs_.fill(0);
+        fixedPitch_ = raw_.isValid() && QFontInfo(glyphFont_).fixedPitch();
+        if (fixedPitch_) {
+            QString ascii;
+            for (int c = 0x20; c < 0x7F; ++c) ascii += QChar(c);
+            const QList<quint32> idx = raw_.glyphIndexesForString(ascii);
+            for (int c = 0x20; c < 0x7F && c - 0x20 < idx.size(); ++c) glyphs_[c] = idx[c - 0x20];
+            fixedPitch_ = !idx.contains(0);
+        }
+    }
+    bool plain = fixedPitch_;
+    for (QChar ch : text) plain = plain && ch.unicode() >= 0x20 && ch.unicode() < 0x7F;
+    if (!plain) {
+        p.drawText(at, text.toString());
+        return;
+    }
+    const qreal cw = charWidth();
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(text.size());
+    positions.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') continue;
+        indexes.append(glyphs_[text[i].unicode()]);
+        positions.append(QPointF(static_cast<qreal>(i) * cw, 0));
+    }
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    p.drawGlyphRun(at, run);
+}
+
 void TextBoxWidget::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     const QFontMetrics fm = fontMetrics();
@@ -447,7 +494,8 @@ void TextBoxWidget::paintEvent(QPaintEvent* e) {
         p.setPen(selected    ? palette().highlightedText().color()
                  : mark >= 0 ? markColor(mark)
                              : palette().text().color());
-        p.drawText(QPointF(kTextLeft + r.indent * cw, r.y + fm.ascent()), s.mid(r.start, r.length));
+        drawRowText(p, QPointF(kTextLeft + r.indent * cw, r.y + fm.ascent()),
+                    QStringView(s).mid(r.start, r.length));
         if (r.line == cursor_ && hasFocus()) {
             p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
             p.drawRect(QRect(0, r.y, w - 1, lh - 1));

@@ -3,12 +3,16 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QFont>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <array>
 #include <deque>
 
 class QLabel;
+class QPainter;
 class QLineEdit;
 
 // A text box that keeps its lines in a model and paints only what is visible, so that thousands
@@ -86,6 +90,7 @@ class TextBoxWidget : public QAbstractScrollArea {
     void paintNow();
     void syncScrollBar();
     qreal charWidth() const;
+    void drawRowText(QPainter& p, QPointF at, QStringView text);
     int charsPerRow() const;
     int rowsOf(int line) const;
     void rowsOfLine(int line, std::vector<Row>& out) const;
@@ -112,6 +117,13 @@ class TextBoxWidget : public QAbstractScrollArea {
     int extraLines_ = -1;
     QStringList marks_;
     QTimer repaint_;
+    QFont glyphFont_;  // the font the glyph table below is for
+    QRawFont raw_;
+    std::array<quint32, 128> glyphs_{};  // glyph of each printable ASCII character
+    bool fixedPitch_ = false;
+    bool glyphsReady_ = false;
+    mutable QFont charWidthFont_;
+    mutable qreal charWidth_ = 0;
     QLineEdit* findField_ = nullptr;
     QLabel* findNote_ = nullptr;
 };
