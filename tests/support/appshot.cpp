@@ -1,6 +1,6 @@
 // Runs the program as scripts/run starts it and saves pictures of its windows, for looking at
 // layouts with live data under Xvfb:
-//   appshot OUTDIR [seconds=N] [main=WxH] [monitor=WxH] [front=PANELNAME] [hold]
+//   appshot OUTDIR [seconds=N] [main=WxH] [monitor=WxH] [front=PANELNAME] [hold] [dark]
 // After the program has started, COM1's monitor is opened as the interface panel opens it, the
 // detectors 3 and 17 are listed as a bus search lists them, and the interface panel is closed.
 // After N seconds (default 4) each window is saved as OUTDIR/main.png and OUTDIR/monitor.png, and
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     const QString out = argv[1];
     int seconds = 4;
     QSize mainSize, monitorSize;
-    bool hold = false;
+    bool hold = false, dark = false;
     std::string front;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
@@ -54,9 +55,24 @@ int main(int argc, char** argv) {
         if (a.rfind("monitor=", 0) == 0) monitorSize = ParseSize(a.substr(8));
         if (a.rfind("front=", 0) == 0) front = a.substr(6);
         hold = hold || a == "hold";
+        dark = dark || a == "dark";
     }
     int qargc = 1;
     QApplication app(qargc, argv);
+    if (dark)
+        QTimer::singleShot(500, [] {
+            QPalette p;
+            p.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+            p.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+            p.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+            p.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+            p.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+            p.setColor(QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
+            p.setColor(QPalette::Highlight, QColor(0x2A, 0x6A, 0xB0));
+            p.setColor(QPalette::HighlightedText, Qt::white);
+            p.setColor(QPalette::Mid, QColor(0x60, 0x60, 0x60));
+            QApplication::setPalette(p);
+        });
     QTimer::singleShot(1000, [&] {
         DisplayPanelCom(1);
         AddressFound(3);  // as a bus search that found detector 3
