@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kTextLeft = 10;          // the margin holds the mark bar
 constexpr int kRepaintInterval = 100;  // ms: ten pictures a second is what the eye can follow
+constexpr int kFastRepaintInterval = 200;
 
 }  // namespace
 
@@ -71,6 +72,9 @@ void TextBoxWidget::paintNow() {
     } else if (noteDirty_) {
         viewport()->update(noteRect());
     }
+    // Lines that come faster than a screenful a picture cannot be read as they pass: then five
+    // pictures a second show that they move.
+    repaint_.setInterval(appended_ > rowsShown ? kFastRepaintInterval : kRepaintInterval);
     appended_ = 0;
     wholeDirty_ = false;
     noteDirty_ = false;

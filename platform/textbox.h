@@ -17,8 +17,9 @@ class QLineEdit;
 
 // A text box that keeps its lines in a model and paints only what is visible, so that thousands
 // of appended lines a second cost little. Changes are painted in batches, at most ten times a
-// second, and only what changed: lines appended at the bottom scroll the picture up and paint
-// the new rows; while the person holds the view, only the note that counts the new lines.
+// second (five while more than a screenful comes each time), and only what changed: lines appended
+// at the bottom scroll the picture up and paint the new rows; while the person holds the view, only
+// the note that counts the new lines.
 //
 // Long lines wrap at the width of the box, their continuation rows set in under the text that
 // follows the first "| " of the line (the bytes of a log line), so nothing needs scrolling
