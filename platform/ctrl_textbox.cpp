@@ -10,6 +10,7 @@ constexpr ResourceKey kKeys[] = {
     {"value", KeyType::Text},
     {"extralines", KeyType::Int},
     {"mono", KeyType::Flag},
+    {"marks", KeyType::Text},
     {},
 };
 
@@ -21,6 +22,8 @@ QWidget* Build(Control& c, QWidget* holder) {
     auto* t = new TextBoxWidget(holder);
     if (KeyInt(c.def, "mono", 1)) t->setFont(MonoFont());
     t->setExtraLines(KeyInt(c.def, "extralines", -1));
+    const QString marks = Q(KeyText(c.def, "marks"));
+    if (!marks.isEmpty()) t->setMarks(marks.split('|'));
     return t;
 }
 

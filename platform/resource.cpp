@@ -108,13 +108,10 @@ constexpr ResourceKey kNoWidgetKeys[] = {
 };
 
 constexpr ResourceKey kPanelKeys[] = {
-    {"title", KeyType::Text},
-    {"width", KeyType::Int},
-    {"height", KeyType::Int},
-    {"x", KeyType::Int},
-    {"y", KeyType::Int},
-    {"callback", KeyType::Text},
-    {},
+    {"title", KeyType::Text}, {"width", KeyType::Int},
+    {"height", KeyType::Int}, {"x", KeyType::Int},
+    {"y", KeyType::Int},      {"callback", KeyType::Text},
+    {"grow", KeyType::Text},  {},
 };
 
 const ResourceKey* FindIn(const ResourceKey* keys, std::string_view name) {

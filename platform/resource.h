@@ -23,7 +23,12 @@
 //   word           one of the words the key lists
 //   items          Label:value|Label:value, each value a whole number; a label without
 //                  ":value" takes its index (labels may hold colons: the last one counts)
-// Keys of the panel line: title, width, height, x, y (whole numbers), callback.
+// Keys of the panel line: title, width, height, x, y (whole numbers), callback, grow.
+// A window (a panel without a parent) can be resized: its width and height are its size at
+// first, and it can be made larger, and smaller down to what its controls need. grow=NAME
+// names the control that takes the window's extra size; the controls right of it move right,
+// those below it move down, and those that span its whole width or height stretch with it.
+// Without grow, the controls keep their places. A child panel is moved by its title bar.
 //
 // Keys every control takes:
 //   x, y            top-left of the control, label included, in pixels from the panel's corner
@@ -51,7 +56,8 @@
 //   textmsg    value="text"  bold=0|1  size=PT  color=#RRGGBB  align=left|center|right  wrap=0|1
 //   string     value="text"  maxlen=N  indicator=0|1  mono=0|1
 //   textbox    value="text"  extralines=N (<0: no bound)  mono=0|1  (visible lines follow from
-//              the height)
+//              the height)  marks="A|B" (lines beginning with A, or with B, are set apart by
+//              a colour and a bar in the margin)
 //   timer      interval=SECONDS  enabled=0|1           (no widget; fires EventTimerTick; of the
 //              keys above it takes only access and callback)
 //   stripchart traces=N  points=N  ymin  ymax  xlabel  ylabel

@@ -321,6 +321,81 @@ void SetOrder(Panel& p) {
         QWidget::setTabOrder(order[i - 1].c->body, order[i].c->body);
 }
 
+// A window that is resized: each control follows the change since the last layout as its
+// FollowBits say, so a control the program moved keeps its own offset.
+void FollowWindowSize(int handle) {
+    Panel* p = FindPanel(handle);
+    if (!p) return;
+    const int dw = p->widget->width() - p->laidWidth;
+    const int dh = p->widget->height() - p->laidHeight;
+    if (dw == 0 && dh == 0) return;
+    p->laidWidth += dw;
+    p->laidHeight += dh;
+    for (auto& c : p->controls) {
+        if (!c.holder || !c.follows) continue;
+        QRect r = c.holder->geometry();
+        if (c.follows & FollowX) r.translate(dw, 0);
+        if (c.follows & FollowY) r.translate(0, dh);
+        if (c.follows & FollowW) r.setWidth(r.width() + dw);
+        if (c.follows & FollowH) r.setHeight(r.height() + dh);
+        c.holder->setGeometry(r);
+    }
+}
+
+// Makes a loaded window resizable. The control that grow names takes the extra size, the
+// others follow it by where they stand: right of it they move right, below it they move down,
+// across its whole width or height they stretch. The smallest size is the resource's when a
+// control grows, and otherwise what the controls need with a margin.
+bool SetUpResizing(Panel& p, int width, int height, std::string& error) {
+    ResourceControl pk;
+    pk.keys = p.def.keys;
+    const std::string grow = KeyText(pk, "grow");
+    Control* g = nullptr;
+    for (auto& c : p.controls)
+        if (!grow.empty() && c.def.name == grow) g = &c;
+    if (!grow.empty() && (!g || !g->holder)) {
+        error = "line " + std::to_string(p.def.line) + ": grow names no control of the panel";
+        return false;
+    }
+    QSize least(width, height);
+    if (g) {
+        constexpr int tol = 12;  // pixels: what counts as standing at an edge
+        const QRect gr = g->holder->geometry();
+        for (auto& c : p.controls) {
+            if (!c.holder) continue;
+            if (&c == g) {
+                c.follows = FollowW | FollowH;
+                continue;
+            }
+            const QRect r = c.holder->geometry();
+            if (r.left() >= gr.right() - tol) {
+                c.follows |= FollowX;
+            } else if (r.left() <= gr.left() + tol && r.right() >= gr.right() - tol) {
+                c.follows |= FollowW;
+            }
+            if (r.top() >= gr.bottom() - tol) {
+                c.follows |= FollowY;
+            } else if (r.top() <= gr.top() + tol && r.bottom() >= gr.bottom() - tol) {
+                c.follows |= FollowH;
+            }
+        }
+    } else {
+        QRect all;
+        for (auto& c : p.controls)
+            if (c.holder) all |= c.holder->geometry();
+        constexpr int margin = 6;
+        least =
+            QSize(qMin(width, all.right() + 1 + margin), qMin(height, all.bottom() + 1 + margin));
+    }
+    p.laidWidth = width;
+    p.laidHeight = height;
+    p.widget->setMinimumSize(least);
+    p.widget->resize(width, height);
+    const int handle = p.handle;
+    p.widget->onResize = [handle] { FollowWindowSize(handle); };
+    return true;
+}
+
 void DestroyPanel(int handle) {
     Panel* p = FindPanel(handle);
     if (!p) return;
@@ -434,7 +509,7 @@ int LoadPanel(int parent, std::string_view file, int panelId) {
                               h + p.widget->titleHeight());
         parentPanel->children.push_back(handle);
     } else {
-        p.widget->setFixedSize(w, h);
+        p.widget->resize(w, h);
     }
     p.widget->hide();
     p.widget->onClose = [handle] { FirePanel(handle, EventClose); };
@@ -458,6 +533,15 @@ int LoadPanel(int parent, std::string_view file, int panelId) {
             qWarning("%s", gLoadError.c_str());
             DestroyPanel(handle);
             return error.find("callback") != std::string::npos ? UiErrCallback : UiErrSyntax;
+        }
+    }
+    if (!child) {
+        std::string error;
+        if (!SetUpResizing(p, w, h, error)) {
+            gLoadError = path + ": " + error;
+            qWarning("%s", gLoadError.c_str());
+            DestroyPanel(handle);
+            return UiErrSyntax;
         }
     }
     SetOrder(p);

@@ -42,9 +42,18 @@ struct Control {
     QLabel* label = nullptr;    // null when the kind shows no separate label
     CtrlCallback callback = nullptr;
     void* callbackData = nullptr;
-    int timer = -1;      // the scheduler's timer of a timer control, -1 for others
-    bool faded = false;  // drawn as a value that is no longer current
-    std::string tip;     // the hint as the resource or the program gave it
+    int timer = -1;        // the scheduler's timer of a timer control, -1 for others
+    unsigned follows = 0;  // FollowBits: how it follows the window's extra size
+    bool faded = false;    // drawn as a value that is no longer current
+    std::string tip;       // the hint as the resource or the program gave it
+};
+
+// How a control follows a window that is made larger or smaller than its resource size.
+enum FollowBit : unsigned {
+    FollowX = 1u << 0,  // moves right with the extra width
+    FollowY = 1u << 1,  // moves down with the extra height
+    FollowW = 1u << 2,  // takes the extra width
+    FollowH = 1u << 3,  // takes the extra height
 };
 
 struct Panel {
@@ -58,6 +67,7 @@ struct Panel {
     std::vector<int> byId;  // control id -> index in controls, -1 for none
     std::vector<int> children;
     int activeCtrl = -1;
+    int laidWidth = 0, laidHeight = 0;  // the window size its controls are placed for
 };
 
 // Properties of a kind that the shared build and layout code asks about.

@@ -372,7 +372,30 @@ void PanelWidget::setTitle(const QString& title) {
 
 void PanelWidget::keyPressEvent(QKeyEvent* e) {
     if (onKey) onKey(e);
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        // Escape closes the panel in front as its close box does: this one if it is a child
+        // panel, or else the child panel in front in this window.
+        if (child_) {
+            e->accept();
+            if (onClose) onClose();
+            return;
+        }
+        const QObjectList& kids = children();  // in stacking order, the front one last
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            auto* panel = qobject_cast<PanelWidget*>(*it);
+            if (panel && panel->isVisible()) {
+                e->accept();
+                if (panel->onClose) panel->onClose();
+                return;
+            }
+        }
+    }
     QFrame::keyPressEvent(e);
+}
+
+void PanelWidget::resizeEvent(QResizeEvent* e) {
+    QFrame::resizeEvent(e);
+    if (onResize) onResize();
 }
 
 void PanelWidget::closeEvent(QCloseEvent* e) {
@@ -404,9 +427,38 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
 }
 
 void PanelWidget::mousePressEvent(QMouseEvent* e) {
-    if (child_ && closeBox().contains(e->position().toPoint())) {
+    const QPoint at = e->position().toPoint();
+    if (child_ && closeBox().contains(at)) {
         if (onClose) onClose();
         return;
     }
+    if (child_ && at.y() < titleHeight() && e->button() == Qt::LeftButton) {
+        dragFrom_ = at;  // the title bar moves the panel
+        raise();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
     QFrame::mousePressEvent(e);
+}
+
+void PanelWidget::mouseMoveEvent(QMouseEvent* e) {
+    if (dragFrom_.x() < 0 || !parentWidget()) {
+        QFrame::mouseMoveEvent(e);
+        return;
+    }
+    // Within the window: the title bar stays in it, at least 80 pixels of it in view.
+    const QPoint to = mapToParent(e->position().toPoint()) - dragFrom_;
+    const QSize room = parentWidget()->size();
+    const int x = qBound(80 - width(), to.x(), room.width() - 80);
+    const int y = qBound(0, to.y(), qMax(0, room.height() - titleHeight()));
+    move(x, y);
+}
+
+void PanelWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (dragFrom_.x() >= 0) {
+        dragFrom_ = {-1, -1};
+        unsetCursor();
+        return;
+    }
+    QFrame::mouseReleaseEvent(e);
 }

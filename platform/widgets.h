@@ -161,19 +161,25 @@ class PanelWidget : public QFrame {
     QString title() const { return title_; }
     std::function<void(QKeyEvent*)> onKey;
     std::function<void()> onClose;
+    std::function<void()> onResize;  // a window's size changed
     int titleHeight() const { return child_ ? 24 : 0; }
+    bool isChild() const { return child_; }
 
   protected:
     void keyPressEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
 
   private:
     QRect closeBox() const;
     int handle_;
     bool child_;
     QString title_;
+    QPoint dragFrom_{-1, -1};  // where the title bar was grabbed, while a child panel is dragged
 };
 
 // Converts a Qt key event to the platform's key code (UiKey...), 0 for keys it does not name.

@@ -3,10 +3,12 @@
 // in the monitor. The frames come through a pseudo-terminal into an open port whose monitor panel
 // is shown (offscreen), with the cycle timer and the event loop of the real program.
 //
-//   link_service_load [seconds] [hidden] [nolog] [idle]     (default 30 seconds)
+//   link_service_load [seconds] [hidden] [nolog] [idle] [rate=N] [plain]   (default 30 seconds)
 //
 // hidden keeps the monitor panel hidden, nolog switches its log off, idle sends nothing: the
-// variants show where the time goes.
+// variants show where the time goes. rate=N sends N frames a second instead of 3,840 (400 is a
+// busy poll). plain is the baseline: no port and no link, only a plain Qt text widget, shown
+// as the monitor is, that is given the same lines at the same rate.
 //
 // Prints the frames sent and logged, the longest stall of the event loop and the CPU used.
 #include <fcntl.h>
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -32,7 +35,6 @@
 namespace {
 
 constexpr int kPort = 1;
-constexpr int kFramesPerSecond = 3840;
 std::int64_t framesHandedOn = 0;
 
 std::int64_t cycles = 0;
@@ -56,19 +58,69 @@ Cpu CpuSeconds() {
             static_cast<double>(u.ru_stime.tv_sec) + static_cast<double>(u.ru_stime.tv_usec) / 1e6};
 }
 
+// The baseline: a QPlainTextEdit as big as the monitor's log, bounded to as many lines as the
+// log keeps, appended the receive lines of the same frames at the same rate.
+int RunPlain(int seconds, int rate) {
+    QPlainTextEdit edit;
+    edit.setReadOnly(true);
+    QFont f("DejaVu Sans Mono");
+    f.setPointSize(9);
+    edit.setFont(f);
+    edit.setMaximumBlockCount(10040);
+    edit.resize(644, 420);
+    edit.show();
+    QElapsedTimer clock;
+    std::int64_t lines = 0;
+    QTimer feeder;
+    feeder.setTimerType(Qt::PreciseTimer);
+    feeder.setInterval(1);
+    QObject::connect(&feeder, &QTimer::timeout, [&] {
+        const std::int64_t due = clock.elapsed() * rate / 1000;
+        for (; lines < due; ++lines) {
+            const auto k = static_cast<unsigned>(lines & 0xFF);
+            char line[64];
+            std::snprintf(line, sizeof line, "R:%6lld 12:00:00.000   3| %02X %02X %02X ",
+                          static_cast<long long>(lines + 1), 0xA0 | (k & 0x0F), k, 0xFF - k);
+            edit.appendPlainText(QString::fromLatin1(line));
+        }
+    });
+    Cpu cpuStart{};
+    QTimer::singleShot(0, [&] {
+        clock.start();
+        cpuStart = CpuSeconds();
+        feeder.start();
+    });
+    double cpu = 0, wall = 0;
+    QTimer::singleShot(seconds * 1000, [&] {
+        const Cpu end = CpuSeconds();
+        cpu = end.user - cpuStart.user + end.system - cpuStart.system;
+        wall = static_cast<double>(clock.elapsed()) / 1000.0;
+        feeder.stop();
+        QApplication::quit();
+    });
+    QApplication::exec();
+    std::printf("plain text widget: %lld lines in %.1f s\n", static_cast<long long>(lines), wall);
+    std::printf("CPU %.2f s in %.1f s: %.1f %% of a core\n", cpu, wall, 100.0 * cpu / wall);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
-    bool hidden = false, nolog = false, idle = false;
+    bool hidden = false, nolog = false, idle = false, plain = false;
+    int framesPerSecond = 3840;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         hidden = hidden || a == "hidden";
         nolog = nolog || a == "nolog";
         idle = idle || a == "idle";
+        plain = plain || a == "plain";
+        if (a.rfind("rate=", 0) == 0) framesPerSecond = std::atoi(a.c_str() + 5);
     }
     QApplication app(argc, argv);
+    if (plain) return RunPlain(seconds, framesPerSecond);
     QTemporaryDir dir;
     SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
     RegisterZancomCallbacks();
@@ -121,7 +173,7 @@ int main(int argc, char** argv) {
         if (feeding && now - lastTick > maxStallMs) maxStallMs = now - lastTick;
         lastTick = now;
         if (feeding && !idle) {
-            const std::int64_t due = now * kFramesPerSecond / 1000;
+            const std::int64_t due = now * framesPerSecond / 1000;
             for (; framesSent < due; ++framesSent) {
                 const auto k = static_cast<std::uint8_t>(framesSent);
                 pending.push_back(static_cast<std::uint8_t>(0xA0 | (k & 0x0F)));

@@ -1,6 +1,9 @@
 // The program's resource file against its ids header, and the main panel's layout as loaded.
 #include <map>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRect>
 #include <QWidget>
 
@@ -104,6 +107,98 @@ TEST_F(MainLayout, ChildPanelsSitInsideTheMainWindow) {
         EXPECT_EQ(w->parentWidget(), window) << p;
         EXPECT_TRUE(window->rect().contains(w->geometry())) << p;
     }
+}
+
+// A 1366 by 768 screen less a title bar of 32 and a taskbar of 40 pixels.
+constexpr QSize kSmallScreenRoom(1366, 768 - 32 - 40);
+
+void PressEscape(QWidget* w) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+}
+
+TEST_F(MainLayout, AtItsSmallestTheWindowFitsASmallScreenWithEveryControlInside) {
+    auto* window = static_cast<QWidget*>(PanelWindow(PanHdlMain));
+    const QSize least = window->minimumSize();
+    EXPECT_LE(least.width(), kSmallScreenRoom.width());
+    EXPECT_LE(least.height(), kSmallScreenRoom.height());
+    window->resize(least);
+    EXPECT_EQ(window->size(), least);
+    const ResourcePanel* main = ProgramResource().FindPanel(MAIN);
+    for (const ResourceControl& c : main->controls) {
+        if (c.kind == "timer") continue;
+        EXPECT_TRUE(window->rect().contains(Rect(PanHdlMain, c.id))) << c.name;
+    }
+    // Larger, the controls stay where they are: the room is for the child panels.
+    window->resize(1900, 1040);
+    EXPECT_EQ(Rect(PanHdlMain, MAIN_QUIT).topLeft(), QPoint(1146, 482));
+    window->resize(1280, 700);
+}
+
+TEST_F(MainLayout, TheRightColumnHasNoHoleWhileTheServiceViewIsHidden) {
+    // Detector, parameters and program frames follow each other; the service frame comes last.
+    const QRect detectors = Rect(PanHdlMain, MAIN_DETECTORFRAME);
+    const QRect parameters = Rect(PanHdlMain, MAIN_PANELFRAME);
+    const QRect program = Rect(PanHdlMain, MAIN_PROGRAMFRAME);
+    const QRect service = Rect(PanHdlMain, MAIN_SERVICEFRAME);
+    EXPECT_LE(parameters.top() - detectors.bottom(), 10);
+    EXPECT_LE(program.top() - parameters.bottom(), 10);
+    EXPECT_GT(service.top(), program.bottom());
+}
+
+TEST_F(MainLayout, EscapeClosesTheChildPanelInFrontAsItsCloseBoxDoes) {
+    auto* window = static_cast<QWidget*>(PanelWindow(PanHdlMain));
+    DisplayPanel(PanHdlInfo);
+    PressEscape(static_cast<QWidget*>(PanelWindow(PanHdlInfo)));
+    EXPECT_FALSE(IsPanelVisible(PanHdlInfo));
+    EXPECT_TRUE(IsPanelVisible(PanHdlMain));
+    // Keys on the main panel's own controls: the panel in front closes, the one behind stays.
+    DisplayPanel(PanHdlFreq);
+    DisplayPanel(PanHdlInfo);
+    PressEscape(window);
+    EXPECT_FALSE(IsPanelVisible(PanHdlInfo));
+    EXPECT_TRUE(IsPanelVisible(PanHdlFreq));
+    PressEscape(static_cast<QWidget*>(CtrlWidget(PanHdlMain, MAIN_QUIT)));
+    EXPECT_FALSE(IsPanelVisible(PanHdlFreq));
+    // The interface panel closes through its own close handler.
+    DisplayPanelInterface();
+    ASSERT_TRUE(IsPanelVisible(PanHdlCom));
+    PressEscape(window);
+    EXPECT_FALSE(IsPanelVisible(PanHdlCom));
+    // With no child panel in front, Escape closes nothing.
+    PressEscape(window);
+    EXPECT_TRUE(IsPanelVisible(PanHdlMain));
+}
+
+TEST_F(MainLayout, AChildPanelMovesByItsTitleBarAndStaysReachable) {
+    auto* window = static_cast<QWidget*>(PanelWindow(PanHdlMain));
+    auto* info = static_cast<QWidget*>(PanelWindow(PanHdlInfo));
+    DisplayPanel(PanHdlInfo);
+    const QPoint start = info->pos();
+    auto drag = [&](QPoint by) {
+        const QPointF grab(60, 10);  // on the title bar
+        QMouseEvent press(QEvent::MouseButtonPress, grab, info->mapToGlobal(grab), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(info, &press);
+        const QPointF to = grab + QPointF(by);
+        QMouseEvent move(QEvent::MouseMove, to, info->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(info, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, info->mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(info, &release);
+    };
+    drag({200, 100});
+    EXPECT_EQ(info->pos(), start + QPoint(200, 100));
+    // Far beyond the window: the title bar stays in it.
+    drag({5000, 5000});
+    EXPECT_TRUE(window->rect().intersects(QRect(info->pos(), QSize(info->width(), 24))));
+    EXPECT_LE(info->y(), window->height() - 24);
+    drag({-10000, -10000});
+    EXPECT_EQ(info->y(), 0);
+    EXPECT_GE(info->x() + info->width(), 80);
+    HidePanel(PanHdlInfo);
+    info->move(start);
 }
 
 TEST_F(MainLayout, IndicatorsTakeNoFocusAndTheControlTablesNameRealControls) {

@@ -32,8 +32,11 @@ TEST_P(CompanelRequired, APanelWithoutTheControlIsRefusedWithItsName) {
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     QByteArray kept;
     while (!original.atEnd()) {
-        const QByteArray line = original.readLine();
-        if (!line.contains(QByteArray(" ") + name.c_str() + " id=")) kept += line;
+        QByteArray line = original.readLine();
+        if (line.contains(QByteArray(" ") + name.c_str() + " id=")) continue;
+        // The panel's own keys must not name the control that is gone either.
+        line.replace(QByteArray(" grow=") + name.c_str(), QByteArray());
+        kept += line;
     }
     QTemporaryDir dir;
     QFile copy(dir.path() + "/" + QString::fromStdString(std::string(CompanelFile)));
