@@ -131,6 +131,7 @@ int ConfigComPort(int panel) {
     }
     SetCTSMode(port, 0);
     SetTimerIntervals(panel, baudRate, parity);
+    SetLineTiming(port, baudRate, parity);
     if (IsPortNumber(port)) activeLine[port - 1] = {baudRate, parity, 8, 1};
     return 0;
 }

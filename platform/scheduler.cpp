@@ -144,17 +144,30 @@ bool Sleeping(int timer) {
     return gTimers[timer].sleeping;
 }
 
-void WakeAll() {
+namespace {
+void Wake(bool now) {
     if (gSleepers.empty()) return;
-    std::vector<int> woken;
+    // Both lists keep their storage: a wake after every exchange allocates nothing.
+    static std::vector<int> woken;
     woken.swap(gSleepers);
+    const std::int64_t at = ClockNowUs();
     for (int i : woken) {
         Timer& t = gTimers[i];
         if (!t.inUse || !t.sleeping) continue;
         t.sleeping = false;
-        if (t.enabled) Arm(i, ClockNowUs() + t.intervalUs);
+        if (t.enabled) Arm(i, now ? at : at + t.intervalUs);
     }
+    woken.clear();
     RearmDriver();
+}
+}  // namespace
+
+void WakeAll() {
+    Wake(false);
+}
+
+void WakeAllNow() {
+    Wake(true);
 }
 
 void SetInterval(int timer, std::int64_t intervalUs) {

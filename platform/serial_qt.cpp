@@ -208,6 +208,9 @@ int QtSerialDevice::Read(std::uint8_t* buffer, int count) {
 
 int QtSerialDevice::Write(const std::uint8_t* bytes, int count) {
     const qint64 n = serial_->write(reinterpret_cast<const char*>(bytes), count);
+    // QSerialPort writes from the event loop; a stall right after this call would hold the
+    // request back while its answer timer already runs. Hand it to the system now.
+    if (n > 0) serial_->flush();
     return n < 0 ? SerialErrIo : static_cast<int>(n);
 }
 
