@@ -213,6 +213,9 @@ int ComPoll();
 // every open port's queue empty or waiting for its answer timer. Zyklus1ms then lets the cycle
 // timer sleep; it wakes on input, on any timer tick or user event, and when a job is queued.
 bool ComIdle();
+// The input handler of the serial ports: bytes that a device took in through the event loop are
+// received there and then, in a cycle of their own, rather than at the next tick.
+void ComInputArrived();
 // Tick callbacks of the three timers on each monitor panel.
 int ReceiveTimeout(int panel, int control, int event, void* callbackData, int eventData1,
                    int eventData2);

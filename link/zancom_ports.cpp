@@ -239,4 +239,5 @@ void RegisterZancomCallbacks() {
     RegisterCtrlCallback("DisplayOnOff", DisplayOnOff);
     RegisterPanelCallback("ComPanel", ComPanel);
     RegisterSendboxCallbacks();
+    SetComInputHandler(ComInputArrived);
 }

@@ -218,6 +218,18 @@ int Zyklus1ms(int panel, int control, int event, void*, int, int) {
     return 0;
 }
 
+void ComInputArrived() {
+    // Inside a cycle (a handler's message box runs the event loop) or while the jobs of closed
+    // ports end, the bytes wait for the next cycle, which the wake brings at once.
+    if (cycleRunning || pendingRunning) {
+        WakeTimersNow();
+        return;
+    }
+    ComPoll();
+    // The cycle timer may be asleep: wake it if this cycle left work for the next.
+    if (!ComIdle()) WakeTimers();
+}
+
 bool ComIdle() {
     if (ComAnyInput()) return false;
     for (int port = NextOpenPort(0); port != 0; port = NextOpenPort(port)) {

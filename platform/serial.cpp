@@ -37,6 +37,7 @@ int openCount = 0;
 int failuresPending = 0;
 
 ComWakeHandler wakeHandler = nullptr;
+ComWakeHandler inputHandler = nullptr;
 bool cleanupRegistered = false;
 
 bool ValidPort(int port) {
@@ -138,7 +139,11 @@ void SerialDeviceFailed(int port, const SerialDevice* device, const std::string&
     Wake();
 }
 
-void SerialInputArrived() {
+void SerialInputArrived(bool fromEventLoop) {
+    if (fromEventLoop && inputHandler != nullptr) {
+        inputHandler();
+        return;
+    }
     Wake();
 }
 
@@ -317,4 +322,8 @@ bool ComAnyInput() {
 
 void SetComWakeHandler(ComWakeHandler handler) {
     wakeHandler = handler;
+}
+
+void SetComInputHandler(ComWakeHandler handler) {
+    inputHandler = handler;
 }

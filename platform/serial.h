@@ -69,3 +69,7 @@ std::string ComErrorText(int port);
 bool ComAnyInput();
 using ComWakeHandler = void (*)();
 void SetComWakeHandler(ComWakeHandler handler);
+// Called in place of the wake handler when a device's bytes arrive through the event loop's own
+// notification (a real device's readyRead), never from inside another serial call: the receive
+// engine may run at once. nullptr (the default) leaves such input to the wake handler.
+void SetComInputHandler(ComWakeHandler handler);
