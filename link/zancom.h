@@ -164,6 +164,7 @@ struct ComJob {
     int context;               // handed back unchanged to both handlers
     AnswerHandler onAnswer;    // may be null
     FailureHandler onFailure;  // may be null
+    int longestReply;          // bytes of the longest frame that can answer it; 0 if not known
 };
 
 // One per port; the slot of port n is PortSlots[n - 1]. The port's monitor panel handle, nonzero
@@ -180,6 +181,8 @@ struct PortSlot {
     int rxLineLen;                        // characters in rxLine
     bool answerTimedOut;  // the answer timer ran out; the line gets a last look before serving
     bool handlerRunning;  // the head job's handler runs; it stays the head until it returns
+    double charTime;      // seconds per character at the port's line settings
+    double answerWindow;  // the answer timer's interval as last set, in seconds
 };
 
 extern std::array<PortSlot, MaxComPorts> PortSlots;
@@ -187,8 +190,11 @@ extern std::array<int, MaxComPorts> IdCompanel;
 
 // Queues a job at the tail: copies length bytes of frame (length 0 to 100). -1, and nothing
 // queued, for a port outside 1 to 256 or not open, a full queue or a length outside 0 to 100.
+// longestReply, when known, is the length of the longest frame that can answer the job (up to
+// 100); its answer window is then sized for the request and that reply instead of for the
+// longest frames each way. 0 leaves the window for the longest frames.
 int IniComJob(int port, const std::uint8_t* frame, int length, int sendCount, int context,
-              AnswerHandler onAnswer, FailureHandler onFailure);
+              AnswerHandler onAnswer, FailureHandler onFailure, int longestReply = 0);
 // The number of queued jobs, the one in progress included; -1 when the port is not open.
 int NoComJobs(int port);
 // Keeps the head job (which may be in progress) and drops all others without handler calls.
@@ -207,6 +213,9 @@ int ComPoll();
 // every open port's queue empty or waiting for its answer timer. Zyklus1ms then lets the cycle
 // timer sleep; it wakes on input, on any timer tick or user event, and when a job is queued.
 bool ComIdle();
+// The input handler of the serial ports: bytes that a device took in through the event loop are
+// received there and then, in a cycle of their own, rather than at the next tick.
+void ComInputArrived();
 // Tick callbacks of the three timers on each monitor panel.
 int ReceiveTimeout(int panel, int control, int event, void* callbackData, int eventData1,
                    int eventData2);
@@ -243,6 +252,11 @@ struct ComTimerIntervals {
     double endOfBurst;
 };
 ComTimerIntervals ComTimerIntervalsFor(long baudRate, int parity);
+// The answer window of one job in seconds: its request of requestLength bytes goes out and a
+// reply of at most longestReply bytes comes back, with the same allowances for the detector's
+// reply time and the adapter's latency as the answer timer of ComTimerIntervalsFor, whose
+// interval it is when longestReply is not known (0 or below) or above 100.
+double ComAnswerWindow(long baudRate, int parity, int requestLength, int longestReply);
 
 // --- Ports ------------------------------------------------------------------------------------
 

@@ -38,6 +38,9 @@ inline int NextOpenPort(int after) {
     return 0;
 }
 
+// Notes the port's line speed and parity, from which each job's answer window is sized.
+void SetLineTiming(int port, long baudRate, int parity);
+
 // The port a monitor panel belongs to, read from its port number control; 0 when the panel is
 // not the monitor of an open port.
 int PortOfPanel(int panel);

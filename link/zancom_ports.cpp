@@ -133,6 +133,7 @@ int ConfigComPort(int panel) {
     }
     SetCTSMode(port, 0);
     SetTimerIntervals(panel, port, baudRate, parity);
+    SetLineTiming(port, baudRate, parity);
     if (IsPortNumber(port)) activeLine[port - 1] = {baudRate, parity, 8, 1};
     return 0;
 }
@@ -240,4 +241,5 @@ void RegisterZancomCallbacks() {
     RegisterCtrlCallback("DisplayOnOff", DisplayOnOff);
     RegisterPanelCallback("ComPanel", ComPanel);
     RegisterSendboxCallbacks();
+    SetComInputHandler(ComInputArrived);
 }

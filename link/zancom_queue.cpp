@@ -14,7 +14,7 @@ std::array<std::uint64_t, MaxComPorts / 64> openPorts{};
 using namespace zancom;
 
 int IniComJob(int port, const std::uint8_t* frame, int length, int sendCount, int context,
-              AnswerHandler onAnswer, FailureHandler onFailure) {
+              AnswerHandler onAnswer, FailureHandler onFailure, int longestReply) {
     if (PanelOf(port) == 0) return -1;
     if (length < 0 || length > MaxProtLen || (length > 0 && frame == nullptr)) return -1;
     PortSlot& slot = Slot(port);
@@ -26,6 +26,7 @@ int IniComJob(int port, const std::uint8_t* frame, int length, int sendCount, in
     job.context = context;
     job.onAnswer = onAnswer;
     job.onFailure = onFailure;
+    job.longestReply = longestReply > 0 && longestReply <= MaxProtLen ? longestReply : 0;
     ++slot.jobCount;
     // The cycle timer may be asleep when the job is queued from outside any callback.
     WakeTimers();

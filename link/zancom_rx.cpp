@@ -139,19 +139,61 @@ void SetPortClosed(PortClosedFn fn) {
     portClosed = fn ? fn : NoPortClosed;
 }
 
-ComTimerIntervals ComTimerIntervalsFor(long baudRate, int parity) {
+namespace {
+
+// A character on the line: start bit, 8 data bits, the parity bit if any, 1 stop bit.
+double CharTime(long baudRate, int parity) {
     if (baudRate <= 0) baudRate = 9600;
-    // A character on the line: start bit, 8 data bits, the parity bit if any, 1 stop bit.
     const double bitsPerChar = parity != ParityNone ? 11.0 : 10.0;
-    const double charTime = bitsPerChar / static_cast<double>(baudRate);
+    return bitsPerChar / static_cast<double>(baudRate);
+}
+
+// What an answer window allows beyond the bytes on the wire: the detector takes up to about
+// 10 ms to start its answer, and a USB serial adapter then holds the last bytes back for up to
+// its latency timer (16 ms by default on the common parts), so 15 ms more on top of the 10 ms.
+constexpr double ReplyTimeAllowance = 0.010;
+constexpr double AdapterLatencyAllowance = 0.015;
+
+// The cycle runs about once a millisecond, so finer intervals buy nothing; round up.
+double WholeMs(double s) {
+    return static_cast<double>(static_cast<long>(s * 1000.0 + 0.999)) / 1000.0;
+}
+
+double WindowFor(double charTime, int requestLength, int longestReply) {
+    if (longestReply <= 0 || longestReply > MaxProtLen) {
+        requestLength = MaxProtLen;
+        longestReply = MaxProtLen;
+    }
+    if (requestLength < 0 || requestLength > MaxProtLen) requestLength = MaxProtLen;
+    return WholeMs((requestLength + longestReply) * charTime + ReplyTimeAllowance +
+                   AdapterLatencyAllowance);
+}
+
+}  // namespace
+
+double ComAnswerWindow(long baudRate, int parity, int requestLength, int longestReply) {
+    return WindowFor(CharTime(baudRate, parity), requestLength, longestReply);
+}
+
+namespace zancom {
+
+void SetLineTiming(int port, long baudRate, int parity) {
+    if (!IsPortNumber(port)) return;
+    Slot(port).charTime = CharTime(baudRate, parity);
+    Slot(port).answerWindow = 0;  // set afresh at the next transmission
+}
+
+}  // namespace zancom
+
+ComTimerIntervals ComTimerIntervalsFor(long baudRate, int parity) {
+    const double charTime = CharTime(baudRate, parity);
     ComTimerIntervals t{};
-    // Answer timer: the whole exchange must fit. The longest request (100 bytes) goes out, the
-    // detector takes up to about 10 ms to start its answer, and the longest reply (100 bytes)
-    // comes back; a USB serial adapter then holds the last bytes back for up to its latency
-    // timer (16 ms by default on the common parts), so allow 15 ms more on top of the 10 ms.
-    // 9600 bit/s without parity: 208 ms on the wire, 234 ms in all; 115200 bit/s: 43 ms, which
-    // keeps a search of 254 addresses with two transmissions each near 22 seconds.
-    t.answer = 2.0 * MaxProtLen * charTime + 0.010 + 0.015;
+    // Answer timer: the whole exchange must fit, for a job whose answer is not known the longest
+    // request (100 bytes) and the longest reply (100 bytes), with the allowances above.
+    // 9600 bit/s without parity: 208 ms on the wire, 234 ms in all; 115200 bit/s: 43 ms. A job
+    // that knows its longest reply gets a window of its own (ComAnswerWindow): a hello at 9600
+    // bit/s waits 40 ms instead.
+    t.answer = WindowFor(charTime, MaxProtLen, MaxProtLen);
     // Send gap: after a reply the detector's RS-485 transceiver must release the bus before we
     // drive it. A few character times plus 2 ms covers the turnaround; it stays well below the
     // answer timer at every speed (5 ms at 9600 bit/s, 2.3 ms at 115200 bit/s).
@@ -161,13 +203,8 @@ ComTimerIntervals ComTimerIntervalsFor(long baudRate, int parity) {
     // the latest when its 16 ms latency timer runs out. Three character times plus 20 ms keeps
     // a frame that arrives in two chunks together (23 ms at 9600 bit/s, 20.3 ms at 115200).
     t.endOfBurst = 3.0 * charTime + 0.020;
-    // The cycle runs about once a millisecond, so finer intervals buy nothing; round up.
-    auto wholeMs = [](double s) {
-        return static_cast<double>(static_cast<long>(s * 1000.0 + 0.999)) / 1000.0;
-    };
-    t.answer = wholeMs(t.answer);
-    t.sendGap = wholeMs(t.sendGap);
-    t.endOfBurst = wholeMs(t.endOfBurst);
+    t.sendGap = WholeMs(t.sendGap);
+    t.endOfBurst = WholeMs(t.endOfBurst);
     return t;
 }
 
@@ -179,6 +216,18 @@ int Zyklus1ms(int panel, int control, int event, void*, int, int) {
     // tick or a user action wakes it.
     if (ComIdle()) SleepTimer(panel, control);
     return 0;
+}
+
+void ComInputArrived() {
+    // Inside a cycle (a handler's message box runs the event loop) or while the jobs of closed
+    // ports end, the bytes wait for the next cycle, which the wake brings at once.
+    if (cycleRunning || pendingRunning) {
+        WakeTimersNow();
+        return;
+    }
+    ComPoll();
+    // The cycle timer may be asleep: wake it if this cycle left work for the next.
+    if (!ComIdle()) WakeTimers();
 }
 
 bool ComIdle() {
@@ -353,6 +402,17 @@ void SendComJob(int port) {
     if (slot.jobCount == 0 || slot.handlerRunning || slot.jobs[0].sendsLeft <= 0) return;
     ComJob& head = slot.jobs[0];
     --head.sendsLeft;
+    // The answer window fits what can answer this job; it is set before the frame goes out, so
+    // that a reply handled at once finds the timer as it will run.
+    // A port on a network serial server waits for the network as well.
+    const double window = slot.charTime > 0
+                              ? WindowFor(slot.charTime, head.length, head.longestReply) +
+                                    ComAnswerAllowanceMs(port) / 1000.0
+                              : 0;
+    if (window > 0 && window != slot.answerWindow) {
+        SetCtrlAttribute(panel, COMPANEL_ANSWERTIMER, AttrInterval, window);
+        slot.answerWindow = window;
+    }
     TransmitProt(port, head.frame.data(), head.length);
     // What follows our own transmission is the answer to it: trust the alignment again.
     slot.inSync = true;

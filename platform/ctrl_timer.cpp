@@ -89,3 +89,7 @@ int SleepTimer(int panel, int control) {
 void WakeTimers() {
     sched::WakeAll();
 }
+
+void WakeTimersNow() {
+    sched::WakeAllNow();
+}

@@ -28,7 +28,8 @@ std::vector<int> gSleepers;  // timers put to sleep, woken together
 std::set<std::pair<std::pair<std::int64_t, std::uint64_t>, int>> gArmed;  // ((due, seq), index)
 std::uint64_t gSeq = 0;
 sched::FireHandler gFire = nullptr;
-QTimer* gDriver = nullptr;  // real clock only: one single-shot timer set to the earliest due
+QTimer* gDriver = nullptr;      // real clock only: one single-shot timer set to the earliest due
+std::int64_t gDriverDueUs = 0;  // while the driver runs: the due time it was set for
 
 void Disarm(int i) {
     Timer& t = gTimers[i];
@@ -80,12 +81,18 @@ void RearmDriver() {
         });
     }
     if (gArmed.empty()) {
-        gDriver->stop();
+        if (gDriver->isActive()) gDriver->stop();
         return;
     }
-    std::int64_t wait = gArmed.begin()->first.first - ClockNowUs();
+    const std::int64_t due = gArmed.begin()->first.first;
+    // Every timer change comes here, several for each exchange on a port. A driver already set
+    // to fire at that time or before stays as it is: when it fires it handles what is due and
+    // sets itself for the rest, so restarting it would only cost the event loop's timer list.
+    if (gDriver->isActive() && gDriverDueUs <= due) return;
+    std::int64_t wait = due - ClockNowUs();
     int ms = wait <= 0 ? 0 : static_cast<int>((wait + 999) / 1000);
     gDriver->start(ms);
+    gDriverDueUs = due;
 }
 
 }  // namespace
@@ -144,17 +151,30 @@ bool Sleeping(int timer) {
     return gTimers[timer].sleeping;
 }
 
-void WakeAll() {
+namespace {
+void Wake(bool now) {
     if (gSleepers.empty()) return;
-    std::vector<int> woken;
+    // Both lists keep their storage: a wake after every exchange allocates nothing.
+    static std::vector<int> woken;
     woken.swap(gSleepers);
+    const std::int64_t at = ClockNowUs();
     for (int i : woken) {
         Timer& t = gTimers[i];
         if (!t.inUse || !t.sleeping) continue;
         t.sleeping = false;
-        if (t.enabled) Arm(i, ClockNowUs() + t.intervalUs);
+        if (t.enabled) Arm(i, now ? at : at + t.intervalUs);
     }
+    woken.clear();
     RearmDriver();
+}
+}  // namespace
+
+void WakeAll() {
+    Wake(false);
+}
+
+void WakeAllNow() {
+    Wake(true);
 }
 
 void SetInterval(int timer, std::int64_t intervalUs) {

@@ -23,6 +23,9 @@ void Restart(int timer);  // due one interval from now (enabled or not; it stays
 void Sleep(int timer);
 bool Sleeping(int timer);
 void WakeAll();
+// As WakeAll, but each sleeping timer is due at once and ticks at the next turn of the event
+// loop (on the virtual clock, at the next AdvanceClockUs, also by 0): for input that waits.
+void WakeAllNow();
 
 // What the clock asks of the scheduler. FireDue fires every timer due at or before `until`, in
 // order of due time; atDue (may be null) hears each due time before that timer's tick is handled.

@@ -43,6 +43,7 @@ int openCount = 0;
 int failuresPending = 0;
 
 ComWakeHandler wakeHandler = nullptr;
+ComWakeHandler inputHandler = nullptr;
 bool cleanupRegistered = false;
 
 bool ValidPort(int port) {
@@ -157,7 +158,11 @@ void SerialDeviceFailed(int port, const SerialDevice* device, const std::string&
     Wake();
 }
 
-void SerialInputArrived() {
+void SerialInputArrived(bool fromEventLoop) {
+    if (fromEventLoop && inputHandler != nullptr) {
+        inputHandler();
+        return;
+    }
     Wake();
 }
 
@@ -381,4 +386,8 @@ std::vector<ComDeviceInfo> ComDeviceTable() {
     table.reserve(MaxPort);
     for (int port = 1; port <= MaxPort; ++port) table.push_back(InfoOf(port, stable));
     return table;
+}
+
+void SetComInputHandler(ComWakeHandler handler) {
+    inputHandler = handler;
 }

@@ -88,3 +88,8 @@ struct ComDeviceInfo {
 std::vector<ComDeviceInfo> ComDeviceTable();
 // The same for one port; an empty path for a port outside 1 to 256.
 ComDeviceInfo ComDeviceInfoOf(int port);
+
+// Called in place of the wake handler when a device's bytes arrive through the event loop's own
+// notification (a real device's readyRead), never from inside another serial call: the receive
+// engine may run at once. nullptr (the default) leaves such input to the wake handler.
+void SetComInputHandler(ComWakeHandler handler);

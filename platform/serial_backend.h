@@ -43,8 +43,10 @@ class SerialDevice {
 // port reports the failure on its next read, and the wake handler is called. Ignored unless the
 // port is open onto that device.
 void SerialDeviceFailed(int port, const SerialDevice* device, const std::string& reason);
-// A device calls this when bytes arrived; the wake handler is called at once.
-void SerialInputArrived();
+// A device calls this when bytes arrived; the wake handler is called at once. A device whose
+// bytes come in through the event loop's own notification says so (fromEventLoop): the input
+// handler, when one is set, is called instead and may run the receive engine there and then.
+void SerialInputArrived(bool fromEventLoop = false);
 
 // Makes port n open onto this device instead of the mapped real one (nullptr: back to the real
 // one). If the port is open onto the device being removed, it is closed without a report.

@@ -88,7 +88,10 @@ int QtSerialDevice::Open(const std::string& path, const LineSettings& line, std:
         serial_ = new QSerialPort();
         QObject::connect(serial_, &QSerialPort::errorOccurred,
                          [this](QSerialPort::SerialPortError e) { OnError(e); });
-        QObject::connect(serial_, &QSerialPort::readyRead, [] { SerialInputArrived(); });
+        // A look taken from inside the link (TakeInput) must not run the receive engine under
+        // the caller's feet: that input only wakes the cycle.
+        QObject::connect(serial_, &QSerialPort::readyRead,
+                         [this] { SerialInputArrived(!takingInput_); });
     }
     Close();
     serial_->setPortName(QString::fromLocal8Bit(path.c_str()));
@@ -198,7 +201,10 @@ int QtSerialDevice::InQueue() {
 void QtSerialDevice::TakeInput() {
     // A zero timeout only looks: it reads what the system holds and returns at once. A failure
     // found here goes the usual way, through the error handler.
-    if (serial_ != nullptr && serial_->isOpen()) serial_->waitForReadyRead(0);
+    if (serial_ == nullptr || !serial_->isOpen()) return;
+    takingInput_ = true;
+    serial_->waitForReadyRead(0);
+    takingInput_ = false;
 }
 
 int QtSerialDevice::Read(std::uint8_t* buffer, int count) {
@@ -208,6 +214,9 @@ int QtSerialDevice::Read(std::uint8_t* buffer, int count) {
 
 int QtSerialDevice::Write(const std::uint8_t* bytes, int count) {
     const qint64 n = serial_->write(reinterpret_cast<const char*>(bytes), count);
+    // QSerialPort writes from the event loop; a stall right after this call would hold the
+    // request back while its answer timer already runs. Hand it to the system now.
+    if (n > 0) serial_->flush();
     return n < 0 ? SerialErrIo : static_cast<int>(n);
 }
 

@@ -37,5 +37,6 @@ class QtSerialDevice final : public SerialDevice {
     bool active_ = false;  // open, and its failures go to the port table
     LineSettings line_;
     bool latencyChanged_ = false;
+    bool takingInput_ = false;  // inside TakeInput
     int savedSerialFlags_ = 0;
 };

@@ -170,7 +170,9 @@ void EnsureInit() {
     if (gInitDone || !qApp) return;
     gInitDone = true;
     sched::SetFireHandler(OnTimer);
-    SetComWakeHandler(sched::WakeAll);
+    // Input or a failure on a port wakes a sleeping cycle at once rather than one interval on:
+    // a reply reaches its handler as soon as the event loop has taken it in.
+    SetComWakeHandler(sched::WakeAllNow);
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
         int panel, control;
         if (now && Locate(now, panel, control)) {

@@ -227,10 +227,13 @@ int ResetTimer(int panel, int control);
 
 // A periodic timer that has nothing to do may sleep: it stops firing until the next event of any
 // control, panel or timer, or until input or a failure arrives on a serial port; then it goes on
-// one interval later. So a cycle that polls for work costs nothing while there is none.
+// one interval later, or at once for input or a failure. So a cycle that polls for work costs
+// nothing while there is none.
 int SleepTimer(int panel, int control);
 // Wakes every sleeping timer; for code that creates work outside any callback.
 void WakeTimers();
+// As WakeTimers, but each sleeping timer ticks at once, at the next turn of the event loop.
+void WakeTimersNow();
 
 // --- Popups -----------------------------------------------------------------------------------
 

@@ -56,8 +56,11 @@ int ResolveAddress(int address) {
 }
 
 int Queue(const std::uint8_t* frame, int length, int sendCount, int context, AnswerHandler onAnswer,
-          FailureHandler onFailure) {
-    return IniComJob(COM_Port, frame, length, sendCount, context, onAnswer, onFailure) < 0 ? -1 : 0;
+          FailureHandler onFailure, int longestReply) {
+    return IniComJob(COM_Port, frame, length, sendCount, context, onAnswer, onFailure,
+                     longestReply) < 0
+               ? -1
+               : 0;
 }
 
 // Builds the long frame of a request or write into frame; its length, or -1.
@@ -72,11 +75,11 @@ int BuildDataFrame(int address, int code, int mask, const std::uint8_t* data, in
 }
 
 int QueueCommand(int address, std::uint8_t command, int sendCount, AnswerHandler onAnswer,
-                 FailureHandler onFailure) {
+                 FailureHandler onFailure, int longestReply) {
     // The short-frame builder fills the template's bytes 1 to 3: one framing rule for the link.
     std::array<std::uint8_t, ShortProtLen> frame = CmdTemplate;
     const int length = BuildShortFrame(command, Low(address), frame.data());
-    return Queue(frame.data(), length, sendCount, address, onAnswer, onFailure);
+    return Queue(frame.data(), length, sendCount, address, onAnswer, onFailure, longestReply);
 }
 
 }  // namespace
@@ -86,7 +89,8 @@ int ReqDataFromDet(int address, int code, int mask) {
     if (resolved < 0) return -1;
     std::array<std::uint8_t, MaxProtLen> frame{};
     const int length = BuildDataFrame(resolved, code, mask, nullptr, 0, frame);
-    return Queue(frame.data(), length, SendOnce, resolved, AnswerFromDet, NoAnswerFromDet);
+    return Queue(frame.data(), length, SendOnce, resolved, AnswerFromDet, NoAnswerFromDet,
+                 LongestDataReply(code, mask));
 }
 
 int SendDataToDet(int address, int code, int mask, const std::uint8_t* data, int length) {
@@ -95,19 +99,22 @@ int SendDataToDet(int address, int code, int mask, const std::uint8_t* data, int
     if (resolved < 0) return -1;
     std::array<std::uint8_t, MaxProtLen> frame{};
     const int frameLength = BuildDataFrame(resolved, code, mask, data, length, frame);
-    return Queue(frame.data(), frameLength, SendOnce, resolved, AckFromDet, NoAnswerFromDet);
+    return Queue(frame.data(), frameLength, SendOnce, resolved, AckFromDet, NoAnswerFromDet,
+                 LongestAckReply);
 }
 
 int SendCmdToDet(int address, int command) {
     const int resolved = ResolveAddress(address);
     if (resolved < 0) return -1;
-    return QueueCommand(resolved, Low(command), SendOnce, AckFromDet, NoAnswerFromDet);
+    return QueueCommand(resolved, Low(command), SendOnce, AckFromDet, NoAnswerFromDet,
+                        LongestAckReply);
 }
 
 int HelloAddress(int address) {
     const int resolved = ResolveAddress(address);
     if (resolved < 0) return -1;
-    return QueueCommand(resolved, Low(CmdHello), SendHello, helloAnswer, helloFailure);
+    return QueueCommand(resolved, Low(CmdHello), SendHello, helloAnswer, helloFailure,
+                        LongestHelloReply);
 }
 
 void SetHelloHandlers(HelloAnswerHandler onAnswer, HelloFailureHandler onFailure) {

@@ -38,6 +38,22 @@ int SendCmdToDet(int address, int command);
 // Sent twice if the first goes unanswered; its handlers are those set with SetHelloHandlers.
 int HelloAddress(int address);
 
+// The longest frame that can answer a job, from which its answer window is sized. A data
+// request is answered with the records its mask asks for (a code the catalogue does not hold:
+// not known, 0), or with a short frame in their place; a write or command with the acknowledge
+// byte or a short frame in its place; a hello with the acknowledge byte, the short frame or a
+// long frame that names the address (code, address, mask: 9 bytes).
+constexpr int LongestAckReply = ShortProtLen;
+constexpr int LongestHelloReply = LongProtOverhead + 3;
+constexpr int LongestDataReply(int code, int mask) {
+    const int index = DataBlockIndex(code);
+    if (index < 0) return 0;
+    int length = LongProtOverhead + 3;  // code, address, mask
+    for (const Record& record : DataBlocks[static_cast<std::size_t>(index)].records)
+        if ((mask & record.mask) != 0) length += record.size;
+    return length > ShortProtLen ? length : ShortProtLen;
+}
+
 int MessagesInQue();              // jobs queued on the current port, or -1 when it is not open
 int FlushR2QMessageQue();         // keeps only the job in progress on the current port; -1 if
                                   // the port is not open

@@ -5,8 +5,11 @@
 //   4. the time from a reply's last byte to its value on the main panel (an in-memory port
 //      answers each amplitude request a little later, and the display routine notes the time);
 //   5. resident memory with all panels loaded;
-//   6. a search of an empty bus at 115200 bit/s (or the rate --search-baud names).
-// Usage: program_load [seconds per CPU figure, default 10] [--no-search] [--search-baud N]
+//   6. a search of an empty bus at 115200 bit/s and at 9600 bit/s, against the floor of what
+//      the line allows: per try, the hello (5 bytes) and its longest answer (9 bytes) on the
+//      wire plus the allowances for the detector's reply time (10 ms) and the adapter's latency
+//      (15 ms); two tries for each of 254 addresses.
+// Usage: program_load [seconds per CPU figure, default 10] [--no-search] [--no-slow-search]
 #include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -115,11 +118,10 @@ void SetPolling(bool on) {
 int main(int argc, char** argv) {
     double seconds = argc > 1 && argv[1][0] != '-' ? std::atof(argv[1]) : 10.0;
     bool search = true;
-    int searchBaud = 115200;
+    bool slowSearch = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-search") == 0) search = false;
-        if (std::strcmp(argv[i], "--search-baud") == 0 && i + 1 < argc)
-            searchBaud = std::atoi(argv[++i]);
+        if (std::strcmp(argv[i], "--no-slow-search") == 0) slowSearch = false;
     }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     InitUserInterface(argc, argv);
@@ -205,26 +207,34 @@ int main(int argc, char** argv) {
 
     // 6. A search of an empty bus: nobody answers.
     if (search) {
-        if (IdCompanel[1] > 0) UserSetValue(IdCompanel[1], COMPANEL_BAUDRATE, searchBaud);
         peer.SetWriteHook(nullptr, nullptr);
         FlushComJobs(2);
         RunFor(0.5);
         DisplayPanel(PanHdlCom);
-        QElapsedTimer wall;
-        wall.start();
-        UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [] {
-            int on = 1;
-            GetCtrlVal(PanHdlCom, INTERFACE_SEARCH, on);
-            if (!on) QCoreApplication::exit(0);
-        });
-        poll.start(50);
-        double cpu0 = CpuSeconds();
-        QApplication::exec();
-        double took = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-        std::printf("search of an empty bus at %d bit/s: %.1f s (%.2f %% of a core)\n", searchBaud,
-                    took, 100.0 * (CpuSeconds() - cpu0) / took);
+        std::vector<int> speeds = {115200};
+        if (slowSearch) speeds.push_back(9600);
+        for (int baud : speeds) {
+            UserSetValue(IdCompanel[1], COMPANEL_BAUDRATE, baud);
+            RunFor(0.2);
+            QElapsedTimer wall;
+            wall.start();
+            UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [] {
+                int on = 1;
+                GetCtrlVal(PanHdlCom, INTERFACE_SEARCH, on);
+                if (!on) QCoreApplication::exit(0);
+            });
+            poll.start(50);
+            double cpu0 = CpuSeconds();
+            QApplication::exec();
+            double took = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+            const double floor = 254 * 2 * ((5 + 9) * 10.0 / baud + 0.010 + 0.015);
+            std::printf(
+                "search of an empty bus at %d bit/s: %.1f s (%.2f %% of a core), %.2fx the "
+                "floor of %.1f s\n",
+                baud, took, 100.0 * (CpuSeconds() - cpu0) / took, took / floor, floor);
+        }
     }
     CloseComPort(0);
     return 0;

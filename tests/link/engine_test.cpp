@@ -416,6 +416,38 @@ TEST_F(CycleTimerTest, SleepingCycleStillServesEveryExchange) {
     EXPECT_TRUE(ComIdle());
 }
 
+// A reply that arrives while the cycle sleeps is handed on at once, not at the next tick: the
+// clock does not move between the last byte and the answer handler.
+TEST_F(CycleTimerTest, InputRunsTheSleepingCycleAtOnce) {
+    Queue(kRequest, 1, 1);
+    AdvanceClockMs(2);
+    ASSERT_EQ(peer->TakeWritten(), kRequest);
+    AdvanceClockMs(5);  // waiting for the answer: the cycle sleeps
+    ASSERT_TRUE(ComIdle());
+    const std::int64_t arrived = ClockNowUs();
+    peer->Send(kLongReply);
+    AdvanceClockUs(0);
+    EXPECT_EQ(ClockNowUs(), arrived);
+    ASSERT_EQ(rec.answers.size(), 1u);
+    EXPECT_EQ(rec.answers[0].bytes, kLongReply);
+    // A frame in two pieces: the first wakes the cycle, which keeps it and sleeps again; the
+    // second completes it at once.
+    Queue(kRequest, 1, 2);
+    AdvanceClockMs(IntervalMs(COMPANEL_SENDTIMER) + 2);
+    ASSERT_EQ(peer->TakeWritten(), kRequest);
+    const Bytes first(kLongReply.begin(), kLongReply.begin() + 4);
+    const Bytes rest(kLongReply.begin() + 4, kLongReply.end());
+    peer->Send(first);
+    AdvanceClockUs(0);
+    EXPECT_EQ(rec.answers.size(), 1u);
+    EXPECT_TRUE(ComIdle());
+    peer->Send(rest);
+    AdvanceClockUs(0);
+    ASSERT_EQ(rec.answers.size(), 2u);
+    EXPECT_EQ(rec.answers[1].context, 2);
+    EXPECT_TRUE(rec.unrequested.empty());
+}
+
 }  // namespace
 }  // namespace linktest
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "companel_ids.h"
 #include "interface_fixture.h"
 #include "real_time.h"
 #include "settings.h"
@@ -67,6 +68,62 @@ TEST_P(SearchOnTheSimulator, FindsTheDetectorsAndReadsTheFirstOnesAddressBack) {
 INSTANTIATE_TEST_SUITE_P(HelloForms, SearchOnTheSimulator, testing::Values("ack", "short", "long"),
                          [](const testing::TestParamInfo<const char*>& p) {
                              return std::string(p.param);
+                         });
+
+// Each hello waits only as long as its own answer takes on the line, plus the allowances for the
+// detector's reply time (10 ms) and the adapter's latency. A detector that takes just under its
+// reply time is found at the slowest and the fastest common speed, in every hello form, also the
+// longest.
+struct SlowDetectorCase {
+    const char* name;
+    int baud;
+    const char* form;
+};
+
+class SearchForSlowDetectors : public InterfaceTest,
+                               public testing::WithParamInterface<SlowDetectorCase> {
+  protected:
+    void SetUp() override {
+        InterfaceTest::SetUp();
+        if (HasFatalFailure()) return;
+        const char* binary = std::getenv("ZAN_SIM");
+        if (!binary || !*binary) binary = ZAN_SIM_BINARY;
+        const SlowDetectorCase& c = GetParam();
+        ASSERT_TRUE(
+            sim.start(binary, {"--pty", "--addresses", "1,2,4,5", "--baud", std::to_string(c.baud),
+                               "--hello-reply", c.form, "--reply-delay", "9"}));
+        const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
+        ASSERT_FALSE(path.empty());
+        ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
+        tick.setInterval(1);
+        tick.start();
+    }
+
+    simtest::SimProcess sim;
+    QTimer tick;
+};
+
+TEST_P(SearchForSlowDetectors, FindsEveryDetectorThatAnswersWithinItsReplyTime) {
+    SetCtrlVal(PanHdlCom, INTERFACE_COMPORT, kSimPort);
+    UserCommit(PanHdlCom, INTERFACE_OPENPORT);
+    ASSERT_EQ(COM_Port, kSimPort) << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
+    ASSERT_EQ(UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, GetParam().baud), 0);
+
+    UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);
+    ASSERT_TRUE(RunInRealTimeUntil([] { return Int(INTERFACE_SEARCHADDR) == 7; }, 10000, ComPoll));
+    UserCommit(PanHdlCom, INTERFACE_STOPSEARCH);
+    EXPECT_EQ(Text(INTERFACE_FOUNDADDR), "1,2,4,5,");
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
+const SlowDetectorCase kSlowDetectors[] = {
+    {"Short9600", 9600, "short"},     {"Long9600", 9600, "long"},     {"Ack9600", 9600, "ack"},
+    {"Short115200", 115200, "short"}, {"Long115200", 115200, "long"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ReplyTimes, SearchForSlowDetectors, testing::ValuesIn(kSlowDetectors),
+                         [](const testing::TestParamInfo<SlowDetectorCase>& p) {
+                             return std::string(p.param.name);
                          });
 
 }  // namespace
