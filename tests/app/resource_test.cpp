@@ -71,10 +71,10 @@ QRect Rect(int panel, int control) {
     return body && body->parentWidget() ? body->parentWidget()->geometry() : QRect();
 }
 
-TEST_F(MainLayout, AWindowOf1280By730WithEveryControlInOneFrameAndNoneOverAnother) {
+TEST_F(MainLayout, AWindowOf1280By692WithEveryControlInOneFrameAndNoneOverAnother) {
     auto* window = static_cast<QWidget*>(PanelWindow(PanHdlMain));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->size(), QSize(1280, 730));
+    EXPECT_EQ(window->size(), QSize(1280, 692));
     const ResourcePanel* main = ProgramResource().FindPanel(MAIN);
     ASSERT_NE(main, nullptr);
     std::vector<const ResourceControl*> frames, others;
@@ -131,7 +131,7 @@ TEST_F(MainLayout, AtItsSmallestTheWindowFitsASmallScreenWithEveryControlInside)
     }
     // Larger, the controls stay where they are: the room is for the child panels.
     window->resize(1900, 1040);
-    EXPECT_EQ(Rect(PanHdlMain, MAIN_QUIT).topLeft(), QPoint(1146, 482));
+    EXPECT_EQ(Rect(PanHdlMain, MAIN_QUIT).topLeft(), QPoint(1146, 428));
     window->resize(1280, 700);
 }
 
