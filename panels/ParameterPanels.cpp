@@ -6,6 +6,7 @@
 #include "PanelLevel.h"
 #include "PanelOutputMode.h"
 #include "R2Q_Protokolle.h"
+#include "SettingsJob.h"
 #include "ui.h"
 
 void RegisterParameterPanels() {
@@ -13,6 +14,7 @@ void RegisterParameterPanels() {
     RegisterPanelLevel();
     RegisterPanelHoldTime();
     RegisterPanelOutputMode();
+    RegisterSettingsJob();
 }
 
 void HideParameterPanels() {

@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
-enum PopupKind : int { PopupMessage = 1, PopupConfirm = 2, PopupPrompt = 3 };
+// File popups record the name filter as their message; the responder answers with the path in
+// the reply (0) or cancels (-1).
+enum PopupKind : int {
+    PopupMessage = 1,
+    PopupConfirm = 2,
+    PopupPrompt = 3,
+    PopupFileSave = 4,
+    PopupFileOpen = 5,
+};
 
 struct PopupRecord {
     PopupKind kind;
