@@ -215,7 +215,15 @@ void NextAfterRead() {
     AfterReads();
 }
 
+std::string Gone();
+
 void ReadFailed() {
+    if (MessagesInQue() < 0) {
+        const bool wrote = gJob.mode == Mode::Restore && gJob.phase == Phase::Verifying;
+        End(Gone() + (wrote ? ". Every differing record was written; nothing was verified."
+                            : ". Nothing was written."));
+        return;
+    }
     if (gJob.attempt < SettingsAttempts) {
         ++gJob.attempt;
         if (QueueRead()) return;
@@ -326,7 +334,19 @@ void AfterWrite() {
     StartReads(Phase::Verifying);
 }
 
+std::string Gone() {
+    return "Detector " + std::to_string(gJob.address) +
+           " could not be reached any more: the port is closed";
+}
+
 void WriteFailed() {
+    if (MessagesInQue() < 0) {
+        End(Gone() + ", during the write of " + std::string(gJob.writes[gJob.written]->name) +
+            ". The restore stopped there; the detector keeps the records written before it (" +
+            WrittenList() + "); whether " + std::string(gJob.writes[gJob.written]->name) +
+            " took is not known.");
+        return;
+    }
     if (gJob.attempt < SettingsAttempts) {
         ++gJob.attempt;
         if (QueueWrite()) return;
@@ -447,6 +467,20 @@ int Failed(int context) {
     NoAnswerFromDet(context);
     if (gPending > 0) --gPending;
     if (gJob.mode == Mode::Idle) return 0;
+    if (gJob.phase == Phase::Writing)
+        WriteFailed();
+    else
+        ReadFailed();
+    return 0;
+}
+
+// Timer tick: an exchange the port dropped without calling its handlers (the port closed, the
+// queue flushed when another detector was chosen) counts as unanswered, so the job goes on or
+// ends instead of waiting for ever.
+int Watch(int, int, int event, void*, int, int) {
+    if (event != EventTimerTick || gJob.mode == Mode::Idle || gPending == 0) return 0;
+    if (MessagesInQue() > 0) return 0;
+    gPending = 0;
     if (gJob.phase == Phase::Writing)
         WriteFailed();
     else
@@ -617,4 +651,5 @@ void RegisterSettingsJob() {
     RegisterCtrlCallback("CompareSettingsFile", CompareSettingsFile);
     RegisterCtrlCallback("RestoreSettings", RestoreSettings);
     RegisterCtrlCallback("StopSettings", StopSettings);
+    RegisterCtrlCallback("SettingsWatch", Watch);
 }
