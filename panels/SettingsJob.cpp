@@ -490,11 +490,8 @@ int Watch(int, int, int event, void*, int, int) {
 
 bool Begin(Mode mode) {
     if (gJob.mode != Mode::Idle) return false;
-    // An exchange of an earlier job still on the line would be taken for this job's.
-    if (gPending > 0 && MessagesInQue() > 0) {
-        MessagePopup(kTitle, "The last settings exchange is still on the line; try again.");
-        return false;
-    }
+    // An exchange a stopped job left on the line may still end here: a read reply is taken
+    // only for the block and detector asked, and what a restore writes is read back.
     gPending = 0;
     const int address = GetAddressFromActivePanel();
     if (address < 1) {
