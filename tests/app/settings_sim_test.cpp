@@ -283,6 +283,31 @@ TEST_F(SettingsOnTheSimulator, SaveBesidePollingGivesTheSameFile) {
     EXPECT_NE(MonitorLog().find("02 03 03 02 51 03"), std::string::npos);
 }
 
+// Another detector chosen while a save runs, polling on: the choice flushes the queue, the save
+// goes on with the detector it started with, and its file holds only that detector's records.
+TEST_F(SettingsOnTheSimulator, ChoosingAnotherDetectorDuringASaveKeepsTheFileToTheFirst) {
+    Start({"--reply-delay", "5"});
+    if (IsSkipped() || HasFatalFailure()) return;
+    SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
+    file = dir / "first.zans";
+    messages.clear();
+    UserCommit(PanHdlMain, MAIN_SAVESETTINGS);
+    ASSERT_TRUE(
+        RunInRealTimeUntil([] { return Int(PanHdlMain, MAIN_SETTINGSPROGRESS) > 20; }, 20000));
+    Select(17);
+    ASSERT_TRUE(RunInRealTimeUntil([] { return !SettingsJobRunning(); }, 20000));
+    SetCtrlVal(PanHdlMain, MAIN_POLL, 0);
+    EXPECT_NE(Last().find("Settings of detector 3 saved"), std::string::npos) << Last();
+    std::string error;
+    const auto saved = ParseSettings(ReadFile(file), error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->address, 3);
+    const SavedRecord* bus = saved->Find(RS485Block::Read, RS485Block::Address.bit);
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(bus->bytes[0], 3);
+    EXPECT_EQ(saved->records.size(), SettingsRecords().size());
+}
+
 TEST_F(SettingsOnTheSimulator, TheDeviceGoneMidRestoreStopsAndSaysWhatWasWritten) {
     // The detector takes 20 ms to answer, time enough to pull it out while the second write
     // waits for its answer.
