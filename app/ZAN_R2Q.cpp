@@ -6,12 +6,16 @@
 #include "PanelHardwareSignals.h"
 #include "PanelInfo.h"
 #include "PanelInterface.h"
+#include "PanelTimer.h"
 #include "ParameterPanels.h"
 #include "R2Q_Protokolle.h"
+#include "SettingsJob.h"
+#include "SpecialFunctions.h"
 #include "ZAN_R2Q_Callbacks.h"
 #include "ZAN_R2Q_Counters.h"
 #include "ZAN_R2Q_DataDisplay.h"
 #include "ZAN_R2Q_DataRequests.h"
+#include "settings.h"
 #include "ui.h"
 
 namespace {
@@ -91,10 +95,16 @@ void OpenServiceView() {
     SetVisible(PanHdlDirection, DirectionServiceSet, 1);
 }
 
+// A settings file that cannot serve is told once; the program goes on with the defaults.
+void ShowSettingsProblem(const std::string& text) {
+    MessagePopup("Settings", text);
+}
+
 void AskToQuit() {
     if (ConfirmPopup("", "program end - are you sure?") == 0) return;
-    // Jobs still queued go with their ports, without their handlers.
-    CloseComPort(0);
+    // Jobs still queued go with their ports, without their handlers: nobody is left to learn
+    // how they ended.
+    CloseComPortsAtQuit();
     QuitUserInterface(0);
 }
 
@@ -104,12 +114,16 @@ void RegisterProgram() {
     RegisterZancomCallbacks();
     RegisterPanelInterfaceCallbacks();
     RegisterParameterPanels();
+    SetTimerRequest(RequestTimer);
+    RegisterSpecialFunctions();
+    SetSettingsServiceCheck(ServiceAccessGranted);  // a restore of the RS-485 protocol asks too
     RegisterAppCallbacks();
     RegisterHardwareSignalCallbacks();
     SetReceiveWithoutRequest(ReceiveWithoutRequest);
     SetRefresh(Refresh);
     SetRefreshMainPanel(RefreshMainPanel);
     ConnectMainPanelDisplays();
+    SetSettingsProblemHandler(ShowSettingsProblem);
 }
 
 int StartUp(std::string_view resourceFile) {

@@ -2,8 +2,10 @@
 #include "ZAN_R2Q_Callbacks.h"
 
 #include "PanelFrequency.h"
+#include "PanelMultiplex.h"
 #include "ParameterPanels.h"
 #include "R2Q_Protokolle.h"
+#include "SpecialFunctions.h"
 #include "ZAN_R2Q_DataRequests.h"
 #include "ZAN_R2Q_ids.h"
 #include "ui.h"
@@ -113,8 +115,9 @@ int OpenPanelOutputMode(int, int, int event, void*, int, int) {
 
 int OpenPanelMux(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
-    // The multiplex panel keeps an editing state of its own, which its module resets; the
-    // controls' resource defaults are not what it starts from.
+    // The multiplex panel keeps an editing state of its own: the panel is rebuilt from its
+    // defaults, not from the controls' resource defaults.
+    DefaultPanelMultiplex();
     DisplayPanel(PanHdlMux);
     Request(ParameterBlock::MuxMode);
     return 0;
@@ -137,7 +140,7 @@ int OpenPanelTimer(int, int, int event, void*, int, int) {
 
 int OpenPanelRS485Prot(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
-    // The service password that guards this panel comes with the panel's own controls.
+    if (!ServiceAccessGranted()) return 0;
     ShowFresh(PanHdlRS485Prot);
     Request(RS485Block::Protocol);
     return 0;

@@ -114,12 +114,30 @@ void DisplayBusyTime1(const std::uint8_t* record) {
     ShowNumbers(record, Busytime.data(), Loops, false);
 }
 
+namespace {
+// A letter of the version as the line shows it: a printable character as it is, any other byte
+// (a control character, a byte beyond plain text) as \xNN, so that nothing the detector sends
+// turns into a box, a cut or a line break on the screen.
+struct VersionChar {
+    char text[5];
+};
+VersionChar ShownChar(std::uint8_t b) {
+    VersionChar c{};
+    if (b >= 0x20 && b < 0x7F)
+        c.text[0] = static_cast<char>(b);
+    else
+        std::snprintf(c.text, sizeof c.text, "\\x%02X", b);
+    return c;
+}
+}  // namespace
+
 void DisplayDetectorVersion(const std::uint8_t* record) {
     // Variant, major, minor, revision, then the date as day, month, year (bytes 2, 1, 0).
-    char text[64];
-    std::snprintf(text, sizeof text, " ZAN R2Q-%c V%i.%02i%c  %02i.%02i.%02i", Signed8(record[3]),
-                  Signed8(record[4]), Signed8(record[5]), Signed8(record[6]), Signed8(record[2]),
-                  Signed8(record[1]), Signed8(record[0]));
+    char text[80];
+    std::snprintf(text, sizeof text, " ZAN R2Q-%s V%i.%02i%s  %02i.%02i.%02i",
+                  ShownChar(record[3]).text, Signed8(record[4]), Signed8(record[5]),
+                  ShownChar(record[6]).text, Signed8(record[2]), Signed8(record[1]),
+                  Signed8(record[0]));
     SetCtrlVal(PanHdlMain, MAIN_VERSION, text);
 }
 

@@ -179,6 +179,7 @@ struct PortSlot {
     std::array<char, RxLineSize> rxLine;  // receive log line being assembled, NUL-terminated
     int rxLineLen;                        // characters in rxLine
     bool answerTimedOut;  // the answer timer ran out; the line gets a last look before serving
+    bool handlerRunning;  // the head job's handler runs; it stays the head until it returns
 };
 
 extern std::array<PortSlot, MaxComPorts> PortSlots;
@@ -263,8 +264,18 @@ int SetCom(int panel, int control, int event, void* callbackData, int eventData1
 int DisplayPanelCom(int port);
 // Panel callback of the monitor: the close box hides the panel; the port stays open.
 int ComPanel(int panel, int event, void* callbackData, int eventData1, int eventData2);
-// Closes one port (-1 when it is not open), or every open port with 0.
+// Closes one port (-1 when it is not open), or every open port with 0. Every job still queued
+// on a closed port ends through its failure handler, once, as soon as no cycle runs: at once
+// when called from outside the cycle, at the end of the cycle otherwise.
 int CloseComPort(int port);
+// Closes every open port at the program's end: the queued jobs are dropped without their
+// handlers, and the monitors of ports whose device failed go too.
+void CloseComPortsAtQuit();
+
+// Called after a port has closed, by the user or by a device failure (not at quit), once its
+// jobs' failure handlers have run; nullptr restores the default, which does nothing.
+using PortClosedFn = void (*)(int port);
+void SetPortClosed(PortClosedFn fn);
 
 // --- Protocol monitor -------------------------------------------------------------------------
 

@@ -47,6 +47,15 @@ void StartTimer(int panel, int control);
 void StopTimer(int panel, int control);
 bool TimerRunning(int panel, int control);
 
+// Jobs of closed ports wait here for their failure handlers, which run once no cycle runs; the
+// note that the port has closed goes behind its jobs.
+void AddPendingFailure(int context, FailureHandler onFailure);
+void AddPendingClose(int port);
+void RunPendingFailures();
+// Closes a port whose device failed: as CloseComPort, but the monitor panel stays (hidden or
+// shown as it was, its timers stopped) until the port is opened again.
+void ClosePortAfterFailure(int port);
+
 // The application's functions, never null.
 extern ReceiveWithoutRequestFn receiveWithoutRequest;
 extern RefreshFn refresh;

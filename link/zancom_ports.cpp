@@ -5,6 +5,7 @@
 
 #include "companel_ids.h"
 #include "serial.h"
+#include "serial_backend.h"
 #include "ui.h"
 #include "zancom_internal.h"
 #include "zancom_sendbox.h"
@@ -15,15 +16,55 @@ namespace {
 
 // The line settings in force on each port, so that a change the device refuses can be taken
 // back on the panel instead of showing settings the line does not run at.
-struct LineSettings {
-    int baudRate;
-    int parity;
-};
 std::array<LineSettings, MaxComPorts> activeLine{};
 
-void SetTimerIntervals(int panel, long baudRate, int parity) {
+// The monitor panel of a port whose device failed, kept with its log until the port is opened
+// again; 0 for every other port.
+std::array<int, MaxComPorts> failedMonitor{};
+
+// The controls of the monitor panel the link works with. A resource file without one of them
+// would let every request fail without a word, so a panel that lacks one is refused at load.
+struct RequiredControl {
+    int id;
+    const char* name;
+    bool timer;
+};
+constexpr RequiredControl kRequiredControls[] = {
+    {COMPANEL_PORT, "PORT", false},
+    {COMPANEL_BAUDRATE, "BAUDRATE", false},
+    {COMPANEL_PARITY, "PARITY", false},
+    {COMPANEL_LOGSWITCH, "LOGSWITCH", false},
+    {COMPANEL_RXSWITCH, "RXSWITCH", false},
+    {COMPANEL_TXSWITCH, "TXSWITCH", false},
+    {COMPANEL_LOG, "LOG", false},
+    {COMPANEL_ANSWERTIMER, "ANSWERTIMER", true},
+    {COMPANEL_SENDTIMER, "SENDTIMER", true},
+    {COMPANEL_ENDTIMER, "ENDTIMER", true},
+};
+
+// The first required control the panel lacks (or holds as another kind), or nullptr.
+const RequiredControl* MissingControl(int panel) {
+    for (const RequiredControl& c : kRequiredControls) {
+        int visible = 0;
+        double interval = 0;
+        const int r = c.timer ? GetCtrlAttribute(panel, c.id, AttrInterval, interval)
+                              : GetCtrlAttribute(panel, c.id, AttrVisible, visible);
+        if (r < 0) return &c;
+    }
+    return nullptr;
+}
+
+void DiscardFailedMonitor(int port) {
+    if (failedMonitor[port - 1] == 0) return;
+    DiscardPanel(failedMonitor[port - 1]);
+    failedMonitor[port - 1] = 0;
+}
+
+void SetTimerIntervals(int panel, int port, long baudRate, int parity) {
     const ComTimerIntervals t = ComTimerIntervalsFor(baudRate, parity);
-    SetCtrlAttribute(panel, COMPANEL_ANSWERTIMER, AttrInterval, t.answer);
+    // A port on a network serial server waits for the network as well.
+    SetCtrlAttribute(panel, COMPANEL_ANSWERTIMER, AttrInterval,
+                     t.answer + ComAnswerAllowanceMs(port) / 1000.0);
     SetCtrlAttribute(panel, COMPANEL_SENDTIMER, AttrInterval, t.sendGap);
     SetCtrlAttribute(panel, COMPANEL_ENDTIMER, AttrInterval, t.endOfBurst);
 }
@@ -40,6 +81,16 @@ int OpenComPort(int port) {
         MessagePopup("", text);
         return -1;
     }
+    if (const RequiredControl* missing = MissingControl(panel)) {
+        DiscardPanel(panel);
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "Fenster COM%d lässt sich nicht öffnen!\n%s: the %s %s (id %d) is missing.",
+                      port, std::string(CompanelFile).c_str(), missing->timer ? "timer" : "control",
+                      missing->name, missing->id);
+        MessagePopup("", text);
+        return -1;
+    }
     char title[16];
     std::snprintf(title, sizeof title, "COM%d", port);
     SetCtrlVal(panel, COMPANEL_PORT, port);
@@ -48,9 +99,19 @@ int OpenComPort(int port) {
         DiscardPanel(panel);
         return -1;
     }
+    // A new session starts with a new monitor; the one kept after a failure goes now, not
+    // before: an attempt that fails leaves it to be read.
+    DiscardFailedMonitor(port);
     IdCompanel[port - 1] = panel;
     MarkPortOpen(port, true);
-    Slot(port).inSync = true;
+    PortSlot& slot = Slot(port);
+    slot.inSync = true;
+    // The device's buffers start empty, and so does ours: the rest of a frame cut by the close
+    // would otherwise glue onto the first reply of the new session. The counters run on.
+    slot.rxFill = 0;
+    slot.rxLineLen = 0;
+    slot.rxLine[0] = '\0';
+    slot.answerTimedOut = false;
     return panel;
 }
 
@@ -71,8 +132,8 @@ int ConfigComPort(int panel) {
         return -1;
     }
     SetCTSMode(port, 0);
-    SetTimerIntervals(panel, baudRate, parity);
-    if (IsPortNumber(port)) activeLine[port - 1] = {baudRate, parity};
+    SetTimerIntervals(panel, port, baudRate, parity);
+    if (IsPortNumber(port)) activeLine[port - 1] = {baudRate, parity, 8, 1};
     return 0;
 }
 
@@ -82,7 +143,7 @@ int SetCom(int panel, int, int event, void*, int, int) {
         // The device refused the change and runs on as before; show what is in force.
         const int port = PortOfPanel(panel);
         if (port != 0) {
-            SetCtrlVal(panel, COMPANEL_BAUDRATE, activeLine[port - 1].baudRate);
+            SetCtrlVal(panel, COMPANEL_BAUDRATE, static_cast<int>(activeLine[port - 1].baudRate));
             SetCtrlVal(panel, COMPANEL_PARITY, activeLine[port - 1].parity);
         }
     }
@@ -103,25 +164,70 @@ int ComPanel(int panel, int event, void*, int, int) {
 }
 
 namespace {
-void ClosePort(int port) {
-    // Queued jobs are dropped without their handlers; the receive buffer and the counters stay.
-    Slot(port).jobCount = 0;
+enum class CloseKind { User, DeviceFailed, Quit };
+
+void ClosePort(int port, CloseKind kind) {
+    PortSlot& slot = Slot(port);
+    if (kind != CloseKind::Quit) {
+        // Every caller learns how its job ended: each queued job fails, once no cycle runs. A
+        // head job whose handler is running right now ends through that handler.
+        for (int i = slot.handlerRunning ? 1 : 0; i < slot.jobCount; ++i)
+            AddPendingFailure(slot.jobs[i].context, slot.jobs[i].onFailure);
+        AddPendingClose(port);
+    }
+    slot.jobCount = 0;
+    slot.answerTimedOut = false;
+    if (kind == CloseKind::DeviceFailed) {
+        // The monitor stays: what was still arriving goes into its log, as at the end of a
+        // burst, so that the last bytes before the fault can be read.
+        if (slot.rxFill > 0) ReceiveLog(port, slot.rxBuffer.data(), slot.rxFill, false);
+        if (slot.rxLineLen > 0) {
+            AppendLogLine(port, std::string_view(slot.rxLine.data(),
+                                                 static_cast<std::size_t>(slot.rxLineLen)));
+            slot.rxLineLen = 0;
+            slot.rxLine[0] = '\0';
+        }
+        slot.rxFill = 0;
+    }
     const int panel = IdCompanel[port - 1];
     IdCompanel[port - 1] = 0;
     MarkPortOpen(port, false);
-    DiscardPanel(panel);
+    if (kind == CloseKind::DeviceFailed) {
+        StopTimer(panel, COMPANEL_ANSWERTIMER);
+        StopTimer(panel, COMPANEL_SENDTIMER);
+        StopTimer(panel, COMPANEL_ENDTIMER);
+        DiscardFailedMonitor(port);
+        failedMonitor[port - 1] = panel;
+    } else {
+        DiscardPanel(panel);
+    }
     CloseCom(port);
 }
 }  // namespace
 
+namespace zancom {
+void ClosePortAfterFailure(int port) {
+    if (PanelOf(port) == 0) return;
+    ClosePort(port, CloseKind::DeviceFailed);
+    RunPendingFailures();
+}
+}  // namespace zancom
+
 int CloseComPort(int port) {
     if (port == 0) {
-        for (int p = NextOpenPort(0); p != 0; p = NextOpenPort(p)) ClosePort(p);
+        for (int p = NextOpenPort(0); p != 0; p = NextOpenPort(p)) ClosePort(p, CloseKind::User);
+        RunPendingFailures();
         return 0;
     }
     if (PanelOf(port) == 0) return -1;
-    ClosePort(port);
+    ClosePort(port, CloseKind::User);
+    RunPendingFailures();
     return 0;
+}
+
+void CloseComPortsAtQuit() {
+    for (int p = NextOpenPort(0); p != 0; p = NextOpenPort(p)) ClosePort(p, CloseKind::Quit);
+    for (int p = 1; p <= MaxComPorts; ++p) DiscardFailedMonitor(p);
 }
 
 void RegisterZancomCallbacks() {

@@ -1,5 +1,26 @@
 // The receive engine and send scheduler: one cycle over all open ports every millisecond, and
 // the three link timers of each port.
+//
+// The head job of a port's queue goes through these states; the port's slot and its monitor
+// panel's timers hold them:
+//
+//   queued      at the head, not yet on the line. The next cycle sends it when neither the
+//               answer timer nor the send-gap timer runs; while the send gap runs, its tick
+//               sends it instead, so that it goes out exactly once.
+//   sent        written to the line, sendsLeft decremented, the answer timer running. The first
+//               reply recognised on the port completes it.
+//   answered    its answer handler has run (handlerRunning while it does) and it is removed;
+//               the send-gap timer runs, and the next job waits in `queued` for its tick.
+//   timed out   the answer timer ran out without a reply (answerTimedOut). Before anything else
+//               the cycle takes a last look at the line: bytes the system already holds (after a
+//               stall of the event loop) are read by the next cycle and may still answer it.
+//   sent again  nothing came and a transmission is left: back to `sent`.
+//   given up    nothing came and none is left: its failure handler runs (handlerRunning while
+//               it does), then it is removed and the next job is sent in the same cycle.
+//
+// A port that closes takes its queued jobs out of these states; each of them ends through its
+// failure handler once no cycle runs (zancom_ports.cpp).
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -25,7 +46,57 @@ int NoServicedaten(int, const std::uint8_t*, int) {
 // Set while ComPoll runs. A modal message box inside the cycle runs a nested event loop whose
 // cycle timer ticks must not start a second cycle over the same buffers.
 bool cycleRunning = false;
+
+// Failure handlers of the jobs of closed ports, and the notes that a port has closed, waiting
+// for the end of the cycle. At most every job of every port at once; a handler that reopens,
+// fills and closes a port again adds more behind, and the front is reused once run.
+struct PendingEnd {
+    int port;  // nonzero: the note that this port has closed
+    int context;
+    FailureHandler onFailure;
+};
+std::array<PendingEnd, MaxComPorts * MaxComJobs + MaxComPorts> pending{};
+std::size_t pendingFirst = 0;
+std::size_t pendingCount = 0;
+bool pendingRunning = false;
+
+void AddPending(const PendingEnd& end) {
+    if (pendingCount == pending.size()) {
+        if (pendingFirst == 0) return;  // cannot happen: more than every job of every port
+        std::memmove(pending.data(), pending.data() + pendingFirst,
+                     (pendingCount - pendingFirst) * sizeof(PendingEnd));
+        pendingCount -= pendingFirst;
+        pendingFirst = 0;
+    }
+    pending[pendingCount++] = end;
+}
+
+void NoPortClosed(int) {}
+PortClosedFn portClosed = NoPortClosed;
 }  // namespace
+
+void AddPendingFailure(int context, FailureHandler onFailure) {
+    if (onFailure != nullptr) AddPending({0, context, onFailure});
+}
+
+void AddPendingClose(int port) {
+    AddPending({port, 0, nullptr});
+}
+
+void RunPendingFailures() {
+    // A handler that closes another port adds to the list; the loop below runs that too.
+    if (cycleRunning || pendingRunning) return;
+    pendingRunning = true;
+    while (pendingFirst < pendingCount) {
+        const PendingEnd end = pending[pendingFirst++];
+        if (end.port != 0)
+            portClosed(end.port);
+        else
+            end.onFailure(end.context);
+    }
+    pendingFirst = pendingCount = 0;
+    pendingRunning = false;
+}
 
 ReceiveWithoutRequestFn receiveWithoutRequest = NoReceiveWithoutRequest;
 RefreshFn refresh = NoRefresh;
@@ -63,6 +134,9 @@ void SetRefresh(RefreshFn fn) {
 }
 void SetServicedatenVerarbeiten(ServicedatenVerarbeitenFn fn) {
     servicedatenVerarbeiten = fn ? fn : NoServicedaten;
+}
+void SetPortClosed(PortClosedFn fn) {
+    portClosed = fn ? fn : NoPortClosed;
 }
 
 ComTimerIntervals ComTimerIntervalsFor(long baudRate, int parity) {
@@ -112,7 +186,9 @@ bool ComIdle() {
     for (int port = NextOpenPort(0); port != 0; port = NextOpenPort(port)) {
         const int panel = IdCompanel[port - 1];
         if (panel == 0 || PortSlots[port - 1].jobCount == 0) continue;
-        if (!TimerRunning(panel, COMPANEL_ANSWERTIMER)) return false;
+        // A running answer or send-gap timer wakes the cycle with its tick.
+        if (!TimerRunning(panel, COMPANEL_ANSWERTIMER) && !TimerRunning(panel, COMPANEL_SENDTIMER))
+            return false;
     }
     return true;
 }
@@ -226,10 +302,13 @@ int ComPoll() {
     }
     refresh();
     // A port whose reads fail is closed once the cycle is over, never while it runs. The
-    // platform has closed the device already; this frees the slot and the monitor, and the user
-    // can open the port again once the device is back.
-    if (failedPort != 0) CloseComPort(failedPort);
+    // platform has closed the device already; this frees the slot, keeps the monitor with its
+    // log for reading what happened last, and the user can open the port again once the device
+    // is back.
+    if (failedPort != 0) ClosePortAfterFailure(failedPort);
     cycleRunning = false;
+    // Jobs of ports closed during the cycle end now, each through its failure handler.
+    RunPendingFailures();
     return 0;
 }
 
@@ -237,7 +316,11 @@ void ServeComJobs(int port) {
     const int panel = PanelOf(port);
     if (panel == 0) return;
     PortSlot& slot = Slot(port);
-    if (slot.jobCount == 0 || TimerRunning(panel, COMPANEL_ANSWERTIMER)) return;
+    if (slot.jobCount == 0 || slot.handlerRunning || TimerRunning(panel, COMPANEL_ANSWERTIMER))
+        return;
+    // After a reply the next job waits for the send gap, and the gap's tick sends it: sending it
+    // here too would put it on the line twice.
+    if (TimerRunning(panel, COMPANEL_SENDTIMER)) return;
     if (slot.answerTimedOut) {
         slot.answerTimedOut = false;
         // The answer timer has just run out. After a stall of the event loop the answer may be
@@ -247,11 +330,16 @@ void ServeComJobs(int port) {
         if (ComTakeInput(port) > 0) return;
     }
     if (slot.jobs[0].sendsLeft <= 0) {
-        // No transmission left and no reply: the job gives up.
+        // No transmission left and no reply: the job gives up. As on the answer path, the head
+        // is removed only when its port is still the one it was queued on.
         const ComJob& head = slot.jobs[0];
-        if (head.onFailure) head.onFailure(head.context);
-        RemoveComJob(port);
+        if (head.onFailure) {
+            slot.handlerRunning = true;
+            head.onFailure(head.context);
+            slot.handlerRunning = false;
+        }
         if (PanelOf(port) != panel) return;
+        RemoveComJob(port);
     }
     SendComJob(port);
 }
@@ -260,7 +348,9 @@ void SendComJob(int port) {
     const int panel = PanelOf(port);
     if (panel == 0) return;
     PortSlot& slot = Slot(port);
-    if (slot.jobCount == 0 || slot.jobs[0].sendsLeft <= 0) return;
+    // While a handler of the head job runs (a message box in it runs timers), the head is not
+    // sent again; the handler's end decides what goes next.
+    if (slot.jobCount == 0 || slot.handlerRunning || slot.jobs[0].sendsLeft <= 0) return;
     ComJob& head = slot.jobs[0];
     --head.sendsLeft;
     TransmitProt(port, head.frame.data(), head.length);
@@ -282,8 +372,13 @@ void AnswerComJob(int port, ReplyKind kind, const std::uint8_t* bytes, int lengt
     // The first reply while a job is at the head completes it; nothing in the reply is compared
     // with the request. Judging it is the answer handler's business.
     const ComJob& head = slot.jobs[0];
-    if (head.onAnswer) head.onAnswer(head.context, kind, bytes, length);
+    if (head.onAnswer) {
+        slot.handlerRunning = true;
+        head.onAnswer(head.context, kind, bytes, length);
+        slot.handlerRunning = false;
+    }
     if (PanelOf(port) != panel) return;
+    slot.answerTimedOut = false;  // that was the head's; the next job starts afresh
     RemoveComJob(port);
     StartTimer(panel, COMPANEL_SENDTIMER);
 }
@@ -338,6 +433,18 @@ int ReceiveEnd(int panel, int control, int event, void*, int, int) {
     const int port = PortOfPanel(panel);
     if (port == 0) return 0;
     PortSlot& slot = Slot(port);
+    if (receiveScan.port == port) {
+        // A handler of this port's scan runs a nested event loop (a message box): the bytes are
+        // being handed on right now, and what remains is the scan's to keep or to step over.
+        StartTimer(panel, control);
+        return 0;
+    }
+    if (slot.rxFill > 0 && ComTakeInput(port) > 0) {
+        // The event loop stalled while a frame was arriving: the rest of it may be on the line
+        // already, held by the system. The next cycle reads it; the quiet starts again then.
+        StartTimer(panel, control);
+        return 0;
+    }
     // The line has been quiet: what is left can never become a frame. Log it and let it go.
     if (slot.rxFill > 0) {
         ReceiveLog(port, slot.rxBuffer.data(), slot.rxFill, false);

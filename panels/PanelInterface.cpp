@@ -63,6 +63,9 @@ void ShowFoundText() {
 
 void SetBlockedControlsDimmed(int dimmed) {
     for (int control : BlockedControls) SetCtrlAttribute(PanHdlCom, control, AttrDimmed, dimmed);
+    // The main panel's address list for the same reason as this panel's: choosing a detector
+    // there thins out the queue and would drop the search's hello.
+    SetCtrlAttribute(PanHdlMain, MAIN_ADDRESSLIST, AttrDimmed, dimmed);
 }
 
 bool SearchSwitchOn() {
@@ -100,6 +103,29 @@ void ShowSearchStopped() {
     SetCtrlVal(PanHdlCom, INTERFACE_TIMELEFT, "");
 }
 
+// The next hello was refused: the port is closed (its device failed, whose message the user has
+// seen) or its queue is full. The search ends, and says where and why it stopped instead of
+// looking finished; a full queue gets a message of its own, as nothing else tells of it.
+void CutSearchShort(int next) {
+    char reason[96];
+    const bool portOpen = MessagesInQue() >= 0;
+    if (portOpen)
+        std::snprintf(reason, sizeof reason, "Cut short at %d: queue full", next);
+    else
+        std::snprintf(reason, sizeof reason, "Cut short at %d: COM%d closed", next, COM_Port);
+    AddressSearchEnd();
+    SetCtrlVal(PanHdlCom, INTERFACE_TIMELEFT, reason);
+    SetCtrlAttribute(PanHdlCom, INTERFACE_TIMELEFT, AttrVisible, 1);
+    if (portOpen) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "The address search was cut short at address %d:\nthe queue of COM%d is "
+                      "full. Addresses %d to %d were not asked.",
+                      next, COM_Port, next, LastBusAddress);
+        MessagePopup("Address search", text);
+    }
+}
+
 // The rest of a handled address, found or not: ask the next one, unless the search is over.
 void GoOnAfter(int address) {
     const int next = address + 1;
@@ -113,7 +139,7 @@ void GoOnAfter(int address) {
         return;
     }
     ShowSearchProgress(address);
-    if (HelloAddress(next) < 0) AddressSearchEnd();
+    if (HelloAddress(next) < 0) CutSearchShort(next);
 }
 
 void CloseInterfacePanel() {
@@ -162,6 +188,12 @@ void RegisterPanelInterfaceCallbacks() {
     SetDisplayRoutine(CanBlock::Address, DisplayCanAddress);
     SetDisplayRoutine(CanBlock::Protocol, DisplayCanProtocol);
     SetHelloHandlers(HelloAddressAnswer, AddressNotFound);
+    SetPortClosed(InterfacePortClosed);
+}
+
+void InterfacePortClosed(int port) {
+    // The step indicator shows the port as open only while it is.
+    if (port == COM_Port) SetCtrlVal(PanHdlCom, INTERFACE_PORTSTEP, 0);
 }
 
 // --- Port, interface parameters, bus address ---------------------------------------------------

@@ -91,3 +91,7 @@ void AddressFound(int address);
 void AddressSearchEnd();
 // Rebuilds one address list control from AddressArray; its first entry is then selected.
 int AddressArrayToRing(int panel, int listControl);
+
+// Told by the link when a port has closed (by the user or by a device failure): the port step
+// indicator goes off when it is the current port.
+void InterfacePortClosed(int port);

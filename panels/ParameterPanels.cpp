@@ -1,10 +1,13 @@
 // Every parameter panel's module, connected in one place.
 #include "ParameterPanels.h"
 
+#include "PanelDirectionLogic.h"
 #include "PanelFrequency.h"
 #include "PanelHoldTime.h"
 #include "PanelLevel.h"
+#include "PanelMultiplex.h"
 #include "PanelOutputMode.h"
+#include "PanelTimer.h"
 #include "R2Q_Protokolle.h"
 #include "SettingsJob.h"
 #include "ui.h"
@@ -15,9 +18,14 @@ void RegisterParameterPanels() {
     RegisterPanelHoldTime();
     RegisterPanelOutputMode();
     RegisterSettingsJob();
+    RegisterPanelMultiplex();
+    RegisterPanelDirectionLogic();
+    RegisterPanelTimer();
 }
 
 void HideParameterPanels() {
-    for (int panel : {PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlOutTim, PanHdlOutMode})
+    // The timer panel has nothing to write and asks the new detector at the next poll tick.
+    for (int panel : {PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlOutTim, PanHdlOutMode, PanHdlMux,
+                      PanHdlDirection, PanHdlRS485Prot})
         if (panel > 0) HidePanel(panel);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "PanelDirectionLogic.h"
 #include "PanelFrequency.h"
 #include "PanelHoldTime.h"
 #include "PanelLevel.h"
@@ -61,6 +62,9 @@ std::vector<std::uint8_t> WriteBytes(const SettingsRecord& e, const std::vector<
     if (r.writeSize == 0) return {};
     std::vector<std::uint8_t> out(static_cast<std::size_t>(r.writeSize), 0);
     std::copy_n(b.begin(), std::min(r.size, r.writeSize), out.begin());
+    if (e.block == ParameterBlock::Read && r.bit == ParameterBlock::MuxMode.bit)
+        out[0] &= 0x07;  // the multiplex panel writes bits 3 to 7 of byte 0 as 0
+    if (e.block == CrossingBlock::Read) out[2] = out[3] = 0;  // as the direction logic panel
     if (e.block == RS485Block::Read && r.bit == RS485Block::Para.bit)
         out[0] &= 0x37;  // the interface panel's two fields; the other bits go as 0
     if (e.block == RS485Block::Read && r.bit == RS485Block::Protocol.bit)
@@ -100,6 +104,7 @@ struct Job {
     std::size_t written = 0;
     int totalSteps = 1;
     int doneSteps = 0;
+    bool protocolAllowed = false;  // RS-485 protocol ticked and the service password given
 };
 
 Job gJob;
@@ -277,7 +282,7 @@ bool Restorable(const SettingsRecord& e, std::string& why) {
                 why = "left out: RS-485 protocol not ticked";
                 return false;
             }
-            if (!gServiceCheck || !gServiceCheck()) {
+            if (!gJob.protocolAllowed) {
                 why = "left out: needs the service password";
                 return false;
             }
@@ -516,7 +521,11 @@ bool Begin(Mode mode) {
         }
         file = std::move(*parsed);
     }
+    // The service password is asked for before the job starts, never in the middle of it.
+    const bool protocolAllowed =
+        mode == Mode::Restore && Ticked(MAIN_RESTOREPROTOCOL) && gServiceCheck && gServiceCheck();
     gJob = Job{};
+    gJob.protocolAllowed = protocolAllowed;
     gJob.mode = mode;
     gJob.address = address;
     gJob.path = path;
@@ -544,6 +553,8 @@ std::vector<std::string> DecodeSettingsRecord(int block, int bit, const std::uin
                              {"Mode", "Invert", "Error flag 1", "Error flag 2", "Error flag 3",
                               "Error flag 4"},
                              "output", b);
+            case ParameterBlock::DirectionLogic.bit:
+                return Named(std::span(DirectionLogicFields), {"Logic"}, "selector", b);
             case ParameterBlock::OutputTiming.bit:
             case ParameterBlock::OutputTiming2.bit:
                 return Named(std::span(OutputTimingFields),
@@ -552,6 +563,9 @@ std::vector<std::string> DecodeSettingsRecord(int block, int bit, const std::uin
                 break;
         }
     }
+    if (block == CrossingBlock::Read)
+        return {"Crossing parameter 1 = " + std::to_string(FieldValue(CrossingFields[0], b)),
+                "Crossing parameter 2 = " + std::to_string(FieldValue(CrossingFields[1], b))};
     if (block == RS485Block::Read) {
         switch (bit) {
             case RS485Block::Para.bit:

@@ -61,6 +61,7 @@ class MemoryDevice final : public MemoryPortPeer, public SerialDevice {
         SerialDeviceFailed(port_, this, "the device hung up");
     }
 
+    void FailNextRead() override { failRead_ = open_; }
     void RefuseOpen(bool refuse) override { refuseOpen_ = refuse; }
     void RefuseConfig(bool refuse) override { refuseConfig_ = refuse; }
     bool IsOpen() const override { return open_; }
@@ -107,6 +108,10 @@ class MemoryDevice final : public MemoryPortPeer, public SerialDevice {
     int InQueue() override { return static_cast<int>(input_.size() - head_); }
 
     int Read(std::uint8_t* buffer, int count) override {
+        if (failRead_) {
+            failRead_ = false;
+            return SerialErrIo;
+        }
         const std::size_t waiting = input_.size() - head_;
         const std::size_t n =
             waiting < static_cast<std::size_t>(count) ? waiting : static_cast<std::size_t>(count);
@@ -136,6 +141,7 @@ class MemoryDevice final : public MemoryPortPeer, public SerialDevice {
   private:
     void Drop() {
         open_ = false;
+        failRead_ = false;
         input_.clear();
         held_.clear();
         head_ = 0;
@@ -145,6 +151,7 @@ class MemoryDevice final : public MemoryPortPeer, public SerialDevice {
     bool open_ = false;
     bool refuseOpen_ = false;
     bool refuseConfig_ = false;
+    bool failRead_ = false;
     bool handshake_ = false;
     LineSettings line_;
     std::vector<std::uint8_t> input_;  // bytes from head_ on wait to be read

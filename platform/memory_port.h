@@ -20,6 +20,9 @@ class MemoryPortPeer {
     // The device fails as a pulled adapter does: the next read on the port fails. Nothing
     // happens while the port is closed.
     virtual void Hangup() = 0;
+    // Make the next read of the open port fail with an input/output error (the device stays
+    // open, as after a line fault the driver reports once).
+    virtual void FailNextRead() = 0;
     // Make OpenComConfig on the closed port fail (as an absent or busy device) until turned off.
     virtual void RefuseOpen(bool refuse) = 0;
     // Make reconfiguring the open port fail (a line setting the device does not support).

@@ -60,6 +60,9 @@ int FireDueTimers(std::int64_t until, bool catchUp, void (*atDue)(std::int64_t))
         if (!catchUp && next <= until) next = until + (t.intervalUs > 0 ? t.intervalUs : 1000);
         Arm(i, next);
         ++fired;
+        // A callback may run an event loop of its own (a message box): the other timers go on
+        // ticking in it, so the driver is set for them before the callback runs.
+        RearmDriver();
         if (gFire) gFire(t.panel, t.control);  // may destroy or re-arm any timer
     }
     return fired;

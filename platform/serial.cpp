@@ -1,6 +1,7 @@
 // The port table: port numbers 1 to 256, what each is open onto, and the failure each has to
-// report. Real devices go through QSerialPort (serial_qt.cpp); a port with an in-memory device
-// attached opens onto that instead.
+// report. Real devices go through QSerialPort (serial_qt.cpp), lines on a network serial server
+// through a TCP connection (serial_net.cpp); a port with an in-memory device attached opens onto
+// that instead.
 #include "serial.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <cstdio>
 
 #include "serial_backend.h"
+#include "serial_net.h"
 #include "serial_qt.h"
 #include "settings.h"
 
@@ -30,6 +32,7 @@ struct PortRecord {
 std::array<PortEntry, MaxPort + 1> ports;  // index 0 unused
 std::array<PortRecord, MaxPort + 1> records;
 std::array<QtSerialDevice*, MaxPort + 1> realDevices{};  // made at a port's first real open
+std::array<NetSerialDevice*, MaxPort + 1> netDevices{};  // made at a port's first network open
 
 // The open ports, in no order, so that asking for input costs only the open ones.
 std::array<int, MaxPort> openList;
@@ -58,17 +61,30 @@ void RemoveOpen(int port) {
 
 // The real devices go before the application does, while their notifiers can still be taken
 // down properly.
+template <typename Device>
+void DeleteDevice(int port, Device*& device) {
+    if (device == nullptr) return;
+    if (ports[port].device == device) {
+        ports[port].device = nullptr;
+        RemoveOpen(port);
+    }
+    delete device;
+    device = nullptr;
+}
+
 void DeleteRealDevices() {
     for (int port = 1; port <= MaxPort; ++port) {
-        if (realDevices[port] == nullptr) continue;
-        if (ports[port].device == realDevices[port]) {
-            ports[port].device = nullptr;
-            RemoveOpen(port);
-        }
-        delete realDevices[port];
-        realDevices[port] = nullptr;
+        DeleteDevice(port, realDevices[port]);
+        DeleteDevice(port, netDevices[port]);
     }
     cleanupRegistered = false;
+}
+
+void RegisterCleanup() {
+    if (!cleanupRegistered && QCoreApplication::instance() != nullptr) {
+        qAddPostRoutine(DeleteRealDevices);
+        cleanupRegistered = true;
+    }
 }
 
 void ClearFailure(PortEntry& e) {
@@ -186,14 +202,13 @@ int OpenComConfig(int port, const char* deviceName, long baudRate, int parity, i
         return SerialErrConfig;
     }
     SerialDevice* device = r.override;
-    if (device == nullptr) {
-        if (realDevices[port] == nullptr) {
-            if (!cleanupRegistered && QCoreApplication::instance() != nullptr) {
-                qAddPostRoutine(DeleteRealDevices);
-                cleanupRegistered = true;
-            }
-            realDevices[port] = new QtSerialDevice(port);
-        }
+    if (device == nullptr && IsNetPortAddress(r.path)) {
+        RegisterCleanup();
+        if (netDevices[port] == nullptr) netDevices[port] = new NetSerialDevice(port);
+        device = netDevices[port];
+    } else if (device == nullptr) {
+        RegisterCleanup();
+        if (realDevices[port] == nullptr) realDevices[port] = new QtSerialDevice(port);
         device = realDevices[port];
     }
     const int rc = device->Open(r.path, line, reason);
@@ -299,6 +314,11 @@ std::string ComDeviceName(int port) {
     if (value.find('/') == std::string::npos) value = "/dev/" + value;
 #endif
     return value;
+}
+
+int ComAnswerAllowanceMs(int port) {
+    if (!ValidPort(port) || ports[port].device == nullptr) return 0;
+    return ports[port].device->AnswerAllowanceMs();
 }
 
 std::string ComErrorText(int port) {

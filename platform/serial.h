@@ -1,7 +1,9 @@
 // Serial ports for the system's code. Port numbers 1 to 256 name COM1 to COM256 and map to
 // devices through the settings file (section [ports], keys COM1 .. COM256); a port without a key
 // maps to /dev/ttyS<n-1> on Linux and COM<n> on Windows. A value that is a full path
-// (/dev/serial/by-id/..., /dev/ttyUSB0, /dev/pts/7) opens as it is.
+// (/dev/serial/by-id/..., /dev/ttyUSB0, /dev/pts/7) opens as it is. A value tcp://HOST:PORT or
+// rfc2217://HOST:PORT is a line on a network serial server (serial_net.h): the port then works
+// as one on a cable, and a broken connection is a device that failed.
 //
 // Every operation returns 0 (or a count) on success and a negative SerialError on failure.
 // When the device fails while open (an adapter pulled out, a pseudo-terminal whose peer went
@@ -53,6 +55,11 @@ int FlushInQ(int port);
 // over (after a stall of the loop, say), without waiting; returns the bytes then waiting, as
 // GetInQLen does. For a last look at the line before a job is given up.
 int ComTakeInput(int port);
+
+// Milliseconds the answer to a request may take on the open port beyond the line's own time:
+// the way to a network serial server and back, measured while connecting or set with the
+// port's address; 0 for a device on a cable and for a port that is not open.
+int ComAnswerAllowanceMs(int port);
 
 // The device a port number maps to.
 std::string ComDeviceName(int port);

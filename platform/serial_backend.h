@@ -34,6 +34,9 @@ class SerialDevice {
     // Takes in, without waiting, what the system already holds for the device but has not yet
     // handed over through the event loop.
     virtual void TakeInput() {}
+    // What the answer timer must allow beyond the line's own time for the way to the device and
+    // back (a network server's), in milliseconds; 0 for a device on a cable.
+    virtual int AnswerAllowanceMs() const { return 0; }
 };
 
 // A device that failed while open has already closed itself; it calls this once so that the

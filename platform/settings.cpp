@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -10,6 +11,52 @@
 namespace {
 
 std::string overridePath;
+
+void DefaultProblemHandler(const std::string& text) {
+    qWarning("%s", text.c_str());
+}
+SettingsProblemHandler problemHandler = DefaultProblemHandler;
+std::string lastProblem;
+
+void Report(const QString& path, const std::string& reason) {
+    const std::string text =
+        "The settings file " + path.toStdString() + " " + reason + ". The defaults are used.";
+    if (text == lastProblem) return;
+    lastProblem = text;
+    problemHandler(text);
+}
+
+// Whether the file may be read: absent (nothing set yet) or a readable file of sane size. A
+// problem is reported.
+bool Usable(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return true;
+    if (!info.isFile()) {
+        Report(path, "is not a file and is not read");
+        return false;
+    }
+    if (info.size() > MaxSettingsFileBytes) {
+        Report(path, "is larger than " + std::to_string(MaxSettingsFileBytes / 1024) +
+                         " KiB and is not read");
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Report(path, "cannot be read (" + file.errorString().toStdString() + ")");
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Report(path, "cannot be read (" + file.errorString().toStdString() + ")");
+        return false;
+    }
+    // A text file of settings holds no NUL byte; one that does is something else, or broken.
+    if (bytes.contains('\0')) {
+        Report(path, "is damaged (it is not a text file) and is not read");
+        return false;
+    }
+    return true;
+}
 
 QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -44,7 +91,13 @@ void SetSettingsFile(std::string_view path) {
 }
 
 std::string GetSetting(std::string_view section, std::string_view key, std::string_view fallback) {
-    const QSettings settings(QString::fromStdString(SettingsFilePath()), QSettings::IniFormat);
+    const QString path = QString::fromStdString(SettingsFilePath());
+    if (!Usable(path)) return std::string(fallback);
+    const QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        Report(path, "is damaged and is not read");
+        return std::string(fallback);
+    }
     const QVariant value = settings.value(KeyPath(section, key));
     if (!value.isValid()) return std::string(fallback);
     // An unquoted value with commas in it is read as a list; the value is the text as written
@@ -56,9 +109,20 @@ std::string GetSetting(std::string_view section, std::string_view key, std::stri
 
 int SetSetting(std::string_view section, std::string_view key, std::string_view value) {
     const QString path = QString::fromStdString(SettingsFilePath());
+    if (!Usable(path)) return -1;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings settings(path, QSettings::IniFormat);
+    // A damaged file is not written over: what the user had in it stays for them to mend.
+    if (settings.status() != QSettings::NoError) {
+        Report(path, "is damaged and is not read");
+        return -1;
+    }
     settings.setValue(KeyPath(section, key), ToQString(value));
     settings.sync();
     return settings.status() == QSettings::NoError ? 0 : -1;
+}
+
+void SetSettingsProblemHandler(SettingsProblemHandler handler) {
+    problemHandler = handler ? handler : DefaultProblemHandler;
+    lastProblem.clear();
 }

@@ -209,3 +209,6 @@ int PromptPopup(std::string_view title, std::string_view message, std::string& r
 // `filter` ("Settings (*.zans)"). Returns 1 with the chosen path, 0 when cancelled.
 int FileSelectPopup(std::string_view title, std::string_view filter, bool forSaving,
                     std::string& path);
+// As PromptPopup, for a secret: the typed characters are not shown.
+int PasswordPopup(std::string_view title, std::string_view message, std::string& reply,
+                  int maxLength);

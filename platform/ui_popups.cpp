@@ -42,13 +42,15 @@ int Ask(PopupKind kind, std::string_view title, std::string_view message, std::s
             box.setDefaultButton(QMessageBox::No);
             return box.exec() == QMessageBox::Yes ? 1 : 0;
         }
-        case PopupPrompt: {
+        case PopupPrompt:
+        case PopupPassword: {
             QDialog dlg(parent);
             dlg.setWindowTitle(ui::Q(title));
             auto* layout = new QVBoxLayout(&dlg);
             layout->addWidget(new QLabel(ui::Q(message), &dlg));
             auto* edit = new QLineEdit(&dlg);
             edit->setMaxLength(maxLength);
+            if (kind == PopupPassword) edit->setEchoMode(QLineEdit::Password);
             edit->setAccessibleName(ui::Q(message));
             layout->addWidget(edit);
             auto* buttons =
@@ -98,6 +100,11 @@ int FileSelectPopup(std::string_view title, std::string_view filter, bool forSav
     if (r != 0 || chosen.empty()) return 0;
     path = chosen;
     return 1;
+}
+
+int PasswordPopup(std::string_view title, std::string_view message, std::string& reply,
+                  int maxLength) {
+    return Ask(PopupPassword, title, message, &reply, maxLength) == 0 ? 0 : -1;
 }
 
 void SetPopupResponder(PopupResponder responder) {

@@ -13,8 +13,9 @@ enum PopupKind : int {
     PopupMessage = 1,
     PopupConfirm = 2,
     PopupPrompt = 3,
-    PopupFileSave = 4,
-    PopupFileOpen = 5,
+    PopupPassword = 4,
+    PopupFileSave = 5,
+    PopupFileOpen = 6,
 };
 
 struct PopupRecord {

@@ -73,11 +73,10 @@ int BuildDataFrame(int address, int code, int mask, const std::uint8_t* data, in
 
 int QueueCommand(int address, std::uint8_t command, int sendCount, AnswerHandler onAnswer,
                  FailureHandler onFailure) {
+    // The short-frame builder fills the template's bytes 1 to 3: one framing rule for the link.
     std::array<std::uint8_t, ShortProtLen> frame = CmdTemplate;
-    frame[1] = command;
-    frame[2] = Low(address);
-    frame[3] = Low(command + address);
-    return Queue(frame.data(), ShortProtLen, sendCount, address, onAnswer, onFailure);
+    const int length = BuildShortFrame(command, Low(address), frame.data());
+    return Queue(frame.data(), length, sendCount, address, onAnswer, onFailure);
 }
 
 }  // namespace
@@ -138,6 +137,9 @@ int GetAddressFromActivePanel() {
     // Whichever panel is active, the selected detector is the one of the main panel's list.
     int index = -1;
     if (GetCtrlIndex(PanHdlMain, MAIN_ADDRESSLIST, index) < 0 || index < 0) return -1;
+    // The value stored with the entry is not used, and no leftover: reading it is the check the
+    // program makes that the selected entry holds a value. The list's own value, the same
+    // number, is what it goes by.
     int stored = 0;
     if (GetValueFromIndex(PanHdlMain, MAIN_ADDRESSLIST, index, stored) < 0) return -1;
     int value = 0;

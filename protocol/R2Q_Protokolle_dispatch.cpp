@@ -49,6 +49,12 @@ int AnswerFromDet(int context, ReplyKind kind, const std::uint8_t* bytes, int le
         return 0;
     }
     CommunicationOk(context);
+    // A reply is shown only for the detector it was asked of: one that comes after the user has
+    // chosen another detector was meant for the one before, and the monitor's log is all that
+    // keeps it. The one detector of a line, asked under address 0, is the chosen one; with no
+    // detector chosen there is none to mistake it for.
+    const int chosen = GetAddressFromActivePanel();
+    if (context != 0 && chosen > 0 && context != chosen) return 0;
 
     // The records end before the checksum. The receive engine hands over exactly the frame that
     // its length byte announces; the smaller of the two bounds keeps any other caller safe too.

@@ -139,13 +139,9 @@ TEST_F(Commands, PanelButtonsShowTheirPanelAndAskForItsRecords) {
          {{ParameterBlock::Read, ParameterBlock::DirectionLogic.mask},
           {CrossingBlock::Read, CrossingBlock::Parameter.mask}}},
         {"timer", MAIN_OPENTIMER, &PanHdlTimer, {{TimerBlock::SetCodes[1], AllRecords}}},
-        {"RS-485 protocol",
-         MAIN_OPENRS485PROT,
-         &PanHdlRS485Prot,
-         {{RS485Block::Read, RS485Block::Protocol.mask}}},
+        // The RS-485 protocol panel asks for the service password first: tested with it.
     };
     SetTimerRequest([] { ReqDataFromDet(SelectedDetector, TimerBlock::SetCodes[1], AllRecords); });
-    SetCtrlAttribute(PanHdlMain, MAIN_OPENRS485PROT, AttrVisible, 1);
     for (const OpenerCase& c : cases) {
         SCOPED_TRACE(c.name);
         UserCommit(PanHdlMain, c.button);

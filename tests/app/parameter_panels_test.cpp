@@ -480,11 +480,15 @@ TEST_F(ParameterPanels, ChoosingAnotherDetectorPutsAwayThePanelsOfTheOneBefore) 
     ClearListCtrl(PanHdlMain, MAIN_ADDRESSLIST);
     ClearListCtrl(PanHdlCom, INTERFACE_ADDRESSLIST);
     ListAddresses({kAddress, 6});
-    for (int p : {PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlOutTim, PanHdlOutMode})
+    for (int p : {PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlOutTim, PanHdlOutMode, PanHdlMux,
+                  PanHdlDirection, PanHdlRS485Prot, PanHdlTimer})
         DisplayPanel(p);
     UserSelectIndex(PanHdlMain, MAIN_ADDRESSLIST, 1);
-    for (int p : {PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlOutTim, PanHdlOutMode})
+    for (int p : {PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlOutTim, PanHdlOutMode, PanHdlMux,
+                  PanHdlDirection, PanHdlRS485Prot})
         EXPECT_FALSE(IsPanelVisible(p)) << p;
+    // Read only: the timer panel stays and its next request goes to the new detector.
+    EXPECT_TRUE(IsPanelVisible(PanHdlTimer));
     // Nothing is written or asked for the panels: only the requests of the detector change.
     const std::vector<std::pair<int, int>> change = {
         {LoopDataBlock::Read, LoopDataBlock::Version.mask},

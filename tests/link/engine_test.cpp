@@ -306,6 +306,7 @@ TEST_F(EngineTest, QuietCycleOnlyServesTheQueue) {
 
 TEST_F(EngineTest, VanishedDeviceGivesOneMessageAndClosesThePortAfterTheCycle) {
     Queue(kRequest, 1, 1);
+    Queue(kRequest, 2, 7);
     Cycle();
     peer->Hangup();
     Cycle();
@@ -315,10 +316,11 @@ TEST_F(EngineTest, VanishedDeviceGivesOneMessageAndClosesThePortAfterTheCycle) {
     EXPECT_EQ(IdCompanel[kPort - 1], 0);
     EXPECT_EQ(NoComJobs(kPort), -1);
     EXPECT_EQ(rec.refreshes, 2);
-    // The job was dropped with the port: no handler runs for it.
+    // Both jobs ended with the port, each through its failure handler, once.
+    EXPECT_EQ(rec.failures, (std::vector<int>{1, 7}));
     Cycle(1000);
     EXPECT_EQ(PopupsAsked().size(), 1u);
-    EXPECT_TRUE(rec.failures.empty());
+    EXPECT_EQ(rec.failures, (std::vector<int>{1, 7}));
     EXPECT_TRUE(rec.answers.empty());
     // The device is back: the port opens again and works.
     peer = &AttachMemoryPort(kPort);

@@ -88,12 +88,15 @@ TEST_F(PortsTest, PanelThatCannotBeLoadedGivesItsMessage) {
     EXPECT_EQ(IdCompanel[8], 0);
 }
 
-TEST_F(PortsTest, ClosingDropsJobsWithoutHandlersAndTakesThePortOutOfTheCycle) {
+TEST_F(PortsTest, ClosingFailsEveryQueuedJobOnceAndTakesThePortOutOfTheCycle) {
     Queue(kRequest, 1, 1);
     Queue(kRequest, 1, 2);
     slot().rxCount = 41;
     const int loaded = LoadedPanelCount();
     EXPECT_EQ(CloseComPort(kPort), 0);
+    // Closed from outside the cycle: every queued job has ended through its failure handler.
+    EXPECT_EQ(rec.failures, (std::vector<int>{1, 2}));
+    rec.failures.clear();
     EXPECT_EQ(LoadedPanelCount(), loaded - 1);
     EXPECT_EQ(IdCompanel[kPort - 1], 0);
     EXPECT_FALSE(peer->IsOpen());
