@@ -11,6 +11,7 @@
 #include "R2Q_Protokolle.h"
 #include "SettingsJob.h"
 #include "SpecialFunctions.h"
+#include "SpecialFunctions_Amplitude.h"
 #include "ZAN_R2Q_Callbacks.h"
 #include "ZAN_R2Q_Counters.h"
 #include "ZAN_R2Q_DataDisplay.h"
@@ -105,6 +106,7 @@ void AskToQuit() {
     // Jobs still queued go with their ports, without their handlers: nobody is left to learn
     // how they ended.
     CloseComPortsAtQuit();
+    EndAmplitudeRecording();
     QuitUserInterface(0);
 }
 
@@ -124,6 +126,7 @@ void RegisterProgram() {
     SetRefreshMainPanel(RefreshMainPanel);
     ConnectMainPanelDisplays();
     SetSettingsProblemHandler(ShowSettingsProblem);
+    RegisterAmplitudeDiagram();
 }
 
 int StartUp(std::string_view resourceFile) {
@@ -140,6 +143,7 @@ int StartUp(std::string_view resourceFile) {
         if (handle < 0) return -1;
         *p.handle = handle;
     }
+    StartAmplitudeDiagram();
     DisplayPanel(PanHdlMain);
     DisplayPanelInterface();
     return 0;

@@ -50,7 +50,7 @@ int Refresh();
 
 // The main panel's service set, shown by Ctrl+S and hidden by EndService, and the direction
 // logic panel's crossing-parameter controls, which Ctrl+S shows for the rest of the run.
-inline constexpr int MainServiceSet[] = {MAIN_SERVICEFRAME, MAIN_SERVICETEXT, MAIN_SERVICEBIT,
-                                         MAIN_OPENRS485PROT, MAIN_ENDSERVICE};
+inline constexpr int MainServiceSet[] = {MAIN_SERVICEFRAME,  MAIN_SERVICETEXT,   MAIN_SERVICEBIT,
+                                         MAIN_OPENRS485PROT, MAIN_OPENAMPLITUDE, MAIN_ENDSERVICE};
 inline constexpr int DirectionServiceSet[] = {DIRECTION_CROSSING1, DIRECTION_CROSSING2,
                                               DIRECTION_SETCROSSING};

@@ -108,6 +108,8 @@ extern const ControlKind CheckBoxKind = {
     .setCaption = SetText,
     .getCaption = GetText,
     .takesInput = AlwaysInput,
+    .accessRole = QAccessible::CheckBox,
+    .access = AccessPress | AccessToggle,
 };
 
 extern const ControlKind SwitchKind = {
@@ -124,6 +126,8 @@ extern const ControlKind SwitchKind = {
     .setCaption = KeepText,
     .getCaption = GetText,
     .takesInput = AlwaysInput,
+    .accessRole = QAccessible::CheckBox,
+    .access = AccessPress | AccessToggle,
 };
 
 extern const ControlKind ToggleKind = {
@@ -140,6 +144,8 @@ extern const ControlKind ToggleKind = {
     .setCaption = SetText,
     .getCaption = GetText,
     .takesInput = AlwaysInput,
+    .accessRole = QAccessible::Button,
+    .access = AccessPress | AccessToggle,
 };
 
 extern const ControlKind ButtonKind = {
@@ -154,6 +160,8 @@ extern const ControlKind ButtonKind = {
     .getCaption = GetText,
     .takesInput = AlwaysInput,
     .userCommit = Click,
+    .accessRole = QAccessible::Button,
+    .access = AccessPress,
 };
 
 }  // namespace ui

@@ -97,6 +97,8 @@ extern const ControlKind LedKind = {
     .setCaption = KeepText,
     .getCaption = GetText,
     .takesInput = TakesInput,
+    .accessRole = QAccessible::Indicator,
+    .access = AccessPress | AccessToggle,
 };
 
 }  // namespace ui

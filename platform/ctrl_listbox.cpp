@@ -64,6 +64,8 @@ extern const ControlKind ListBoxKind = {
     .setInt = SetInt,
     .getInt = GetInt,
     .takesInput = AlwaysInput,
+    .accessRole = QAccessible::List,
+    .access = AccessItems,
 };
 
 }  // namespace ui

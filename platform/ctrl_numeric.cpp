@@ -266,6 +266,8 @@ extern const ControlKind NumericKind = {
     .getCaption = nullptr,
     .takesInput = TakesInput,
     .userCommit = nullptr,
+    .accessRole = QAccessible::SpinBox,
+    .access = AccessValue,
 };
 
 }  // namespace ui

@@ -112,6 +112,8 @@ extern const ControlKind RingKind = {
     .setInt = SetRingInt,
     .getInt = GetRingInt,
     .takesInput = TakesInput,
+    .accessRole = QAccessible::ComboBox,
+    .access = AccessItems,
 };
 
 extern const ControlKind TextRingKind = {
@@ -127,6 +129,8 @@ extern const ControlKind TextRingKind = {
     .getInt = GetTextRingInt,
     .getText = GetTextRingText,
     .takesInput = TakesInput,
+    .accessRole = QAccessible::ComboBox,
+    .access = AccessItems,
 };
 
 }  // namespace ui

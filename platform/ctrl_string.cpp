@@ -2,6 +2,7 @@
 // entry applies it (EventKeyPress, which may swallow it by returning nonzero); the change follows
 // as EventValueChanged, Enter commits.
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "ui_internal.h"
 #include "widgets.h"
@@ -35,13 +36,18 @@ QWidget* Build(Control& c, QWidget* holder) {
         int key = UiKeyFromEvent(ev);
         if (key == 0) return true;
         e->inKey = true;
-        return Fire(handle, id, EventKeyPress, key, 0) == 0;
+        QPointer<KeyLineEdit> alive(e);
+        const bool apply = Fire(handle, id, EventKeyPress, key, 0) == 0;
+        if (alive && !apply) e->inKey = false;
+        return apply;
     };
     e->afterKey = [e, handle, id] {
         e->inKey = false;
         Fire(handle, id, EventValueChanged);
     };
-    QObject::connect(e, &QLineEdit::textEdited, [e, handle, id] {
+    // Every change the program does not make is a person's: typing and pasting, and text set
+    // through assistive technology (program changes are made with signals blocked).
+    QObject::connect(e, &QLineEdit::textChanged, [e, handle, id] {
         if (!e->inKey) Fire(handle, id, EventValueChanged);
     });
     QObject::connect(e, &QLineEdit::returnPressed, [handle, id] { Fire(handle, id, EventCommit); });

@@ -1,19 +1,126 @@
 #include "files.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
-#include <QString>
+#include <memory>
+#include <vector>
+
+#include "clock.h"
 
 namespace {
 
-QString Path(std::string_view path) {
-    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+struct OpenFile {
+    std::unique_ptr<QFile> file;
+    std::int64_t oldestUnflushedUs = -1;  // when the oldest byte not yet flushed was written
+};
+
+std::vector<OpenFile> gFiles(1);  // handle 0 is never used
+std::string gError;
+DirSelectResponder gDirResponder;
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+OpenFile* F(int handle) {
+    if (handle <= 0 || handle >= static_cast<int>(gFiles.size())) return nullptr;
+    OpenFile& f = gFiles[handle];
+    return f.file ? &f : nullptr;
+}
+
+int Fail(int code, const QFile& file) {
+    gError = file.errorString().toStdString();
+    return code;
+}
+
+int Flush(OpenFile& f) {
+    f.oldestUnflushedUs = -1;
+    if (!f.file->flush()) return Fail(FileErrWrite, *f.file);
+    return FileOk;
 }
 
 }  // namespace
 
+int OpenTextFile(std::string_view path) {
+    auto file = std::make_unique<QFile>(Q(path));
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return Fail(FileErrOpen, *file);
+    for (size_t i = 1; i < gFiles.size(); ++i) {
+        if (!gFiles[i].file) {
+            gFiles[i] = OpenFile{std::move(file), -1};
+            return static_cast<int>(i);
+        }
+    }
+    gFiles.push_back(OpenFile{std::move(file), -1});
+    return static_cast<int>(gFiles.size() - 1);
+}
+
+int WriteTextFile(int handle, const char* bytes, int count) {
+    OpenFile* f = F(handle);
+    if (!f || count < 0) return FileErrBadHandle;
+    if (count == 0) return FileOk;
+    if (f->file->write(bytes, count) != count) return Fail(FileErrWrite, *f->file);
+    const std::int64_t now = ClockNowUs();
+    if (f->oldestUnflushedUs < 0) f->oldestUnflushedUs = now;
+    if (now - f->oldestUnflushedUs >= FileFlushIntervalUs) return Flush(*f);
+    return FileOk;
+}
+
+int FlushTextFile(int handle) {
+    OpenFile* f = F(handle);
+    if (!f) return FileErrBadHandle;
+    return Flush(*f);
+}
+
+int CloseTextFile(int handle) {
+    OpenFile* f = F(handle);
+    if (!f) return FileErrBadHandle;
+    int r = Flush(*f);
+    f->file->close();
+    if (r == FileOk && f->file->error() != QFileDevice::NoError) r = Fail(FileErrWrite, *f->file);
+    f->file.reset();
+    return r;
+}
+
+std::string FileErrorText() {
+    return gError;
+}
+
+int OpenTextFileCount() {
+    int n = 0;
+    for (const OpenFile& f : gFiles)
+        if (f.file) ++n;
+    return n;
+}
+
+std::string WorkingDirectory() {
+    return QDir::currentPath().toStdString();
+}
+
+std::string PathInFolder(std::string_view folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    return QDir(Q(folder)).filePath(Q(name)).toStdString();
+}
+
+int DirSelectPopup(std::string_view title, std::string& folder) {
+    if (gDirResponder) return gDirResponder(folder) == 0 ? 0 : -1;
+    QString chosen =
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(title), Q(folder));
+    if (chosen.isEmpty()) return -1;
+    folder = chosen.toStdString();
+    return 0;
+}
+
+void SetDirSelectResponder(DirSelectResponder responder) {
+    gDirResponder = std::move(responder);
+}
+
 int WriteFileAtomically(std::string_view path, std::string_view content, std::string& error) {
-    QSaveFile file(Path(path));
+    QSaveFile file(Q(path));
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString().toStdString();
         return -1;
@@ -33,7 +140,7 @@ int WriteFileAtomically(std::string_view path, std::string_view content, std::st
 
 int ReadWholeFile(std::string_view path, std::string& content, std::string& error,
                   long long maxBytes) {
-    QFile file(Path(path));
+    QFile file(Q(path));
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString().toStdString();
         return -1;

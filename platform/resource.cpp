@@ -344,12 +344,18 @@ std::string ResourcePath(std::string_view file) {
     if (name.contains('/') || QFileInfo(name).isAbsolute()) return std::string(file);
     QStringList dirs;
     if (!gResourceDir.empty()) dirs << QString::fromStdString(gResourceDir);
+    [[maybe_unused]] bool inBuildTree = true;
     if (QCoreApplication::instance()) {
         QString exe = QCoreApplication::applicationDirPath();
-        dirs << exe + "/resources" << exe + "/../share/zanr2q/resources";
+        dirs << exe + "/resources" << QDir::cleanPath(exe + "/" + ZAN_RESOURCES_FROM_BIN);
+        const QString build = QFileInfo(QStringLiteral(ZAN_BUILD_DIR)).canonicalFilePath();
+        const QString here = QFileInfo(exe).canonicalFilePath();
+        inBuildTree = !build.isEmpty() && (here == build || here.startsWith(build + "/"));
     }
 #ifdef ZAN_RESOURCE_DIR
-    dirs << QStringLiteral(ZAN_RESOURCE_DIR);
+    // The source tree's files serve the programs of the build tree only: an installed program
+    // reads its own copies, and a missing one is missing, not read from a source tree.
+    if (inBuildTree) dirs << QStringLiteral(ZAN_RESOURCE_DIR);
 #endif
     for (const QString& d : dirs) {
         QString p = QDir(d).filePath(name);

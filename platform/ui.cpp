@@ -213,6 +213,7 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
     QWidget* body = kind->build(c, holder);
     c.body = body;
     body->setProperty("zanCtrl", c.id);
+    RegisterAccess(c);
     QBoxLayout* layout = (labelPos == "left" || labelPos == "right")
                              ? static_cast<QBoxLayout*>(new QHBoxLayout(holder))
                              : static_cast<QBoxLayout*>(new QVBoxLayout(holder));

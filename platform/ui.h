@@ -186,6 +186,33 @@ int DeleteTextBoxLine(int panel, int control, int index);
 int ResetTextBox(int panel, int control, std::string_view text);  // "" empties it
 int GetTextBoxLine(int panel, int control, int index, std::string& text);
 
+// --- Strip charts -----------------------------------------------------------------------------
+
+// How a chart axis finds its range.
+enum AxisScaling : int {
+    AxisManual = 0,     // the range set last
+    AxisAutoScale = 1,  // the range of the points shown
+    AxisNoChange = -1,  // SetAxisRange: leave this axis as it is
+};
+enum ChartAxis : int {
+    AxisX = 0,      // the points, oldest on the left
+    AxisLeftY = 1,  // the values
+};
+
+// Appends count / traces points to every trace of the chart, values holding them trace by
+// trace (for four traces: traces 1 to 4 of the first point, then of the next). count must be a
+// positive multiple of the chart's trace count, else UiErrBadValue. Appending never draws: the
+// chart redraws itself from the event loop a few dozen times a second while points arrive.
+int PlotStripChart(int panel, int control, const int* values, int count);
+int ClearStripChart(int panel, int control);
+// The scaling mode (AxisManual or AxisAutoScale) and the range an axis has now. The x axis of a
+// strip chart is always manual over its points.
+int GetAxisScalingMode(int panel, int control, int axis, int& mode, double& min, double& max);
+// Sets both axes: each AxisNoChange, AxisManual with the range given, or AxisAutoScale (the
+// range is then ignored). The x axis takes AxisNoChange only; a manual range needs min < max.
+int SetAxisRange(int panel, int control, int xMode, double xMin, double xMax, int yMode,
+                 double yMin, double yMax);
+
 // --- Timers -----------------------------------------------------------------------------------
 
 // Restarts the interval of a timer control from now.

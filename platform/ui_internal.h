@@ -7,6 +7,7 @@
 // (geometry, dimming, visibility, colours, the label, callbacks, focus) is done once, in ui.cpp.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -62,6 +63,16 @@ enum KindFlag : unsigned {
     KindGroups = 1u << 5,      // a frame: keyboard focus visits the controls inside it together
 };
 
+// What assistive technology (a screen reader, a test robot) can do with a control of the kind.
+// Each action is a person's: it reaches a control only when a click could, and raises the same
+// events as the mouse and the keyboard. A kind with none keeps Qt's own interface for its widget.
+enum AccessFlag : unsigned {
+    AccessPress = 1u << 0,   // press: as a click
+    AccessToggle = 1u << 1,  // on/off: toggling is a click
+    AccessValue = 1u << 2,   // a number within a range, read and set
+    AccessItems = 1u << 3,   // items, one of them selected: each item can be selected
+};
+
 // The operations of one control kind. A null operation means the kind has none of it; what that
 // gives is said at each. The value and attribute operations run with the body's signals blocked
 // where a change could raise an event, so a value set by the program raises none.
@@ -105,6 +116,11 @@ struct ControlKind {
     bool (*takesInput)(const Control& c) = nullptr;
     // What a person's commit does (null: the commit event reaches the callback).
     int (*userCommit)(Control& c) = nullptr;
+    // How assistive technology sees the control: its role and AccessFlag bits (none: Qt's own
+    // interface for the widget, whose changes reach the callbacks through the signals that build
+    // connects).
+    QAccessible::Role accessRole = QAccessible::NoRole;
+    unsigned access = 0;
 };
 
 // The row of a kind word, or null for a word no kind has.
@@ -147,6 +163,15 @@ std::string S(const QString& s);
 QColor ColorFromInt(int rgb);
 int IntFromColor(const QColor& c);
 QFont MonoFont();
+
+// The control a person could act on now (not dimmed, taking input), or the error that says why
+// not. Test hooks and assistive technology both act through it.
+int PersonReach(int panel, int control, Control*& c);
+// A person picks item index of a ring or list box: a change (when it is another item), then a
+// commit.
+int PersonSelectIndex(int panel, int control, int index);
+// Gives a control of a kind with AccessFlag bits the interface assistive technology drives it by.
+void RegisterAccess(Control& c);
 
 // Shared operations of the kinds whose value is text: a number is the wrong type.
 int RefuseNumber(Control& c, int value);

@@ -12,20 +12,10 @@ using namespace ui;
 
 namespace {
 
-// The control a person could act on, or the error that says why not.
-int Reachable(int panel, int control, Control*& c) {
-    Panel* p = FindPanel(panel);
-    c = FindCtrl(p, control);
-    if (!c) return p ? UiErrBadControl : UiErrBadPanel;
-    if (!c->holder || !c->holder->isEnabled()) return UiErrBadAttribute;  // dimmed: takes nothing
-    if (!c->kind->takesInput || !c->kind->takesInput(*c)) return UiErrBadAttribute;
-    return 0;
-}
-
 template <typename T>
 int SetAndCommit(int panel, int control, T value) {
     Control* c = nullptr;
-    if (int r = Reachable(panel, control, c); r != 0) return r;
+    if (int r = PersonReach(panel, control, c); r != 0) return r;
     int r = SetCtrlVal(panel, control, value);
     if (r != 0) return r;
     FireChange(panel, control);
@@ -40,7 +30,7 @@ void AllowUnregisteredCallbacks(bool allow) {
 
 int UserCommit(int panel, int control) {
     Control* c = nullptr;
-    if (int r = Reachable(panel, control, c); r != 0) return r;
+    if (int r = PersonReach(panel, control, c); r != 0) return r;
     if (c->kind->userCommit) return c->kind->userCommit(*c);
     Fire(panel, control, EventCommit);
     return 0;
@@ -59,15 +49,7 @@ int UserSetText(int panel, int control, const std::string& text) {
 }
 
 int UserSelectIndex(int panel, int control, int index) {
-    Control* c = nullptr;
-    if (int r = Reachable(panel, control, c); r != 0) return r;
-    int before = -1;
-    GetCtrlIndex(panel, control, before);
-    int r = SetCtrlIndex(panel, control, index);
-    if (r != 0) return r;
-    if (index != before) Fire(panel, control, EventValueChanged);
-    Fire(panel, control, EventCommit);
-    return 0;
+    return PersonSelectIndex(panel, control, index);
 }
 
 namespace {
@@ -132,7 +114,7 @@ void KeyToQt(int key, int& qtKey, Qt::KeyboardModifiers& mods, QString& text) {
 
 int UserKey(int panel, int control, int key) {
     Control* c = nullptr;
-    if (int r = Reachable(panel, control, c); r != 0) return r;
+    if (int r = PersonReach(panel, control, c); r != 0) return r;
     int qtKey;
     Qt::KeyboardModifiers mods;
     QString text;

@@ -163,7 +163,11 @@ void KeyLineEdit::keyPressEvent(QKeyEvent* e) {
     QString before = text();
     int cursor = cursorPosition();
     QLineEdit::keyPressEvent(e);
-    if (afterKey && (text() != before || cursorPosition() != cursor)) afterKey();
+    if (!afterKey || (text() == before && cursorPosition() == cursor)) {
+        inKey = false;  // a key that changed nothing: the next change is not a key's
+        return;
+    }
+    afterKey();
 }
 
 int UiKeyFromEvent(const QKeyEvent* e) {

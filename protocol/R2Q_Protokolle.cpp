@@ -189,3 +189,21 @@ int CommunicationError(int) {
         SetCtrlVal(PanHdlMain, MAIN_ERRORCOUNT, errors + 1);
     return 0;
 }
+
+// --- Service data -----------------------------------------------------------------------------
+
+namespace {
+ServiceSampleRoutine serviceSample = nullptr;
+}  // namespace
+
+void SetServiceSampleRoutine(ServiceSampleRoutine routine) {
+    serviceSample = routine;
+}
+
+int ServicedatenVerarbeiten(int, const std::uint8_t* bytes, int length) {
+    if (length != ServiceProtLen || !bytes) return 0;
+    const int channel = bytes[1] >> 6;
+    const int value = (bytes[1] & 0x0F) * 256 + bytes[2];
+    if (serviceSample) serviceSample(channel, value);
+    return 0;
+}

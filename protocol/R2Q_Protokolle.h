@@ -84,3 +84,12 @@ using HelloAnswerHandler = int (*)(int context, ReplyKind kind, const std::uint8
                                    int length);
 using HelloFailureHandler = int (*)(int context);
 void SetHelloHandlers(HelloAnswerHandler onAnswer, HelloFailureHandler onFailure);
+
+// Service data. A detector in its service mode streams service frames without being asked, each
+// one amplitude sample of one of its four channels. ServicedatenVerarbeiten takes one frame from
+// the receive engine (any port: every port feeds the one diagram), decodes channel (the top two
+// bits of byte 1) and the 12-bit value (the low four bits of byte 1, then byte 2) and hands them
+// to the sample routine. A frame of any length but ServiceProtLen is ignored. Returns 0.
+using ServiceSampleRoutine = int (*)(int channel, int value);
+void SetServiceSampleRoutine(ServiceSampleRoutine routine);  // nullptr: samples are dropped
+int ServicedatenVerarbeiten(int port, const std::uint8_t* bytes, int length);

@@ -5,8 +5,8 @@
 //   4. the time from a reply's last byte to its value on the main panel (an in-memory port
 //      answers each amplitude request a little later, and the display routine notes the time);
 //   5. resident memory with all panels loaded;
-//   6. a search of an empty bus at 115200 bit/s.
-// Usage: program_load [seconds per CPU figure, default 10] [--no-search]
+//   6. a search of an empty bus at 115200 bit/s (or the rate --search-baud names).
+// Usage: program_load [seconds per CPU figure, default 10] [--no-search] [--search-baud N]
 #include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -115,8 +115,12 @@ void SetPolling(bool on) {
 int main(int argc, char** argv) {
     double seconds = argc > 1 && argv[1][0] != '-' ? std::atof(argv[1]) : 10.0;
     bool search = true;
-    for (int i = 1; i < argc; ++i)
+    int searchBaud = 115200;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-search") == 0) search = false;
+        if (std::strcmp(argv[i], "--search-baud") == 0 && i + 1 < argc)
+            searchBaud = std::atoi(argv[++i]);
+    }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     InitUserInterface(argc, argv);
     SetPopupResponder([](const PopupRecord& r, std::string&) {
@@ -199,8 +203,9 @@ int main(int argc, char** argv) {
     }
     std::printf("resident memory after the runs: %ld kB\n", RssKb());
 
-    // 6. A search of an empty bus at 115200 bit/s: nobody answers.
+    // 6. A search of an empty bus: nobody answers.
     if (search) {
+        if (IdCompanel[1] > 0) UserSetValue(IdCompanel[1], COMPANEL_BAUDRATE, searchBaud);
         peer.SetWriteHook(nullptr, nullptr);
         FlushComJobs(2);
         RunFor(0.5);
@@ -218,8 +223,8 @@ int main(int argc, char** argv) {
         double cpu0 = CpuSeconds();
         QApplication::exec();
         double took = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-        std::printf("search of an empty bus at 115200 bit/s: %.1f s (%.2f %% of a core)\n", took,
-                    100.0 * (CpuSeconds() - cpu0) / took);
+        std::printf("search of an empty bus at %d bit/s: %.1f s (%.2f %% of a core)\n", searchBaud,
+                    took, 100.0 * (CpuSeconds() - cpu0) / took);
     }
     CloseComPort(0);
     return 0;

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary folder as a package would (DESTDIR, prefix /usr) and checks
+# what the desktop needs: the program and the simulator, the resource files, a valid desktop
+# entry and its icon; then starts the installed program offscreen far enough to load all its
+# panels from the installed resource files, and without them.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+fail() {
+  echo "install test: $*" >&2
+  exit 1
+}
+
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage/install.log" ||
+  { cat "$stage/install.log" >&2; fail "cmake --install failed"; }
+root="$stage/usr"
+for f in bin/zanr2q bin/zanr2q-sim "share/zanr2q/resources/ZAN R2Q.uir" \
+  share/zanr2q/resources/companel.uir share/applications/zanr2q.desktop \
+  share/icons/hicolor/scalable/apps/zanr2q.svg; do
+  [ -e "$root/$f" ] || fail "$f was not installed"
+done
+[ -x "$root/bin/zanr2q" ] && [ -x "$root/bin/zanr2q-sim" ] || fail "the programs are not executable"
+
+command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (scripts/setup)"
+desktop-file-validate "$root/share/applications/zanr2q.desktop" ||
+  fail "the desktop entry is not valid"
+grep -qx 'Exec=zanr2q' "$root/share/applications/zanr2q.desktop" || fail "Exec is not zanr2q"
+grep -qx 'Icon=zanr2q' "$root/share/applications/zanr2q.desktop" || fail "Icon is not zanr2q"
+grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/zanr2q.svg" || fail "the icon is no SVG"
+
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$stage/config"
+XDG_RUNTIME_DIR="$stage/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+
+# The installed program reads the installed resource files, wherever the install was put.
+out=$("$root/bin/zanr2q" --check 2>"$stage/check.err") ||
+  { cat "$stage/check.err" >&2; fail "the installed program did not load its panels"; }
+[ "$out" = "$root/share/zanr2q/resources/ZAN R2Q.uir" ] ||
+  fail "the installed program read '$out', not its own resource file"
+if grep -v 'does not support raise()' "$stage/check.err" | grep -q .; then
+  cat "$stage/check.err" >&2
+  fail "the installed program printed warnings on start"
+fi
+"$root/bin/zanr2q-sim" --help >/dev/null || fail "the installed simulator does not start"
+
+# Without its resource files it fails, instead of reading the source tree's.
+rm "$root/share/zanr2q/resources/ZAN R2Q.uir"
+if "$root/bin/zanr2q" --check >/dev/null 2>&1; then
+  fail "the installed program started without its resource files"
+fi
+echo "install test: passed"

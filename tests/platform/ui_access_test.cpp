@@ -1,0 +1,304 @@
+// Controls driven through Qt's accessibility interface, as a screen reader or a test robot does:
+// every action that changes a control raises the same events as the mouse and the keyboard, and
+// none reaches a dimmed control or an indicator.
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "ui.h"
+#include "ui_test.h"
+
+namespace {
+
+constexpr const char* kFile = ZAN_TEST_DIR "/testpanels.uir";
+enum {
+    MAIN = 1,
+    NUM = 2,
+    DBL = 3,
+    RING = 4,
+    BTN = 5,
+    LED = 6,
+    SW = 7,
+    STR = 8,
+    LIST = 12,
+    MSG = 13,
+    CHK = 14,
+    BAR = 15,
+    TOG = 16,
+    LEDIN = 17,
+    TRING = 18,
+    SHOWN = 19,
+    SHOWNUM = 21,
+};
+
+struct Ev {
+    int control, event;
+    bool operator==(const Ev& o) const { return control == o.control && event == o.event; }
+};
+std::vector<Ev> gEvents;
+int gDiscardOn = 0;  // a control whose commit discards the panel
+
+int AccessCtrlCb(int panel, int control, int event, void*, int, int) {
+    gEvents.push_back({control, event});
+    if (control == gDiscardOn && event == EventCommit) DiscardPanel(panel);
+    return 0;
+}
+
+int AccessPanelCb(int, int, void*, int, int) {
+    return 0;
+}
+
+const std::vector<int> kChange = {EventValueChanged, EventCommit};
+
+class Access : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QAccessible::setActive(true);
+        RegisterCtrlCallback("TestCtrlCb", AccessCtrlCb);
+        RegisterPanelCallback("TestPanelCb", AccessPanelCb);
+        gEvents.clear();
+        gDiscardOn = 0;
+        panel = LoadPanel(0, kFile, MAIN);
+        ASSERT_GT(panel, 0);
+        DisplayPanel(panel);
+    }
+    void TearDown() override {
+        gDiscardOn = 0;
+        if (panel > 0) DiscardPanel(panel);
+    }
+
+    QWidget* Body(int id) const { return static_cast<QWidget*>(CtrlWidget(panel, id)); }
+    QAccessibleInterface* Iface(int id) const {
+        return QAccessible::queryAccessibleInterface(Body(id));
+    }
+    std::vector<int> EventsOf(int control) const {
+        std::vector<int> v;
+        for (const Ev& e : gEvents)
+            if (e.control == control) v.push_back(e.event);
+        return v;
+    }
+    static void Do(QAccessibleInterface* iface, const QString& action) {
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        iface->actionInterface()->doAction(action);
+    }
+    int Int(int id) const {
+        int v = -1;
+        GetCtrlVal(panel, id, v);
+        return v;
+    }
+    double Dbl(int id) const {
+        double v = -1;
+        GetCtrlVal(panel, id, v);
+        return v;
+    }
+
+    int panel = 0;
+};
+
+// The on/off kinds: a toggle and a press through accessibility each turn the value over and raise
+// what a mouse click raises.
+TEST_F(Access, TogglingAndPressingAnOnOffControlIsAClick) {
+    for (int id : {SW, CHK, TOG, LEDIN}) {
+        SCOPED_TRACE(id);
+        QAccessibleInterface* iface = Iface(id);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_TRUE(iface->state().checkable);
+        const QStringList actions = iface->actionInterface()->actionNames();
+        EXPECT_TRUE(actions.contains(QAccessibleActionInterface::toggleAction()));
+        EXPECT_TRUE(actions.contains(QAccessibleActionInterface::pressAction()));
+
+        const int start = Int(id);
+        gEvents.clear();
+        static_cast<QAbstractButton*>(Body(id))->click();
+        const std::vector<int> byMouse = EventsOf(id);
+        EXPECT_EQ(byMouse, kChange);
+        EXPECT_EQ(Int(id), 1 - start);
+
+        gEvents.clear();
+        Do(iface, QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(EventsOf(id), byMouse);
+        EXPECT_EQ(Int(id), start);
+        EXPECT_EQ(iface->state().checked, start != 0);
+
+        gEvents.clear();
+        Do(iface, QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(EventsOf(id), byMouse);
+        EXPECT_EQ(Int(id), 1 - start);
+    }
+}
+
+TEST_F(Access, PressingAButtonCommitsAtOnce) {
+    QAccessibleInterface* iface = Iface(BTN);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    Do(iface, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(EventsOf(BTN), (std::vector<int>{EventCommit}));
+}
+
+TEST_F(Access, SettingANumberIsTypingItWithinTheRange) {
+    QAccessibleValueInterface* value = Iface(NUM)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 100);
+    EXPECT_EQ(value->currentValue().toDouble(), 7);
+
+    value->setCurrentValue(42);
+    EXPECT_EQ(Int(NUM), 42);
+    EXPECT_EQ(EventsOf(NUM), kChange);
+
+    gEvents.clear();
+    value->setCurrentValue(42);  // the value it has: nothing happens, as when typed again
+    EXPECT_TRUE(EventsOf(NUM).empty());
+
+    value->setCurrentValue(500);  // kept within the range, visibly
+    EXPECT_EQ(Int(NUM), 100);
+    EXPECT_EQ(Iface(NUM)->text(QAccessible::Value), "100");
+
+    gEvents.clear();
+    Iface(DBL)->valueInterface()->setCurrentValue(3.5);
+    EXPECT_DOUBLE_EQ(Dbl(DBL), 3.5);
+    EXPECT_EQ(EventsOf(DBL), kChange);
+
+    // The same change through the keyboard raises the same events.
+    gEvents.clear();
+    auto* spin = static_cast<QSpinBox*>(Body(NUM));
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(Int(NUM), 99);
+    EXPECT_EQ(EventsOf(NUM), kChange);
+}
+
+// Rings and list boxes show their items as children; selecting one is a person's pick.
+TEST_F(Access, RingsAndListsOfferTheirItemsForSelection) {
+    ASSERT_EQ(InsertListItem(panel, LIST, -1, "Detector 3", 3), 0);
+    ASSERT_EQ(InsertListItem(panel, LIST, -1, "Detector 17", 17), 0);
+    struct Case {
+        int id;
+        std::vector<QString> labels;
+        int pick;
+    };
+    const Case cases[] = {
+        {RING, {"9600", "19200", "115200"}, 2},
+        {TRING, {"Aus", "Ein", "Auto"}, 0},
+        {LIST, {"Detector 3", "Detector 17"}, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.id);
+        QAccessibleInterface* iface = Iface(k.id);
+        ASSERT_EQ(iface->childCount(), static_cast<int>(k.labels.size()));
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface* item = iface->child(i);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(QAccessible::Name), k.labels[i]);
+            EXPECT_EQ(item->role(), QAccessible::ListItem);
+            EXPECT_EQ(item->parent(), iface);
+            EXPECT_EQ(iface->indexOfChild(item), i);
+            EXPECT_TRUE(item->state().selectable);
+        }
+        gEvents.clear();
+        QAccessibleInterface* item = iface->child(k.pick);
+        Do(item, QAccessibleActionInterface::pressAction());
+        int index = -1;
+        GetCtrlIndex(panel, k.id, index);
+        EXPECT_EQ(index, k.pick);
+        EXPECT_TRUE(item->state().selected);
+        EXPECT_EQ(iface->text(QAccessible::Value), k.labels[k.pick]);
+        EXPECT_EQ(EventsOf(k.id), kChange);
+
+        // Picking the item already chosen only commits, as with the mouse.
+        gEvents.clear();
+        Do(item, QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(EventsOf(k.id), (std::vector<int>{EventCommit}));
+    }
+    int v = 0;
+    GetCtrlVal(panel, RING, v);
+    EXPECT_EQ(v, 115200);
+
+    // Items that come and go are followed.
+    ASSERT_EQ(DeleteListItem(panel, LIST, 0, -1), 0);
+    EXPECT_EQ(Iface(LIST)->childCount(), 0);
+}
+
+// Nothing a person cannot change changes through accessibility, and no callback runs.
+TEST_F(Access, IndicatorsAndDimmedControlsTakeNoAction) {
+    SetCtrlAttribute(panel, SW, AttrDimmed, 1);
+    SetCtrlAttribute(panel, NUM, AttrDimmed, 1);
+    SetCtrlAttribute(panel, DBL, AttrCtrlIndicator, 1);
+    for (int id : {LED, SW, SHOWN}) {
+        SCOPED_TRACE(id);
+        QAccessibleInterface* iface = Iface(id);
+        const int before = Int(id);
+        EXPECT_FALSE(iface->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::toggleAction()));
+        Do(iface, QAccessibleActionInterface::toggleAction());
+        Do(iface, QAccessibleActionInterface::pressAction());
+        for (int i = 0; i < iface->childCount(); ++i) {
+            EXPECT_FALSE(iface->child(i)->state().selectable);
+            Do(iface->child(i), QAccessibleActionInterface::pressAction());
+        }
+        EXPECT_EQ(Int(id), before);
+    }
+    for (int id : {NUM, DBL, SHOWNUM}) {
+        SCOPED_TRACE(id);
+        QAccessibleInterface* iface = Iface(id);
+        const double before = Dbl(id);
+        ASSERT_NE(iface->valueInterface(), nullptr);
+        EXPECT_TRUE(iface->state().readOnly);
+        iface->valueInterface()->setCurrentValue(before + 1);
+        EXPECT_EQ(Dbl(id), before);
+        EXPECT_EQ(iface->valueInterface()->currentValue().toDouble(), before);
+    }
+    // Qt's own interface of the progress bar shows its value and takes none.
+    QAccessibleInterface* bar = Iface(BAR);
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    bar->valueInterface()->setCurrentValue(100);
+    EXPECT_EQ(Int(BAR), 0);
+    EXPECT_TRUE(gEvents.empty());
+}
+
+// A string entry keeps Qt's interface: text set through it is a person's change.
+TEST_F(Access, TextSetOnAnEntryIsAChange) {
+    QAccessibleInterface* iface = Iface(STR);
+    ASSERT_NE(iface, nullptr);
+    iface->setText(QAccessible::Value, "COM3");
+    std::string text;
+    GetCtrlVal(panel, STR, text);
+    EXPECT_EQ(text, "COM3");
+    EXPECT_EQ(EventsOf(STR), (std::vector<int>{EventValueChanged}));
+
+    // A key that changes nothing (End at the end) leaves no trace on the next change.
+    gEvents.clear();
+    QTest::keyClick(Body(STR), Qt::Key_End);
+    iface->setText(QAccessible::Value, "COM4");
+    EXPECT_EQ(EventsOf(STR), (std::vector<int>{EventKeyPress, EventValueChanged}));
+
+    // Typing still reports the key first and one change after it.
+    gEvents.clear();
+    QTest::keyClick(Body(STR), Qt::Key_X);
+    EXPECT_EQ(EventsOf(STR), (std::vector<int>{EventKeyPress, EventValueChanged}));
+}
+
+// A callback that discards the panel while an accessible action is under way.
+TEST_F(Access, ACallbackMayDiscardThePanelDuringAnAction) {
+    for (int id : {TOG, RING, BTN}) {
+        SCOPED_TRACE(id);
+        if (panel <= 0) panel = LoadPanel(0, kFile, MAIN);
+        ASSERT_GT(panel, 0);
+        gDiscardOn = id;
+        QAccessibleInterface* iface = Iface(id);
+        if (id == RING)
+            Do(iface->child(0), QAccessibleActionInterface::pressAction());
+        else
+            Do(iface, QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(CtrlWidget(panel, id), nullptr) << "not discarded";
+        panel = 0;
+    }
+}
+
+}  // namespace
