@@ -16,6 +16,7 @@
 #include "ZAN_R2Q_Counters.h"
 #include "ZAN_R2Q_DataDisplay.h"
 #include "ZAN_R2Q_DataRequests.h"
+#include "ZAN_R2Q_Status.h"
 #include "settings.h"
 #include "ui.h"
 
@@ -127,6 +128,8 @@ void RegisterProgram() {
     ConnectMainPanelDisplays();
     SetSettingsProblemHandler(ShowSettingsProblem);
     RegisterAmplitudeDiagram();
+    RegisterStatusLine();
+    SetPortStateChanged(UpdateStatusLine);
 }
 
 int StartUp(std::string_view resourceFile) {
@@ -146,6 +149,7 @@ int StartUp(std::string_view resourceFile) {
     StartAmplitudeDiagram();
     DisplayPanel(PanHdlMain);
     DisplayPanelInterface();
+    StartStatusLine();
     return 0;
 }
 
@@ -193,5 +197,7 @@ int ReceiveWithoutRequest(int, ReplyKind, const std::uint8_t*, int) {
 }
 
 int Refresh() {
+    // A port that a device failure closed in this cycle shows closed on the status line now.
+    CheckStatusLinePort();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "R2Q_Protokolle.h"
+#include "ZAN_R2Q_Status.h"
 #include "ZAN_R2Q_ids.h"
 #include "ui.h"
 
@@ -100,18 +101,22 @@ void DisplayLoopStatus1(const std::uint8_t* record) {
         if (state == 0) state = (b & StateThreeBit) ? 3 : 0;
         Set(IdTextLoop[i], state);
     }
+    NoteLiveValues(LiveLoopStatus);
 }
 
 void DisplayActAmplitude(const std::uint8_t* record) {
     ShowNumbers(record, Amplituden.data(), Loops, true);
+    NoteLiveValues(LiveActAmplitude);
 }
 
 void DisplayMaxAmplitude(const std::uint8_t* record) {
     ShowNumbers(record, Amplituden.data() + Loops, Loops, true);
+    NoteLiveValues(LiveMaxAmplitude);
 }
 
 void DisplayBusyTime1(const std::uint8_t* record) {
     ShowNumbers(record, Busytime.data(), Loops, false);
+    NoteLiveValues(LiveBusyTime);
 }
 
 namespace {
@@ -149,22 +154,27 @@ void DisplayOutputs(const std::uint8_t* record) {
         Set(IdSetOutput[i], byHand ? (on ? 3 : 2) : 1);
         Set(IdLedOutput[i], on);
     }
+    NoteLiveValues(LiveOutputs);
 }
 
 void DisplayPresenceCounter(const std::uint8_t* record) {
     ShowNumbers(record, CounterPresenceSignals.data(), Loops, false);
+    NoteLiveValues(LivePresenceCounter);
 }
 
 void DisplayDirectionCounter1(const std::uint8_t* record) {
     ShowNumbers(record, CounterMatrixLogic.data(), 2, false);
+    NoteLiveValues(LiveDirectionCounter1);
 }
 
 void DisplayDirectionCounter2(const std::uint8_t* record) {
     ShowNumbers(record, CounterMatrixLogic.data() + 2, 2, false);
+    NoteLiveValues(LiveDirectionCounter2);
 }
 
 void DisplayDirectionCounterP(const std::uint8_t* record) {
     ShowNumbers(record, CounterMatrixLogic.data() + 4, 2, false);
+    NoteLiveValues(LiveDirectionCounterP);
 }
 
 void DisplayMatrixPresence(const std::uint8_t* record) {
@@ -186,6 +196,7 @@ void DisplayPeriodValues(const std::uint8_t*) {}
 
 void DisplayMiscBits(const std::uint8_t* record) {
     Set(MAIN_SERVICEBIT, Bit(record[0], 0));
+    NoteLiveValues(LiveServiceBit);
 }
 
 void DisplayClr() {

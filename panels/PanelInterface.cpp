@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "R2Q_Protokolle.h"
 #include "ZAN_R2Q_ids.h"
 #include "clock.h"
+#include "serial.h"
 #include "ui.h"
 
 std::array<int, AddressListSize> AddressArray{};
@@ -22,13 +24,14 @@ constexpr std::string_view AddressRequestWarning =
     "This function is only for one detector on the interface!\n\n"
     "                Request address - are you shure?";
 
-// Dimmed while a search runs. The port list, because choosing another port closes the port the
-// search runs on and drops its hello job, which would leave the search waiting for an answer that
-// never comes; the add button, because an address added by hand would sit where the search
-// stores its next find and be overwritten; the address list, because choosing a detector thins
-// out the queue and may drop the search's hello job, and the list shows the previous search's
-// entries until this one ends.
-constexpr int BlockedControls[] = {INTERFACE_COMPORT, INTERFACE_ADDADDR, INTERFACE_ADDRESSLIST};
+// Dimmed while a search runs. The port list and the close button, because choosing another port
+// or closing this one closes the port the search runs on and drops its hello job, which would leave
+// the search waiting for an answer that never comes; the add button, because an address added by
+// hand would sit where the search stores its next find and be overwritten; the address list,
+// because choosing a detector thins out the queue and may drop the search's hello job, and the list
+// shows the previous search's entries until this one ends.
+constexpr int BlockedControls[] = {INTERFACE_COMPORT, INTERFACE_CLOSEPORT, INTERFACE_ADDADDR,
+                                   INTERFACE_ADDRESSLIST};
 
 // The found-address text as the found-address control shows it, kept here so that a find on the
 // receive path appends to it without reading the control back. Only stored addresses are in it,
@@ -38,6 +41,7 @@ std::array<char, FoundTextSize> FoundText{};
 int FoundTextLength = 0;
 
 RefreshMainPanelFn RefreshMainPanelHook = nullptr;
+PortStateChangedFn PortStateChangedHook = nullptr;
 
 // When the running search started, for the estimate of the time left.
 std::int64_t SearchStartUs = 0;
@@ -156,6 +160,47 @@ int ChosenPort() {
     return port;
 }
 
+// The note of one port: its device, the adapter's stable name, and whether it is here.
+void PortNote(const ComDeviceInfo& info, char* out, std::size_t size) {
+    if (!info.stable.empty())
+        std::snprintf(out, size, "%s  (%s)%s", info.path.c_str(), info.stable.c_str(),
+                      info.present ? "" : ", not on this machine");
+    else
+        std::snprintf(out, size, "%s%s", info.path.c_str(),
+                      info.present ? "" : ", not on this machine");
+}
+
+// The device line under the port list: what the chosen port maps to now; and whoever shows the
+// port's state is told.
+void ShowChosenDevice() {
+    if (PortStateChangedHook) PortStateChangedHook();
+    const int port = ChosenPort();
+    if (port < 1 || port > MaxComPorts) {
+        SetCtrlVal(PanHdlCom, INTERFACE_PORTDEVICE, "");
+        return;
+    }
+    const ComDeviceInfo info = ComDeviceInfoOf(port);
+    char note[320];
+    PortNote(info, note, sizeof note);
+    char text[360];
+    std::snprintf(text, sizeof text, "COM%d is %s%s", port, note,
+                  IdCompanel[static_cast<std::size_t>(port - 1)] != 0 ? "; open" : "");
+    SetCtrlVal(PanHdlCom, INTERFACE_PORTDEVICE, text);
+    // The settings may have changed since the list was filled.
+    SetListItemNote(PanHdlCom, INTERFACE_COMPORT, port - 1, note, info.present ? 0 : 1);
+}
+
+// Every entry of the port list notes its device; the devices that are not here are faded.
+void NotePortDevices() {
+    const std::vector<ComDeviceInfo> table = ComDeviceTable();
+    char note[320];
+    for (int port = 1; port <= MaxComPorts; ++port) {
+        const ComDeviceInfo& info = table[static_cast<std::size_t>(port - 1)];
+        PortNote(info, note, sizeof note);
+        SetListItemNote(PanHdlCom, INTERFACE_COMPORT, port - 1, note, info.present ? 0 : 1);
+    }
+}
+
 int FieldValue(int control) {
     int value = 0;
     GetCtrlVal(PanHdlCom, control, value);
@@ -168,11 +213,16 @@ void SetRefreshMainPanel(RefreshMainPanelFn refresh) {
     RefreshMainPanelHook = refresh;
 }
 
+void SetPortStateChanged(PortStateChangedFn changed) {
+    PortStateChangedHook = changed;
+}
+
 void RegisterPanelInterfaceCallbacks() {
     RegisterCtrlCallback("OpenPanelInterface", OpenPanelInterface);
     RegisterCtrlCallback("CbkSetComParameter", CbkSetComParameter);
     RegisterCtrlCallback("ViewCom", ViewCom);
     RegisterCtrlCallback("ChangeCom", ChangeCom);
+    RegisterCtrlCallback("CbkCloseComPort", CbkCloseComPort);
     RegisterCtrlCallback("SetInterface_Value", SetInterface_Value);
     RegisterCtrlCallback("SetAddressOffset", SetAddressOffset);
     RegisterCtrlCallback("RequestAddress", RequestAddress);
@@ -194,6 +244,8 @@ void RegisterPanelInterfaceCallbacks() {
 void InterfacePortClosed(int port) {
     // The step indicator shows the port as open only while it is.
     if (port == COM_Port) SetCtrlVal(PanHdlCom, INTERFACE_PORTSTEP, 0);
+    // Whoever shows the port's state learns it at once, also when the device failed.
+    if (port == COM_Port && PortStateChangedHook) PortStateChangedHook();
 }
 
 // --- Port, interface parameters, bus address ---------------------------------------------------
@@ -222,6 +274,8 @@ void SearchComPorts() {
     }
     if (remembered == 0) remembered = 1;
     SetCtrlVal(PanHdlCom, INTERFACE_COMPORT, remembered);
+    NotePortDevices();
+    ShowChosenDevice();
 }
 
 int SetComParameter() {
@@ -244,6 +298,19 @@ int CbkSetComParameter(int, int, int event, void*, int, int) {
     SetCtrlVal(PanHdlCom, INTERFACE_PORTSTEP, 1);
     SetComParameter();
     COM_Port = port;
+    ShowChosenDevice();
+    return 0;
+}
+
+int CbkCloseComPort(int, int, int event, void*, int, int) {
+    if (event != EventCommit) return 0;
+    // Only the chosen port closes; the list keeps its choice, so the open button opens the
+    // same port again, onto the device the settings file names by then.
+    const int port = ChosenPort();
+    if (port >= 1 && port <= MaxComPorts && IdCompanel[static_cast<std::size_t>(port - 1)] != 0)
+        CloseComPort(port);
+    if (port == COM_Port) SetCtrlVal(PanHdlCom, INTERFACE_PORTSTEP, 0);
+    ShowChosenDevice();
     return 0;
 }
 
@@ -258,6 +325,7 @@ int ChangeCom(int, int, int event, void*, int, int) {
     CloseComPort(0);
     SetCtrlVal(PanHdlCom, INTERFACE_PORTSTEP, 0);
     SetCtrlVal(PanHdlCom, INTERFACE_LISTSTEP, 0);
+    ShowChosenDevice();
     return 0;
 }
 
@@ -372,6 +440,7 @@ int HelloAddressAnswer(int context, ReplyKind kind, const std::uint8_t* bytes, i
         CommunicationOk(context);
     } else {
         AddressNotFound(context);
+        SetFailureReason("answered for another address");
         CommunicationError(context);
     }
     return 0;

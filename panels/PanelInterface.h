@@ -23,6 +23,10 @@ void RegisterPanelInterfaceCallbacks();
 // module owns that refresh, so it hands it in here at start-up; until then closing only hides.
 using RefreshMainPanelFn = void (*)();
 void SetRefreshMainPanel(RefreshMainPanelFn refresh);
+// Called after the panel opened or closed a port, so that what shows the port's state follows at
+// once; nullptr: nobody.
+using PortStateChangedFn = void (*)();
+void SetPortStateChanged(PortStateChangedFn changed);
 
 // --- Port, interface parameters, bus address ---------------------------------------------------
 
@@ -42,6 +46,8 @@ int ViewCom(int panel, int control, int event, void* callbackData, int eventData
             int eventData2);  // monitor button, commit
 int ChangeCom(int panel, int control, int event, void* callbackData, int eventData1,
               int eventData2);  // port list, value changed: every port is closed
+int CbkCloseComPort(int panel, int control, int event, void* callbackData, int eventData1,
+                    int eventData2);  // close button, commit: the chosen port closes
 int SetInterface_Value(int panel, int control, int event, void* callbackData, int eventData1,
                        int eventData2);  // send-parameters button, commit
 int SetAddressOffset(int panel, int control, int event, void* callbackData, int eventData1,

@@ -55,7 +55,7 @@ QWidget* Build(Control& c, QWidget* holder) {
     }
     QAbstractSpinBox* box;
     if (isDouble) {
-        auto* s = new QDoubleSpinBox(holder);
+        auto* s = new BoundDoubleSpinBox(holder);
         s->setDecimals(KeyInt(d, "precision", 2));
         s->setRange(KeyDouble(d, "min", -1e9), KeyDouble(d, "max", 1e9));
         s->setSingleStep(KeyDouble(d, "step", 1.0));
@@ -64,7 +64,7 @@ QWidget* Build(Control& c, QWidget* holder) {
                          [handle, id] { FireChange(handle, id); });
         box = s;
     } else {
-        auto* s = new QSpinBox(holder);
+        auto* s = new BoundSpinBox(holder);
         s->setRange(KeyInt(d, "min", -2147483647), KeyInt(d, "max", 2147483647));
         s->setSingleStep(KeyInt(d, "step", 1));
         if (KeyInt(d, "hex", 0)) {
@@ -140,10 +140,12 @@ int SetAttr(Control& c, int attr, int value) {
         case AttrMaxValue:
             if (auto* s = qobject_cast<QSpinBox*>(c.body)) {
                 attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
+                ApplyToolTip(c);
                 return 0;
             }
             if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
                 attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
+                ApplyToolTip(c);
                 return 0;
             }
             if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
@@ -178,6 +180,7 @@ int SetAttrDouble(Control& c, int attr, double value) {
     if (attr != AttrMinValue && attr != AttrMaxValue) return UiErrBadAttribute;
     if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
         attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
+        ApplyToolTip(c);
         return 0;
     }
     if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {

@@ -5,8 +5,11 @@
 #include "serial.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "serial_backend.h"
 #include "serial_net.h"
@@ -337,4 +340,45 @@ bool ComAnyInput() {
 
 void SetComWakeHandler(ComWakeHandler handler) {
     wakeHandler = handler;
+}
+
+namespace {
+
+// The stable names of the USB adapters plugged in, by the device each one stands for.
+std::vector<std::pair<std::string, std::string>> StableNames() {
+    std::vector<std::pair<std::string, std::string>> stable;
+#ifndef Q_OS_WIN
+    const QDir byId(QStringLiteral("/dev/serial/by-id"));
+    for (const QFileInfo& link : byId.entryInfoList(QDir::System | QDir::Files)) {
+        const QString target = link.canonicalFilePath();
+        if (!target.isEmpty())
+            stable.emplace_back(target.toStdString(), link.fileName().toStdString());
+    }
+#endif
+    return stable;
+}
+
+ComDeviceInfo InfoOf(int port, const std::vector<std::pair<std::string, std::string>>& stable) {
+    ComDeviceInfo info{ComDeviceName(port), false, {}};
+    const QFileInfo file(QString::fromStdString(info.path));
+    info.present = records[port].override != nullptr || file.exists();
+    const std::string real = file.exists() ? file.canonicalFilePath().toStdString() : info.path;
+    for (const auto& [target, name] : stable)
+        if (target == real) info.stable = name;
+    return info;
+}
+
+}  // namespace
+
+ComDeviceInfo ComDeviceInfoOf(int port) {
+    if (!ValidPort(port)) return {};
+    return InfoOf(port, StableNames());
+}
+
+std::vector<ComDeviceInfo> ComDeviceTable() {
+    const auto stable = StableNames();
+    std::vector<ComDeviceInfo> table;
+    table.reserve(MaxPort);
+    for (int port = 1; port <= MaxPort; ++port) table.push_back(InfoOf(port, stable));
+    return table;
 }

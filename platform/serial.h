@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum SerialError : int {
     SerialOk = 0,
@@ -76,3 +77,14 @@ std::string ComErrorText(int port);
 bool ComAnyInput();
 using ComWakeHandler = void (*)();
 void SetComWakeHandler(ComWakeHandler handler);
+
+// What this machine has of the devices the port numbers map to, for showing in a port list.
+struct ComDeviceInfo {
+    std::string path;    // the mapped device, as ComDeviceName gives it
+    bool present;        // it exists here now (an attached in-memory device counts)
+    std::string stable;  // for a USB adapter, its name under /dev/serial/by-id; else empty
+};
+// Ports 1 to 256 at once (entry 0 is port 1): one look at the system for all of them.
+std::vector<ComDeviceInfo> ComDeviceTable();
+// The same for one port; an empty path for a port outside 1 to 256.
+ComDeviceInfo ComDeviceInfoOf(int port);

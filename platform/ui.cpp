@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDoubleSpinBox>
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
@@ -113,6 +116,25 @@ void FireChange(int panel, int control) {
     Fire(panel, control, EventCommit);
 }
 
+void ApplyToolTip(Control& c) {
+    QString text = Q(c.tip);
+    QString range;
+    if (auto* i = qobject_cast<QSpinBox*>(c.body)) {
+        const int base = i->displayIntegerBase();
+        const QString prefix = base == 16 ? "0x" : "";
+        range = QString("Range %1%2 to %1%3")
+                    .arg(prefix, QString::number(i->minimum(), base).toUpper(),
+                         QString::number(i->maximum(), base).toUpper());
+    } else if (auto* d = qobject_cast<QDoubleSpinBox*>(c.body)) {
+        range = QString("Range %1 to %2")
+                    .arg(QString::number(d->minimum(), 'f', d->decimals()),
+                         QString::number(d->maximum(), 'f', d->decimals()));
+    }
+    if (!range.isEmpty()) text = text.isEmpty() ? range : text + "\n" + range;
+    if (c.holder) c.holder->setToolTip(text);
+    if (c.body) c.body->setToolTip(text);
+}
+
 }  // namespace ui
 
 using namespace ui;
@@ -163,11 +185,31 @@ void ApplyCommonKeys(Control& c) {
     std::string access = KeyText(d, "access", KeyText(d, "label"));
     if (access.empty()) access = c.def.name;
     c.holder->setAccessibleName(Q(access));
-    if (d.Find("tooltip")) c.holder->setToolTip(Q(KeyText(d, "tooltip")));
     if (KeyInt(d, "dimmed", 0)) c.holder->setEnabled(false);
     if (!KeyInt(d, "visible", 1)) c.holder->hide();
     c.body->setAccessibleName(Q(access));
-    if (c.body != c.holder && d.Find("tooltip")) c.body->setToolTip(Q(KeyText(d, "tooltip")));
+    c.tip = KeyText(d, "tooltip");
+    ApplyToolTip(c);
+}
+
+// Drawn faded or not: the indicators that paint themselves go pale, anything else is drawn
+// half transparent. Input is not affected.
+void SetFaded(Control& c, bool faded) {
+    if (c.faded == faded) return;
+    c.faded = faded;
+    if (auto* led = qobject_cast<LedWidget*>(c.body)) {
+        led->setFaded(faded);
+    } else if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
+        n->setFaded(faded);
+    } else if (auto* r = qobject_cast<RingDisplay*>(c.body)) {
+        r->setFaded(faded);
+    } else if (faded) {
+        auto* effect = new QGraphicsOpacityEffect(c.body);
+        effect->setOpacity(0.45);
+        c.body->setGraphicsEffect(effect);
+    } else {
+        c.body->setGraphicsEffect(nullptr);
+    }
 }
 
 // Sets the control's value from its resource default, without events.
@@ -633,6 +675,9 @@ int SetCommonAttribute(Control& c, int attr, int value) {
         case AttrDimmed:
             h->setEnabled(value == 0);
             return 0;
+        case AttrFaded:
+            SetFaded(c, value != 0);
+            return 0;
         case AttrVisible:
             h->setVisible(value != 0);
             return 0;
@@ -673,6 +718,9 @@ int GetCommonAttribute(Control& c, int attr, int& value) {
     switch (attr) {
         case AttrDimmed:
             value = h->isEnabled() ? 0 : 1;
+            return 0;
+        case AttrFaded:
+            value = c.faded ? 1 : 0;
             return 0;
         case AttrVisible:
             value = h->isVisibleTo(h->parentWidget()) ? 1 : 0;
@@ -727,6 +775,11 @@ int SetCtrlAttribute(int panel, int control, int attr, double value) {
 
 int SetCtrlAttribute(int panel, int control, int attr, std::string_view value) {
     return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        if (attr == AttrToolTipText && c.holder) {
+            c.tip = std::string(value);
+            ApplyToolTip(c);
+            return 0;
+        }
         if (attr != AttrLabelText) return UiErrBadAttribute;
         if (c.label) {
             c.label->setText(Q(value));
@@ -769,6 +822,10 @@ int GetCtrlAttribute(int panel, int control, int attr, double& value) {
 
 int GetCtrlAttribute(int panel, int control, int attr, std::string& value) {
     return WithControl(panel, control, [&](Panel&, Control& c) -> int {
+        if (attr == AttrToolTipText && c.holder) {
+            value = c.tip;
+            return 0;
+        }
         if (attr != AttrLabelText) return UiErrBadAttribute;
         if (c.label) {
             value = S(c.label->text());

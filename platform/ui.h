@@ -98,6 +98,10 @@ enum UiAttr : int {
     AttrCallbackData,      // not readable; use SetCtrlCallbackData
     AttrPrecision,         // int digits after the point, double numerics
     AttrPanelParent,       // int panel handle of the parent, 0 for top-level (read only)
+    AttrToolTipText,       // text, every control: the hint shown when the mouse rests on it;
+                           // numeric entries add their range to it
+    AttrFaded,             // int 0/1, every control: drawn faded as a value no longer current;
+                           // unlike AttrDimmed it still takes the user's input
 };
 
 // Colours as 0xRRGGBB.
@@ -178,6 +182,9 @@ int SetCtrlIndex(int panel, int control, int index);
 int GetValueFromIndex(int panel, int control, int index, int& value);
 int GetLabelFromIndex(int panel, int control, int index, std::string& label);
 int GetIndexFromValue(int panel, int control, int& index, int value);
+// A note on one item of a ring, shown after the item's label in the ring's drop-down list and as
+// the item's hint; faded marks it as the less likely choice. Label and value stay as they are.
+int SetListItemNote(int panel, int control, int index, std::string_view note, int faded);
 
 // --- Text boxes -------------------------------------------------------------------------------
 

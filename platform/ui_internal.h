@@ -26,6 +26,11 @@ class PanelWidget;
 namespace ui {
 
 struct ControlKind;
+struct Control;
+
+// Puts the control's hint on its widgets; a numeric entry adds its range, so the user knows
+// where a typed number will be kept.
+void ApplyToolTip(Control& c);
 
 struct Control {
     int panel = 0;  // handle of the panel it belongs to
@@ -37,7 +42,9 @@ struct Control {
     QLabel* label = nullptr;    // null when the kind shows no separate label
     CtrlCallback callback = nullptr;
     void* callbackData = nullptr;
-    int timer = -1;  // the scheduler's timer of a timer control, -1 for others
+    int timer = -1;      // the scheduler's timer of a timer control, -1 for others
+    bool faded = false;  // drawn as a value that is no longer current
+    std::string tip;     // the hint as the resource or the program gave it
 };
 
 struct Panel {

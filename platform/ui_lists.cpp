@@ -1,12 +1,16 @@
 // The list operations of rings and list boxes: items with a label and an int value, one of them
 // selected. Changes made here are the program's and raise no event.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
 #include <algorithm>
 
 #include "ui_internal.h"
+#include "widgets.h"
 
 namespace ui {
+
+extern const ControlKind TextRingKind;
 
 void FillItems(Control& c, bool withValues) {
     std::string items = KeyText(c.def, "items");
@@ -172,5 +176,28 @@ int GetIndexFromValue(int panel, int control, int& index, int value) {
         }
         index = -1;
         return UiErrBadValue;
+    });
+}
+
+int SetListItemNote(int panel, int control, int index, std::string_view note, int faded) {
+    return ui::WithControl(panel, control, [&](ui::Panel&, ui::Control& c) -> int {
+        auto* combo = qobject_cast<QComboBox*>(c.body);
+        if (!combo || c.kind == &ui::TextRingKind) return UiErrBadAttribute;
+        if (index < 0 || index >= combo->count()) return UiErrIndex;
+        if (!qobject_cast<ItemNoteDelegate*>(combo->itemDelegate()))
+            combo->setItemDelegate(new ItemNoteDelegate(combo));
+        QSignalBlocker block(combo);
+        combo->setItemData(index, ui::Q(note), ItemNoteDelegate::ItemNoteRole);
+        combo->setItemData(index, ui::Q(note), Qt::ToolTipRole);
+        if (faded)
+            combo->setItemData(index, combo->palette().color(QPalette::Disabled, QPalette::Text),
+                               Qt::ForegroundRole);
+        else
+            combo->setItemData(index, QVariant(), Qt::ForegroundRole);
+        // The drop-down list is as wide as its widest item with its note.
+        const int width =
+            combo->fontMetrics().horizontalAdvance(combo->itemText(index) + ui::Q(note));
+        combo->view()->setMinimumWidth(std::max(combo->view()->minimumWidth(), width + 80));
+        return 0;
     });
 }

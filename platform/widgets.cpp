@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleOption>
 #include <cmath>
+#include <type_traits>
 
 #include "ui.h"
 
@@ -19,6 +20,12 @@ void LedWidget::setColors(QColor on, QColor off) {
     update();
 }
 
+void LedWidget::setFaded(bool faded) {
+    if (faded == faded_) return;
+    faded_ = faded;
+    update();
+}
+
 void LedWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -26,6 +33,13 @@ void LedWidget::paintEvent(QPaintEvent*) {
     QRectF r((width() - d) / 2.0, (height() - d) / 2.0, d, d);
     QColor c = isChecked() ? on_ : off_;
     if (!isEnabled()) c = c.lighter(160);
+    if (faded_) {
+        // Halfway to the background: the state can still be read, but not mistaken for live.
+        const QColor bg = palette().color(QPalette::Window);
+        c = QColor((c.red() + bg.red()) / 2, (c.green() + bg.green()) / 2,
+                   (c.blue() + bg.blue()) / 2);
+        p.setOpacity(0.6);
+    }
     QRadialGradient g(r.center() - QPointF(d / 5.0, d / 5.0), d * 0.7);
     g.setColorAt(0, c.lighter(150));
     g.setColorAt(1, c);
@@ -53,8 +67,15 @@ void NumericDisplay::paintEvent(QPaintEvent*) {
     p.fillRect(r, palette().color(QPalette::Base).darker(104));
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(isEnabled() ? palette().color(QPalette::Text) : palette().color(QPalette::Mid));
+    p.setPen(isEnabled() && !faded_ ? palette().color(QPalette::Text)
+                                    : palette().color(QPalette::Mid));
     p.drawText(r.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignRight, text());
+}
+
+void NumericDisplay::setFaded(bool faded) {
+    if (faded == faded_) return;
+    faded_ = faded;
+    update();
 }
 
 void NumericDisplay::setValue(double v) {
@@ -111,8 +132,108 @@ void RingDisplay::paintEvent(QPaintEvent*) {
     p.fillRect(r, palette().color(QPalette::Base).darker(104));
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(isEnabled() ? palette().color(QPalette::Text) : palette().color(QPalette::Mid));
+    p.setPen(isEnabled() && !faded_ ? palette().color(QPalette::Text)
+                                    : palette().color(QPalette::Mid));
     p.drawText(r.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, currentText());
+}
+
+void RingDisplay::setFaded(bool faded) {
+    if (faded == faded_) return;
+    faded_ = faded;
+    update();
+}
+
+void ItemNoteDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    const QString note = index.data(ItemNoteRole).toString();
+    if (note.isEmpty()) return;
+    painter->save();
+    const bool selected = option.state & QStyle::State_Selected;
+    QColor c = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    if (!selected) c.setAlpha(150);
+    painter->setPen(c);
+    const QRect r = option.rect.adjusted(option.rect.width() / 3, 0, -8, 0);
+    painter->drawText(r, Qt::AlignVCenter | Qt::AlignRight,
+                      option.fontMetrics.elidedText(note, Qt::ElideMiddle, r.width()));
+    painter->restore();
+}
+
+QSize ItemNoteDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    const QString note = index.data(ItemNoteRole).toString();
+    if (!note.isEmpty()) s.rwidth() += option.fontMetrics.horizontalAdvance(note) + 24;
+    return s;
+}
+
+namespace {
+
+// The number a spin box's text holds without its prefix and suffix, if it is one.
+template <typename Box, typename Number>
+bool TypedNumber(const Box* box, const QString& text, Number& number) {
+    QString t = text;
+    if (!box->prefix().isEmpty() && t.startsWith(box->prefix())) t.remove(0, box->prefix().size());
+    if (!box->suffix().isEmpty() && t.endsWith(box->suffix())) t.chop(box->suffix().size());
+    t = t.trimmed();
+    if (t.isEmpty() || t.size() > 24) return false;
+    bool ok = false;
+    if constexpr (std::is_same_v<Number, qlonglong>) {
+        const int base = box->displayIntegerBase();
+        number = base == 10 ? box->locale().toLongLong(t, &ok) : t.toLongLong(&ok, base);
+    } else {
+        number = box->locale().toDouble(t, &ok);
+    }
+    return ok;
+}
+
+// A sign on its own: the start of a number, below the range perhaps, that the user is typing.
+template <typename Box>
+bool SignOnly(const Box* box, const QString& text) {
+    QString t = text;
+    if (!box->prefix().isEmpty() && t.startsWith(box->prefix())) t.remove(0, box->prefix().size());
+    if (!box->suffix().isEmpty() && t.endsWith(box->suffix())) t.chop(box->suffix().size());
+    t = t.trimmed();
+    return t == "-" || t == "+";
+}
+
+}  // namespace
+
+BoundSpinBox::BoundSpinBox(QWidget* parent) : QSpinBox(parent) {}
+
+QValidator::State BoundSpinBox::validate(QString& text, int& pos) const {
+    const QValidator::State state = QSpinBox::validate(text, pos);
+    qlonglong n = 0;
+    if (state == QValidator::Invalid && (TypedNumber(this, text, n) || SignOnly(this, text)))
+        return QValidator::Intermediate;
+    return state;
+}
+
+void BoundSpinBox::fixup(QString& text) const {
+    qlonglong n = 0;
+    if (TypedNumber(this, text, n) && (n < minimum() || n > maximum()))
+        text = textFromValue(static_cast<int>(
+            qBound(static_cast<qlonglong>(minimum()), n, static_cast<qlonglong>(maximum()))));
+    else
+        QSpinBox::fixup(text);
+}
+
+BoundDoubleSpinBox::BoundDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {}
+
+QValidator::State BoundDoubleSpinBox::validate(QString& text, int& pos) const {
+    const QValidator::State state = QDoubleSpinBox::validate(text, pos);
+    double n = 0;
+    if (state == QValidator::Invalid && (TypedNumber(this, text, n) || SignOnly(this, text)))
+        return QValidator::Intermediate;
+    return state;
+}
+
+void BoundDoubleSpinBox::fixup(QString& text) const {
+    double n = 0;
+    if (TypedNumber(this, text, n) && (n < minimum() || n > maximum()))
+        text = textFromValue(qBound(minimum(), n, maximum()));
+    else
+        QDoubleSpinBox::fixup(text);
 }
 
 SwitchWidget::SwitchWidget(QWidget* parent) : QAbstractButton(parent) {

@@ -5,9 +5,12 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QWidget>
 #include <functional>
 
@@ -20,6 +23,9 @@ class LedWidget : public QAbstractButton {
     QColor onColor() const { return on_; }
     QColor offColor() const { return off_; }
     QSize sizeHint() const override { return {20, 20}; }
+    // Drawn pale, as a value that is no longer current; clicks still work.
+    void setFaded(bool faded);
+    bool faded() const { return faded_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -27,6 +33,7 @@ class LedWidget : public QAbstractButton {
   private:
     QColor on_{0x00, 0xC0, 0x00};
     QColor off_{0x30, 0x50, 0x30};
+    bool faded_ = false;
 };
 
 // An on/off switch: a sliding knob with the on and off texts.
@@ -63,6 +70,9 @@ class NumericDisplay : public QLabel {
     void setHex(bool hex);
     void setWhole(bool whole) { whole_ = whole; }
     bool whole() const { return whole_; }
+    // The number drawn pale, as a value that is no longer current.
+    void setFaded(bool faded);
+    bool faded() const { return faded_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -73,6 +83,7 @@ class NumericDisplay : public QLabel {
     int decimals_ = 0;
     bool hex_ = false;
     bool whole_ = true;
+    bool faded_ = false;
 };
 
 // A ring shown as an indicator: its items and selection as a ring has them, painted as a plain
@@ -81,9 +92,49 @@ class RingDisplay : public QComboBox {
     Q_OBJECT
   public:
     explicit RingDisplay(QWidget* parent = nullptr);
+    void setFaded(bool faded);
+    bool faded() const { return faded_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
+
+  private:
+    bool faded_ = false;
+};
+
+// Draws a ring's drop-down items with the note some of them carry (ItemNoteRole) after the
+// label, in a quieter colour.
+class ItemNoteDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    static constexpr int ItemNoteRole = Qt::UserRole + 1;
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// Spin boxes that take a number outside their range as typed and, when it is committed, put the
+// nearest end of the range in its place, so the field shows what it holds (a plain spin box
+// drops the keystroke instead, and 300 typed into 0 to 255 becomes 30).
+class BoundSpinBox : public QSpinBox {
+    Q_OBJECT
+  public:
+    explicit BoundSpinBox(QWidget* parent = nullptr);
+
+  protected:
+    QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
+};
+
+class BoundDoubleSpinBox : public QDoubleSpinBox {
+    Q_OBJECT
+  public:
+    explicit BoundDoubleSpinBox(QWidget* parent = nullptr);
+
+  protected:
+    QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
 };
 
 // A line entry that reports each key before it is applied; the handler returns true to let

@@ -150,14 +150,17 @@ int GetAddressFromActivePanel() {
 int AckFromDet(int context, ReplyKind kind, const std::uint8_t*, int) {
     // A write or command is good only when the detector acknowledges it; a frame in its place
     // means the detector did not take it.
-    if (kind == ReplyAck)
+    if (kind == ReplyAck) {
         CommunicationOk(context);
-    else
+    } else {
+        SetFailureReason("answered with a frame, not the acknowledge");
         CommunicationError(context);
+    }
     return 0;
 }
 
 int NoAnswerFromDet(int context) {
+    SetFailureReason("no answer");
     CommunicationError(context);
     return 0;
 }
@@ -179,14 +182,16 @@ int CommunicationOk(int address) {
         GetActiveCtrl(PanHdlCom) == INTERFACE_SEARCH) {
         SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, address);
     }
+    NoteGoodExchange();
     return 0;
 }
 
-int CommunicationError(int) {
+int CommunicationError(int address) {
     SetCtrlAttribute(PanHdlMain, MAIN_COMERROR, AttrVisible, 1);
     int errors = 0;
     if (GetCtrlVal(PanHdlMain, MAIN_ERRORCOUNT, errors) == 0 && errors < INT_MAX)
         SetCtrlVal(PanHdlMain, MAIN_ERRORCOUNT, errors + 1);
+    NoteFailedExchange(address);
     return 0;
 }
 

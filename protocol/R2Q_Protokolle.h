@@ -93,3 +93,29 @@ void SetHelloHandlers(HelloAnswerHandler onAnswer, HelloFailureHandler onFailure
 using ServiceSampleRoutine = int (*)(int channel, int value);
 void SetServiceSampleRoutine(ServiceSampleRoutine routine);  // nullptr: samples are dropped
 int ServicedatenVerarbeiten(int port, const std::uint8_t* bytes, int length);
+// --- What the exchanges on the line came to -------------------------------------------------
+
+// The last good exchange and the last failed one, as the feedback routines saw them: for the
+// main panel's status line and the error sign's hint.
+struct ExchangeRecord {
+    bool anyGood;             // a good exchange since the start
+    std::int64_t lastGoodUs;  // when (ClockNowUs) the last good exchange ended
+    bool anyFailure;          // a failed exchange since the start
+    std::int64_t lastFailureUs;
+    char failureTime[13];  // the time of day of the last failure, "hh:mm:ss.mmm"
+    char failure[160];     // what failed and how: "request live loop data (0x51, mask 0x12)
+                           // to detector 17: no answer"
+};
+const ExchangeRecord& LastExchanges();
+// Called after every good or failed exchange was noted (nullptr: nobody).
+using ExchangeObserver = void (*)();
+void SetExchangeObserver(ExchangeObserver observer);
+// The request a frame carries, in words: "request live loop data (0x51, mask 0x12) to detector
+// 17", "write RS-485 settings (0x22, mask 0x01) to detector 9", "command detector reset (0x01)
+// to detector 3". Writes at most size bytes, NUL-terminated; returns the length written.
+int DescribeRequest(const std::uint8_t* frame, int length, char* out, int size);
+// The feedback routines' own: CommunicationOk and CommunicationError note each exchange; a
+// handler that judges an answer names what was wrong with it first ("no answer").
+void NoteGoodExchange();
+void NoteFailedExchange(int address);
+void SetFailureReason(const char* reason);

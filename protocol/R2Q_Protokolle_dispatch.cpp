@@ -45,6 +45,8 @@ int AnswerFromDet(int context, ReplyKind kind, const std::uint8_t* bytes, int le
     // A data request must be answered with data; an acknowledge or short frame means the
     // detector did not serve it.
     if (kind != ReplyLong) {
+        SetFailureReason(kind == ReplyAck ? "acknowledged, no data"
+                                          : "answered with a short frame");
         CommunicationError(context);
         return 0;
     }

@@ -68,10 +68,10 @@ QRect Rect(int panel, int control) {
     return body && body->parentWidget() ? body->parentWidget()->geometry() : QRect();
 }
 
-TEST_F(MainLayout, AWindowOf1280By700WithEveryControlInOneFrameAndNoneOverAnother) {
+TEST_F(MainLayout, AWindowOf1280By730WithEveryControlInOneFrameAndNoneOverAnother) {
     auto* window = static_cast<QWidget*>(PanelWindow(PanHdlMain));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->size(), QSize(1280, 700));
+    EXPECT_EQ(window->size(), QSize(1280, 730));
     const ResourcePanel* main = ProgramResource().FindPanel(MAIN);
     ASSERT_NE(main, nullptr);
     std::vector<const ResourceControl*> frames, others;

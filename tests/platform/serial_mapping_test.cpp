@@ -1,5 +1,6 @@
 // Which device a port number opens: the [ports] section of the settings file, else the system's
 // own name for the port.
+#include <QFile>
 #include <QTemporaryDir>
 #include <string>
 
@@ -60,6 +61,45 @@ TEST_F(PortMappingTest, KeyNamesTheDevice) {
     EXPECT_EQ(ComDeviceName(6), "/dev/ttyS5");
     EXPECT_EQ(ComDeviceName(7), "/dev/ttyS6");
 #endif
+}
+
+}  // namespace
+
+namespace {
+
+// The table for a port list: every port's device, and whether it is here. A device that the
+// settings name and that exists is present, one that does not is not; the file is read anew at
+// every call, so a mapping changed between two looks shows at the second.
+TEST_F(PortMappingTest, DeviceTableTellsWhichDevicesAreHere) {
+    const std::string here = (dir.path() + "/ttyFAKE0").toStdString();
+    {
+        QFile f(QString::fromStdString(here));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(SetSetting("ports", "COM7", here), 0);
+    ASSERT_EQ(SetSetting("ports", "COM8", here + "-gone"), 0);
+    std::vector<ComDeviceInfo> table = ComDeviceTable();
+    ASSERT_EQ(table.size(), 256u);
+    EXPECT_EQ(table[6].path, here);
+    EXPECT_TRUE(table[6].present);
+    EXPECT_EQ(table[7].path, here + "-gone");
+    EXPECT_FALSE(table[7].present);
+    EXPECT_TRUE(table[7].stable.empty());
+
+    // The technician mends the file in an editor, outside the program.
+    {
+        QFile f(QString::fromStdString(SettingsFilePath()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(("[ports]\nCOM8=" + here + "\n").c_str());
+    }
+    table = ComDeviceTable();
+    EXPECT_EQ(table[7].path, here);
+    EXPECT_TRUE(table[7].present);
+    EXPECT_EQ(table[6].path, "/dev/ttyS6");
+    const ComDeviceInfo one = ComDeviceInfoOf(8);
+    EXPECT_EQ(one.path, here);
+    EXPECT_TRUE(one.present);
+    EXPECT_TRUE(ComDeviceInfoOf(0).path.empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The user-interface layer: resource parsing, loading, values and events, timers on the virtual
 // clock, text boxes, popups and accessibility.
 #include <gtest/gtest.h>
+#include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -549,3 +551,82 @@ TEST_F(Ui, ASleepingTimerWakesOnAnyEventAndGoesOnOneIntervalLater) {
 }
 
 }  // namespace
+
+// A number typed outside the field's range is kept at the nearest end, visibly, when it is
+// committed; the field's hint names the range.
+TEST_F(Ui, TypedNumbersOutsideTheRangeAreKeptAtItsEnds) {
+    struct Case {
+        int control;
+        const char* typed;
+        double expected;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {NUM, "300", 100, "100"},  {NUM, "-5", 0, "0"},   {NUM, "42", 42, "42"},
+        {DBL, "12.5", 10, "10.0"}, {DBL, "-1", 0, "0.0"}, {DBL, "3.5", 3.5, "3.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* box = static_cast<QAbstractSpinBox*>(CtrlWidget(panel, c.control));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->selectAll();
+        for (const char* k = c.typed; *k; ++k) UserKey(panel, c.control, *k);
+        EXPECT_EQ(box->text().toStdString(), c.typed) << "every key typed is taken";
+        gEvents.clear();
+        UserKey(panel, c.control, UiKeyEnter);
+        double value = -1;
+        GetCtrlVal(panel, c.control, value);
+        EXPECT_DOUBLE_EQ(value, c.expected);
+        EXPECT_EQ(box->text().toStdString(), c.shown);
+    }
+    std::string tip;
+    ASSERT_EQ(GetCtrlAttribute(panel, NUM, AttrToolTipText, tip), 0);
+    EXPECT_EQ(static_cast<QWidget*>(CtrlWidget(panel, NUM))->toolTip().toStdString(),
+              "Range 0 to 100");
+    SetCtrlAttribute(panel, NUM, AttrToolTipText, "How many");
+    SetCtrlAttribute(panel, NUM, AttrMaxValue, 50);
+    EXPECT_EQ(static_cast<QWidget*>(CtrlWidget(panel, NUM))->toolTip().toStdString(),
+              "How many\nRange 0 to 50");
+    ASSERT_EQ(GetCtrlAttribute(panel, NUM, AttrToolTipText, tip), 0);
+    EXPECT_EQ(tip, "How many");
+    EXPECT_EQ(static_cast<QWidget*>(CtrlWidget(panel, DBL))->toolTip().toStdString(),
+              "Range 0.0 to 10.0");
+}
+
+// Faded is a look: the control still takes the user's input, unlike a dimmed one.
+TEST_F(Ui, FadedControlsStillTakeInput) {
+    for (int control : {LED, NUM, BTN, MSG}) {
+        SCOPED_TRACE(control);
+        ASSERT_EQ(SetCtrlAttribute(panel, control, AttrFaded, 1), 0);
+        int faded = 0;
+        GetCtrlAttribute(panel, control, AttrFaded, faded);
+        EXPECT_EQ(faded, 1);
+        int dimmed = 1;
+        GetCtrlAttribute(panel, control, AttrDimmed, dimmed);
+        EXPECT_EQ(dimmed, 0);
+    }
+    EXPECT_EQ(UserCommit(panel, BTN), 0);
+    EXPECT_EQ(EventsOf(BTN), std::vector<int>{EventCommit});
+    SetCtrlAttribute(panel, BTN, AttrFaded, 0);
+    int faded = 1;
+    GetCtrlAttribute(panel, BTN, AttrFaded, faded);
+    EXPECT_EQ(faded, 0);
+}
+
+// A note on a ring item goes into its hint and the drop-down list; label and value stay.
+TEST_F(Ui, RingItemsCarryNotesWithoutChangingLabelOrValue) {
+    ASSERT_EQ(SetListItemNote(panel, RING, 1, "the usual rate", 0), 0);
+    ASSERT_EQ(SetListItemNote(panel, RING, 2, "not on this line", 1), 0);
+    EXPECT_EQ(SetListItemNote(panel, RING, 3, "x", 0), UiErrIndex);
+    EXPECT_EQ(SetListItemNote(panel, BTN, 0, "x", 0), UiErrBadAttribute);
+    std::string label;
+    GetLabelFromIndex(panel, RING, 1, label);
+    EXPECT_EQ(label, "19200");
+    int value = 0;
+    GetValueFromIndex(panel, RING, 2, value);
+    EXPECT_EQ(value, 115200);
+    auto* combo = static_cast<QComboBox*>(CtrlWidget(panel, RING));
+    EXPECT_EQ(combo->itemData(1, Qt::ToolTipRole).toString().toStdString(), "the usual rate");
+    EXPECT_TRUE(EventsOf(RING).empty());
+}

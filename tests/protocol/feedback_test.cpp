@@ -1,5 +1,7 @@
 // The main panel's feedback on every exchange: the error sign, the activity indicator, the error
 // counter, and the address field that follows the answers while the search switch has the focus.
+#include <cstring>
+
 #include "protocol_fixture.h"
 
 namespace prototest {
@@ -126,6 +128,92 @@ TEST_F(FeedbackTest, FlushedJobsNeverReport) {
     Cycle(2000);
     // Only the job in progress ran out; the three dropped ones are silent.
     EXPECT_EQ(Shows(), (Feedback{true, 0, 1}));
+}
+
+}  // namespace
+}  // namespace prototest
+
+namespace prototest {
+namespace {
+
+struct NameCase {
+    const char* name;
+    Bytes frame;
+    const char* words;
+};
+
+const NameCase kNameCases[] = {
+    {"Request", wire::Request(0x51, 17, 0x12),
+     "request live loop data (0x51, mask 0x12) to detector 17"},
+    {"TimerSet", wire::Request(0x5B, 3, 0xFF),
+     "request timer set 2 (0x5B, mask 0xFF) to detector 3"},
+    {"Write", wire::Long({0x22, 0x09, 0x01, 0x25}),
+     "write RS-485 settings (0x22, mask 0x01) to detector 9"},
+    {"WriteOfAReadOnlyBlock", wire::Long({0x81, 0x09, 0x01}),
+     "data code 0x81, mask 0x01, to detector 9"},
+    {"UnknownCode", wire::Request(0x99, 2, 0x01), "data code 0x99, mask 0x01, to detector 2"},
+    {"Command", wire::Short(0x01, 3), "command detector reset (0x01) to detector 3"},
+    {"Hello", wire::Short(0x0A, 200), "command hello (0x0A) to detector 200"},
+    {"UnknownCommand", wire::Short(0x07, 1), "command 0x07 to detector 1"},
+    {"NoFrame", {0x06}, ""},
+};
+
+class NameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(NameTest, RequestsAreNamedInWords) {
+    const NameCase& c = GetParam();
+    char out[120];
+    DescribeRequest(c.frame.data(), static_cast<int>(c.frame.size()), out, sizeof out);
+    EXPECT_STREQ(out, c.words);
+    char tiny[8];
+    EXPECT_LE(DescribeRequest(c.frame.data(), static_cast<int>(c.frame.size()), tiny, sizeof tiny),
+              7);
+    EXPECT_LT(std::strlen(tiny), sizeof tiny);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, NameTest, testing::ValuesIn(kNameCases), CaseName<NameCase>);
+
+// The record names the request whose job failed, how and when; a good exchange after it keeps
+// the failure on record and notes the time of the good one.
+TEST_F(FeedbackTest, TheLastFailureNamesItsRequest) {
+    ListDetectors({17});
+    int told = 0;
+    static int* counter = nullptr;
+    counter = &told;
+    SetExchangeObserver([] { ++*counter; });
+    const LocalTime pinned{14, 3, 22, 120, 2026, 12, 18};
+    PinLocalTime(&pinned);
+    ASSERT_EQ(ReqDataFromDet(SelectedDetector, LoopDataBlock::Read, 0x12), 0);
+    Cycle();
+    ASSERT_FALSE(peer->TakeWritten().empty());
+    for (int i = 0; i < 2000 && JobCount() > 0; ++i) Cycle();  // nobody answers
+    ASSERT_EQ(JobCount(), 0);
+    const ExchangeRecord& r = LastExchanges();
+    EXPECT_TRUE(r.anyFailure);
+    EXPECT_STREQ(r.failure, "request live loop data (0x51, mask 0x12) to detector 17: no answer");
+    EXPECT_EQ(std::string(r.failureTime).substr(0, 5), "14:03");
+    EXPECT_EQ(told, 1);
+
+    // A wrong answer to a command names the command and what came back.
+    ASSERT_EQ(SendCmdToDet(SelectedDetector, CmdResetCounters), 0);
+    Cycle();
+    peer->Send(kShortFrame);
+    for (int i = 0; i < 20 && JobCount() > 0; ++i) Cycle();
+    EXPECT_STREQ(LastExchanges().failure,
+                 "command counter reset (0x03) to detector 17: answered with a frame, not the "
+                 "acknowledge");
+    const std::int64_t failedAt = LastExchanges().lastFailureUs;
+
+    ASSERT_EQ(SendCmdToDet(SelectedDetector, CmdResetCounters), 0);
+    Cycle();
+    peer->Send(kAck);
+    for (int i = 0; i < 20 && JobCount() > 0; ++i) Cycle();
+    EXPECT_TRUE(LastExchanges().anyGood);
+    EXPECT_GT(LastExchanges().lastGoodUs, failedAt);
+    EXPECT_EQ(LastExchanges().lastFailureUs, failedAt);
+    EXPECT_EQ(told, 3);
+    SetExchangeObserver(nullptr);
+    PinLocalTime(nullptr);
 }
 
 }  // namespace

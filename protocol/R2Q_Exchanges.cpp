@@ -1,0 +1,148 @@
+// The record of the last good and the last failed exchange, and requests named in words.
+#include <cstdio>
+
+#include "R2Q_Protokolle.h"
+#include "clock.h"
+#include "winfkt.h"
+
+namespace {
+
+ExchangeRecord record{};
+ExchangeObserver observer = nullptr;
+
+// How the job at hand went wrong; the handler that judges it says so before it reports.
+const char* failureReason = "failed";
+
+const char* BlockName(int code) {
+    switch (code) {
+        case ParameterBlock::Read:
+            return "parameters";
+        case RS485Block::Read:
+            return "RS-485 settings";
+        case CanBlock::Read:
+            return "CAN settings";
+        case CrossingBlock::Read:
+            return "crossing parameters";
+        case MatrixBlock::Read:
+            return "IO matrices";
+        case LoopDataBlock::Read:
+            return "live loop data";
+        case CounterBlock::Read:
+            return "counters";
+        case ServiceBlock::Read:
+            return "service data";
+        default:
+            break;
+    }
+    for (std::size_t n = 0; n < TimerBlock::SetCodes.size(); ++n)
+        if (code == TimerBlock::SetCodes[n])
+            return n == 0 ? "timer set 1" : n == 1 ? "timer set 2" : "timer set 3";
+    return nullptr;
+}
+
+const char* CommandName(int command) {
+    switch (command) {
+        case CmdResetDetector:
+            return "detector reset";
+        case CmdFactoryReset:
+            return "factory reset";
+        case CmdResetCounters:
+            return "counter reset";
+        case CmdHello:
+            return "hello";
+        default:
+            return nullptr;
+    }
+}
+
+int Clip(int n, int size) {
+    if (n < 0) return 0;
+    return n < size ? n : size - 1;
+}
+
+// The job the feedback is about: the head job of the current port, when it is the one whose
+// handler runs now (a job of this context with the protocol's failure handler). A job that a
+// closing port ended is no longer there; then only its address is known.
+const ComJob* JobAtHand(int address) {
+    if (COM_Port < 1 || COM_Port > MaxComPorts) return nullptr;
+    const PortSlot& slot = PortSlots[static_cast<std::size_t>(COM_Port - 1)];
+    if (slot.jobCount < 1) return nullptr;
+    const ComJob& head = slot.jobs[0];
+    if (head.context != address || head.onFailure == nullptr) return nullptr;
+    return &head;
+}
+
+}  // namespace
+
+const ExchangeRecord& LastExchanges() {
+    return record;
+}
+
+void SetExchangeObserver(ExchangeObserver o) {
+    observer = o;
+}
+
+void SetFailureReason(const char* reason) {
+    failureReason = reason;
+}
+
+int DescribeRequest(const std::uint8_t* frame, int length, char* out, int size) {
+    if (size <= 0) return 0;
+    out[0] = '\0';
+    if (frame == nullptr) return 0;
+    if (length >= 9 && frame[0] == LongProtStart) {
+        const int code = frame[4];
+        const int address = frame[5];
+        const int mask = frame[6];
+        const char* name = BlockName(code);
+        const char* verb = "request";
+        if (name == nullptr && code >= WriteCodeOffset) {
+            const int read = code - WriteCodeOffset;
+            const int block = DataBlockIndex(read);
+            if (block >= 0 && DataBlocks[static_cast<std::size_t>(block)].write == code) {
+                name = BlockName(read);
+                verb = "write";
+            }
+        }
+        const int n = name ? std::snprintf(out, static_cast<std::size_t>(size),
+                                           "%s %s (0x%02X, mask 0x%02X) to detector %d", verb, name,
+                                           code, mask, address)
+                           : std::snprintf(out, static_cast<std::size_t>(size),
+                                           "data code 0x%02X, mask 0x%02X, to detector %d", code,
+                                           mask, address);
+        return Clip(n, size);
+    }
+    if (length >= ShortProtLen && frame[0] == ShortProtStart) {
+        const char* name = CommandName(frame[1]);
+        const int n =
+            name ? std::snprintf(out, static_cast<std::size_t>(size),
+                                 "command %s (0x%02X) to detector %d", name, frame[1], frame[2])
+                 : std::snprintf(out, static_cast<std::size_t>(size),
+                                 "command 0x%02X to detector %d", frame[1], frame[2]);
+        return Clip(n, size);
+    }
+    return 0;
+}
+
+void NoteGoodExchange() {
+    record.anyGood = true;
+    record.lastGoodUs = ClockNowUs();
+    if (observer) observer();
+}
+
+void NoteFailedExchange(int address) {
+    record.anyFailure = true;
+    record.lastFailureUs = ClockNowUs();
+    std::snprintf(record.failureTime, sizeof record.failureTime, "%s", TimeStrMs());
+    char what[120];
+    const ComJob* job = JobAtHand(address);
+    if (job == nullptr || DescribeRequest(job->frame.data(), job->length, what, sizeof what) == 0)
+        std::snprintf(what, sizeof what, "a job for detector %d", address);
+    // A job that a closing port ended was given up, not left unanswered.
+    if (job == nullptr && (COM_Port < 1 || COM_Port > MaxComPorts ||
+                           IdCompanel[static_cast<std::size_t>(COM_Port - 1)] == 0))
+        failureReason = "ended, the port closed";
+    std::snprintf(record.failure, sizeof record.failure, "%s: %s", what, failureReason);
+    failureReason = "failed";
+    if (observer) observer();
+}
