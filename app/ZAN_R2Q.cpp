@@ -9,6 +9,7 @@
 #include "PanelTimer.h"
 #include "ParameterPanels.h"
 #include "R2Q_Protokolle.h"
+#include "SettingsJob.h"
 #include "SpecialFunctions.h"
 #include "SpecialFunctions_Amplitude.h"
 #include "ZAN_R2Q_Callbacks.h"
@@ -118,6 +119,7 @@ void RegisterProgram() {
     RegisterParameterPanels();
     SetTimerRequest(RequestTimer);
     RegisterSpecialFunctions();
+    SetSettingsServiceCheck(ServiceAccessGranted);  // a restore of the RS-485 protocol asks too
     RegisterAppCallbacks();
     RegisterHardwareSignalCallbacks();
     SetReceiveWithoutRequest(ReceiveWithoutRequest);

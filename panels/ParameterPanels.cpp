@@ -9,6 +9,7 @@
 #include "PanelOutputMode.h"
 #include "PanelTimer.h"
 #include "R2Q_Protokolle.h"
+#include "SettingsJob.h"
 #include "ui.h"
 
 void RegisterParameterPanels() {
@@ -16,6 +17,7 @@ void RegisterParameterPanels() {
     RegisterPanelLevel();
     RegisterPanelHoldTime();
     RegisterPanelOutputMode();
+    RegisterSettingsJob();
     RegisterPanelMultiplex();
     RegisterPanelDirectionLogic();
     RegisterPanelTimer();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <memory>
 #include <vector>
 
@@ -116,4 +117,39 @@ int DirSelectPopup(std::string_view title, std::string& folder) {
 
 void SetDirSelectResponder(DirSelectResponder responder) {
     gDirResponder = std::move(responder);
+}
+
+int WriteFileAtomically(std::string_view path, std::string_view content, std::string& error) {
+    QSaveFile file(Q(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString().toStdString();
+        return -1;
+    }
+    const auto size = static_cast<qint64>(content.size());
+    if (file.write(content.data(), size) != size) {
+        error = file.errorString().toStdString();
+        file.cancelWriting();
+        return -1;
+    }
+    if (!file.commit()) {
+        error = file.errorString().toStdString();
+        return -1;
+    }
+    return 0;
+}
+
+int ReadWholeFile(std::string_view path, std::string& content, std::string& error,
+                  long long maxBytes) {
+    QFile file(Q(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString().toStdString();
+        return -1;
+    }
+    if (file.size() > maxBytes) {
+        error = "the file is too large";
+        return -1;
+    }
+    const QByteArray bytes = file.readAll();
+    content.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return 0;
 }

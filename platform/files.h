@@ -49,3 +49,13 @@ std::string PathInFolder(std::string_view folder, std::string_view name);
 int DirSelectPopup(std::string_view title, std::string& folder);
 using DirSelectResponder = std::function<int(std::string& folder)>;
 void SetDirSelectResponder(DirSelectResponder responder);
+
+// Whole files. WriteFileAtomically writes `content` to a temporary file beside `path` and
+// renames it into place, so a failure (disk full, no permission, the program ending) never
+// leaves half a file. Returns 0, or -1 with `error` saying why; the file at `path` is then as it
+// was.
+int WriteFileAtomically(std::string_view path, std::string_view content, std::string& error);
+// Reads a file whole. Returns 0, or -1 with `error` saying why. Files above `maxBytes` are
+// refused.
+int ReadWholeFile(std::string_view path, std::string& content, std::string& error,
+                  long long maxBytes = 1 << 20);

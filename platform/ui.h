@@ -242,6 +242,10 @@ int ConfirmPopup(std::string_view title, std::string_view message);  // 1 yes, 0
 // Returns 0 with the answer in reply (at most maxLength characters), or -1 when cancelled.
 int PromptPopup(std::string_view title, std::string_view message, std::string& reply,
                 int maxLength);
+// Asks for a file: one to write (forSaving) or an existing one to read, offering names that match
+// `filter` ("Settings (*.zans)"). Returns 1 with the chosen path, 0 when cancelled.
+int FileSelectPopup(std::string_view title, std::string_view filter, bool forSaving,
+                    std::string& path);
 // As PromptPopup, for a secret: the typed characters are not shown.
 int PasswordPopup(std::string_view title, std::string_view message, std::string& reply,
                   int maxLength);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -61,6 +62,17 @@ int Ask(PopupKind kind, std::string_view title, std::string_view message, std::s
             if (reply) *reply = ui::S(edit->text());
             return 0;
         }
+        case PopupFileSave:
+        case PopupFileOpen: {
+            // The message is the name filter ("Settings (*.zans)").
+            const QString path =
+                kind == PopupFileSave
+                    ? QFileDialog::getSaveFileName(parent, ui::Q(title), QString(), ui::Q(message))
+                    : QFileDialog::getOpenFileName(parent, ui::Q(title), QString(), ui::Q(message));
+            if (path.isEmpty()) return -1;
+            if (reply) *reply = ui::S(path);
+            return 0;
+        }
     }
     return 0;
 }
@@ -79,6 +91,15 @@ int ConfirmPopup(std::string_view title, std::string_view message) {
 int PromptPopup(std::string_view title, std::string_view message, std::string& reply,
                 int maxLength) {
     return Ask(PopupPrompt, title, message, &reply, maxLength) == 0 ? 0 : -1;
+}
+
+int FileSelectPopup(std::string_view title, std::string_view filter, bool forSaving,
+                    std::string& path) {
+    std::string chosen;
+    const int r = Ask(forSaving ? PopupFileSave : PopupFileOpen, title, filter, &chosen, 4096);
+    if (r != 0 || chosen.empty()) return 0;
+    path = chosen;
+    return 1;
 }
 
 int PasswordPopup(std::string_view title, std::string_view message, std::string& reply,

@@ -7,7 +7,16 @@
 #include <string>
 #include <vector>
 
-enum PopupKind : int { PopupMessage = 1, PopupConfirm = 2, PopupPrompt = 3, PopupPassword = 4 };
+// File popups record the name filter as their message; the responder answers with the path in
+// the reply (0) or cancels (-1).
+enum PopupKind : int {
+    PopupMessage = 1,
+    PopupConfirm = 2,
+    PopupPrompt = 3,
+    PopupPassword = 4,
+    PopupFileSave = 5,
+    PopupFileOpen = 6,
+};
 
 struct PopupRecord {
     PopupKind kind;

@@ -85,21 +85,31 @@ int QueueCommand(int address, std::uint8_t command, int sendCount, AnswerHandler
 }  // namespace
 
 int ReqDataFromDet(int address, int code, int mask) {
+    return ReqDataFromDet(address, code, mask, AnswerFromDet, NoAnswerFromDet);
+}
+
+int ReqDataFromDet(int address, int code, int mask, AnswerHandler onAnswer,
+                   FailureHandler onFailure) {
     const int resolved = ResolveAddress(address);
     if (resolved < 0) return -1;
     std::array<std::uint8_t, MaxProtLen> frame{};
     const int length = BuildDataFrame(resolved, code, mask, nullptr, 0, frame);
-    return Queue(frame.data(), length, SendOnce, resolved, AnswerFromDet, NoAnswerFromDet,
+    return Queue(frame.data(), length, SendOnce, resolved, onAnswer, onFailure,
                  LongestDataReply(code, mask));
 }
 
 int SendDataToDet(int address, int code, int mask, const std::uint8_t* data, int length) {
+    return SendDataToDet(address, code, mask, data, length, AckFromDet, NoAnswerFromDet);
+}
+
+int SendDataToDet(int address, int code, int mask, const std::uint8_t* data, int length,
+                  AnswerHandler onAnswer, FailureHandler onFailure) {
     if (length < 0 || length > MaxDataWriteLen || (length > 0 && data == nullptr)) return -1;
     const int resolved = ResolveAddress(address);
     if (resolved < 0) return -1;
     std::array<std::uint8_t, MaxProtLen> frame{};
     const int frameLength = BuildDataFrame(resolved, code, mask, data, length, frame);
-    return Queue(frame.data(), frameLength, SendOnce, resolved, AckFromDet, NoAnswerFromDet,
+    return Queue(frame.data(), frameLength, SendOnce, resolved, onAnswer, onFailure,
                  LongestAckReply);
 }
 

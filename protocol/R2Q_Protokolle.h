@@ -34,6 +34,12 @@ int ReqDataFromDet(int address, int code, int mask);
 // length 0 to MaxDataWriteLen bytes from data (which may be null when length is 0); any other
 // length is refused with -1.
 int SendDataToDet(int address, int code, int mask, const std::uint8_t* data, int length);
+// The same with handlers of the caller's own, for a job that follows its exchanges one by one;
+// they should report through AnswerFromDet / AckFromDet / NoAnswerFromDet as the usual ones do.
+int ReqDataFromDet(int address, int code, int mask, AnswerHandler onAnswer,
+                   FailureHandler onFailure);
+int SendDataToDet(int address, int code, int mask, const std::uint8_t* data, int length,
+                  AnswerHandler onAnswer, FailureHandler onFailure);
 int SendCmdToDet(int address, int command);
 // Sent twice if the first goes unanswered; its handlers are those set with SetHelloHandlers.
 int HelloAddress(int address);

@@ -71,10 +71,10 @@ QRect Rect(int panel, int control) {
     return body && body->parentWidget() ? body->parentWidget()->geometry() : QRect();
 }
 
-TEST_F(MainLayout, AWindowOf1280By692WithEveryControlInOneFrameAndNoneOverAnother) {
+TEST_F(MainLayout, AWindowOf1280By696WithEveryControlInOneFrameAndNoneOverAnother) {
     auto* window = static_cast<QWidget*>(PanelWindow(PanHdlMain));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->size(), QSize(1280, 692));
+    EXPECT_EQ(window->size(), QSize(1280, 696));
     const ResourcePanel* main = ProgramResource().FindPanel(MAIN);
     ASSERT_NE(main, nullptr);
     std::vector<const ResourceControl*> frames, others;

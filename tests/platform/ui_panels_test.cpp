@@ -496,6 +496,28 @@ TEST(UiPopups, ResponderAnswersAndEverythingIsRecorded) {
     ClearPopupsAsked();
 }
 
+TEST(UiPopups, FileSelectionGivesThePathOrNothingWhenCancelled) {
+    ClearPopupsAsked();
+    std::string answer = "/tmp/a.zans";
+    SetPopupResponder([&](const PopupRecord&, std::string& reply) {
+        reply = answer;
+        return answer.empty() ? -1 : 0;
+    });
+    std::string path = "unchanged";
+    EXPECT_EQ(FileSelectPopup("Save settings", "Settings (*.zans)", true, path), 1);
+    EXPECT_EQ(path, "/tmp/a.zans");
+    answer.clear();
+    path = "unchanged";
+    EXPECT_EQ(FileSelectPopup("Settings file", "Settings (*.zans)", false, path), 0);
+    EXPECT_EQ(path, "unchanged");
+    ASSERT_EQ(PopupsAsked().size(), 2u);
+    EXPECT_EQ(PopupsAsked()[0].kind, PopupFileSave);
+    EXPECT_EQ(PopupsAsked()[1].kind, PopupFileOpen);
+    EXPECT_EQ(PopupsAsked()[1].message, "Settings (*.zans)");
+    SetPopupResponder(nullptr);
+    ClearPopupsAsked();
+}
+
 }  // namespace
 
 namespace {

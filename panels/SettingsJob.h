@@ -1,0 +1,52 @@
+// Saving a detector's settings to a file, comparing a detector with a file, and restoring a
+// file's settings to a detector, from the main panel's "Settings file" group.
+//
+// Each job works on the detector selected when it starts, by its address, and keeps exactly one
+// exchange on the line at a time: it queues the next request or write from the answer handler of
+// the one before, so polling and the user's own requests go on between them. A request that is
+// not answered, or answered with something other than the block asked for, is sent again up to
+// SettingsAttempts times in all before the job gives up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "SettingsFile.h"
+
+inline constexpr int SettingsAttempts = 3;
+
+// Registers the group's callbacks.
+void RegisterSettingsJob();
+
+// The service password check the RS-485 protocol needs before it may be restored: true once the
+// technician has given the password. Until one is handed in, the protocol is never restored.
+using ServiceCheck = bool (*)();
+void SetSettingsServiceCheck(ServiceCheck check);
+
+// One record that differs between a file and a detector, with both decoded forms.
+struct SettingsDifference {
+    const SettingsRecord* entry;
+    std::vector<std::uint8_t> fileBytes, detectorBytes;
+    std::vector<std::string> fileValues, detectorValues;
+};
+// The records of `file` the detector holds otherwise, in file order (nothing when they agree).
+std::vector<SettingsDifference> CompareSettings(const SettingsSnapshot& file,
+                                                const SettingsSnapshot& detector);
+// The text the comparison shows: per record its name and each value that differs, file value
+// and detector value; "No differences." when there are none.
+std::string DescribeDifferences(const std::vector<SettingsDifference>& diffs);
+// The decoded "name = value" lines of a record, with the names the panels use.
+std::vector<std::string> DecodeSettingsRecord(int block, int bit, const std::uint8_t* bytes);
+
+// True while a job runs.
+bool SettingsJobRunning();
+
+// Commit callbacks of the group.
+int SaveSettings(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+int CompareSettingsFile(int panel, int control, int event, void* callbackData, int eventData1,
+                        int eventData2);
+int RestoreSettings(int panel, int control, int event, void* callbackData, int eventData1,
+                    int eventData2);
+int StopSettings(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);

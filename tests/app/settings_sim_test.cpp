@@ -1,0 +1,356 @@
+// End to end against zanr2q-sim: a detector's settings saved to a file, compared and restored,
+// with the frames on the wire checked in the protocol monitor's log; beside polling, against a
+// detector that drops its answers, and with the device gone in the middle of a restore.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "PanelHoldTime.h"
+#include "PanelLevel.h"
+#include "SettingsJob.h"
+#include "app_fixture.h"
+#include "companel_ids.h"
+#include "real_time.h"
+#include "settings.h"
+#include "sim_process.h"
+
+namespace apptest {
+namespace {
+
+constexpr int kSimPort = 7;
+
+class SettingsOnTheSimulator : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        if (HasFatalFailure()) return;
+        if (SettingsJobRunning())
+            StopSettings(PanHdlMain, MAIN_STOPSETTINGS, EventCommit, nullptr, 0, 0);
+        dir = std::filesystem::temp_directory_path() /
+              ("zan-settings-" + std::to_string(getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        SetPopupResponder([this](const PopupRecord& p, std::string& reply) {
+            if (p.kind == PopupFileSave || p.kind == PopupFileOpen) {
+                reply = file.string();
+                return 0;
+            }
+            if (p.kind == PopupMessage) messages.push_back(p.message);
+            if (p.kind == PopupConfirm) questions.push_back(p.message);
+            return answer;
+        });
+    }
+
+    // Starts the simulator with detectors 3 and 17 and selects `selected`.
+    void Start(std::vector<std::string> extra = {}, int selected = 3) {
+        const char* binary = std::getenv("ZAN_SIM");
+        if (!binary || !*binary) GTEST_SKIP() << "ZAN_SIM names no simulator";
+        std::vector<std::string> args = {"--pty",  "--addresses",   "3,17", "--baud",
+                                         "115200", "--reply-delay", "1"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        ASSERT_TRUE(sim.start(binary, args));
+        const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
+        ASSERT_FALSE(path.empty());
+        ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
+        AddressArray.fill(0);
+        AddressCount = 0;
+        DisplayPanelInterface();
+        UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
+        UserCommit(PanHdlCom, INTERFACE_OPENPORT);
+        ASSERT_EQ(COM_Port, kSimPort);
+        UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
+        for (int a : {3, 17}) {
+            SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, a);
+            UserCommit(PanHdlCom, INTERFACE_ADDADDR);
+        }
+        UserCommit(PanHdlCom, INTERFACE_CLOSE);
+        Select(selected);
+        ASSERT_TRUE(Settle());
+    }
+
+    void TearDown() override {
+        AppTest::TearDown();
+        COM_Port = kPort;
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    static void Select(int address) {
+        int count = 0;
+        GetNumListItems(PanHdlMain, MAIN_ADDRESSLIST, count);
+        for (int i = 0; i < count; ++i) {
+            int v = 0;
+            GetValueFromIndex(PanHdlMain, MAIN_ADDRESSLIST, i, v);
+            if (v == address) UserSelectIndex(PanHdlMain, MAIN_ADDRESSLIST, i);
+        }
+        ASSERT_EQ(GetAddressFromActivePanel(), address);
+    }
+
+    static bool Settle() {
+        return RunInRealTimeUntil([] { return NoComJobs(kSimPort) == 0; }, 10000);
+    }
+    // Presses a button of the group and lets the job run to its end.
+    bool Run(int button) {
+        messages.clear();
+        questions.clear();
+        UserCommit(PanHdlMain, button);
+        return RunInRealTimeUntil([] { return !SettingsJobRunning(); }, 20000);
+    }
+
+    std::string Last() const { return messages.empty() ? std::string() : messages.back(); }
+
+    static std::string MonitorLog() {
+        const int monitor = IdCompanel[kSimPort - 1];
+        int total = 0;
+        GetCtrlAttribute(monitor, COMPANEL_LOG, AttrTotalLines, total);
+        std::string all;
+        for (int i = 0; i < total; ++i) {
+            std::string line;
+            GetTextBoxLine(monitor, COMPANEL_LOG, i, line);
+            all += line + "\n";
+        }
+        return all;
+    }
+    static void ClearMonitor() { ResetTextBox(IdCompanel[kSimPort - 1], COMPANEL_LOG, ""); }
+
+    // The data writes sent since the monitor was cleared: every T: long frame with a write code.
+    static std::vector<Bytes> WritesSent() {
+        std::vector<Bytes> out;
+        std::istringstream log(MonitorLog());
+        std::string line;
+        while (std::getline(log, line)) {
+            if (!line.starts_with("T:")) continue;
+            const size_t bar = line.find("| 02 ");
+            if (bar == std::string::npos) continue;
+            Bytes b;
+            for (size_t i = bar + 2; i + 1 < line.size(); i += 3)
+                b.push_back(static_cast<std::uint8_t>(std::stoi(line.substr(i, 2), nullptr, 16)));
+            const int code = b.size() > 6 ? b[4] : 0;
+            if (code == 0x21 || code == 0x22 || code == 0x24 || code == 0x41 || code == 0x61)
+                out.push_back(b);
+        }
+        return out;
+    }
+
+    static std::string ReadFile(const std::filesystem::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Changes the hold time of loop 2 and the level of loop 1 through their panels.
+    void ChangeTwo() {
+        UserCommit(PanHdlMain, MAIN_OPENHOLD);
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(UserSetValue(PanHdlHold, HOLD_HOLD2, 55), 0);
+        UserCommit(PanHdlHold, HOLD_WRITE);
+        ASSERT_TRUE(Settle());
+        HidePanel(PanHdlHold);
+        UserCommit(PanHdlMain, MAIN_OPENLEVEL);
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(UserSetValue(PanHdlLevel, LEVEL_LEVEL1, 1230), 0);
+        UserCommit(PanHdlLevel, LEVEL_WRITE);
+        ASSERT_TRUE(Settle());
+        HidePanel(PanHdlLevel);
+    }
+
+    simtest::SimProcess sim;
+    std::filesystem::path dir;
+    std::filesystem::path file;
+    std::vector<std::string> messages, questions;
+};
+
+TEST_F(SettingsOnTheSimulator, SaveChangeCompareRestoreVerify) {
+    Start();
+    if (IsSkipped() || HasFatalFailure()) return;
+    file = dir / "detector3.zans";
+    ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
+    EXPECT_NE(Last().find("saved to"), std::string::npos) << Last();
+    const std::string saved = ReadFile(file);
+    std::string error;
+    const auto snapshot = ParseSettings(saved, error);
+    ASSERT_TRUE(snapshot) << error << "\n" << saved;
+    EXPECT_EQ(snapshot->address, 3);
+    EXPECT_EQ(snapshot->records.size(), SettingsRecords().size());
+    EXPECT_NE(snapshot->version.find("ZAN R2Q"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("  Hold time loop 2 = "), std::string::npos) << saved;
+
+    // Nothing differs yet.
+    ASSERT_TRUE(Run(MAIN_COMPARESETTINGS));
+    EXPECT_NE(Last().find("No differences."), std::string::npos) << Last();
+
+    ChangeTwo();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Run(MAIN_COMPARESETTINGS));
+    const std::string diff = Last();
+    EXPECT_NE(diff.find("sensitivity (file "), std::string::npos) << diff;
+    EXPECT_NE(diff.find("  Level loop 1: file "), std::string::npos) << diff;
+    EXPECT_NE(diff.find(", detector 1230"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("hold-time (file "), std::string::npos) << diff;
+    EXPECT_NE(diff.find("  Hold time loop 2: file "), std::string::npos) << diff;
+    EXPECT_EQ(diff.find("Level loop 2"), std::string::npos) << diff;
+    size_t records = 0;
+    for (size_t at = diff.find("(file "); at != std::string::npos; at = diff.find("(file ", at + 1))
+        ++records;
+    EXPECT_EQ(records, 2u) << diff;
+
+    // Restore: asks once, writes exactly those two records with their saved bytes, verifies.
+    ClearMonitor();
+    ASSERT_TRUE(Run(MAIN_RESTORESETTINGS));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("Write 2 records"), std::string::npos) << questions[0];
+    EXPECT_NE(Last().find("restored and verified"), std::string::npos) << Last();
+    const auto writes = WritesSent();
+    ASSERT_EQ(writes.size(), 2u) << MonitorLog();
+    const SavedRecord* level =
+        snapshot->Find(ParameterBlock::Read, ParameterBlock::Sensitivity.bit);
+    const SavedRecord* hold = snapshot->Find(ParameterBlock::Read, ParameterBlock::HoldTime.bit);
+    EXPECT_EQ(writes[0][4], ParameterBlock::Write);
+    EXPECT_EQ(writes[0][5], 3);
+    EXPECT_EQ(writes[0][6], ParameterBlock::Sensitivity.mask);
+    EXPECT_EQ(Bytes(writes[0].begin() + 7, writes[0].end() - 2), level->bytes);
+    EXPECT_EQ(writes[1][6], ParameterBlock::HoldTime.mask);
+    EXPECT_EQ(Bytes(writes[1].begin() + 7, writes[1].end() - 2), hold->bytes);
+
+    ASSERT_TRUE(Run(MAIN_COMPARESETTINGS));
+    EXPECT_NE(Last().find("No differences."), std::string::npos) << Last();
+    EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), 0) << MonitorLog();
+}
+
+TEST_F(SettingsOnTheSimulator, RestoreToASecondDetectorMakesItsSettingsEqual) {
+    Start();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ChangeTwo();
+    if (HasFatalFailure()) return;
+    file = dir / "detector3.zans";
+    ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
+    Select(17);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Run(MAIN_RESTORESETTINGS));
+    ASSERT_EQ(questions.size(), 1u);
+    // The bus address differs, but is not ticked.
+    EXPECT_NE(questions[0].find("bus-address: left out: bus address not ticked"), std::string::npos)
+        << questions[0];
+    EXPECT_NE(Last().find("Detector 17: restored and verified (2 records written)"),
+              std::string::npos)
+        << Last();
+    ASSERT_TRUE(Run(MAIN_COMPARESETTINGS));
+    const std::string diff = Last();
+    EXPECT_NE(diff.find("bus-address (file 03"), std::string::npos) << diff;
+    EXPECT_EQ(diff.find("sensitivity"), std::string::npos) << diff;
+    EXPECT_EQ(diff.find("hold-time"), std::string::npos) << diff;
+}
+
+TEST_F(SettingsOnTheSimulator, ADetectorThatDropsAnswersLeavesNoFileAndNamesTheBlock) {
+    Start({"--fault", "drop=1"});
+    if (IsSkipped() || HasFatalFailure()) return;
+    file = dir / "never.zans";
+    ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_NE(
+        Last().find("did not answer for the detector version (block 51). Nothing was written."),
+        std::string::npos)
+        << Last();
+    EXPECT_GE(Int(PanHdlMain, MAIN_ERRORCOUNT), SettingsAttempts);
+}
+
+TEST_F(SettingsOnTheSimulator, SaveBesidePollingGivesTheSameFile) {
+    Start();
+    if (IsSkipped() || HasFatalFailure()) return;
+    file = dir / "quiet.zans";
+    ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
+    std::string quietError;
+    const auto quiet = ParseSettings(ReadFile(file), quietError);
+    ASSERT_TRUE(quiet);
+    SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
+    for (int box : {MAIN_POLLAMPLITUDE, MAIN_POLLSTATUS, MAIN_POLLBUSYTIME, MAIN_POLLOUTPUTS,
+                    MAIN_POLLPRESENCE, MAIN_POLLDIRECTION})
+        SetCtrlVal(PanHdlMain, box, 1);
+    file = dir / "polling.zans";
+    ClearMonitor();
+    ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
+    SetCtrlVal(PanHdlMain, MAIN_POLL, 0);
+    std::string error;
+    const auto busy = ParseSettings(ReadFile(file), error);
+    ASSERT_TRUE(busy) << error << Last();
+    ASSERT_EQ(busy->records.size(), quiet->records.size());
+    for (size_t i = 0; i < quiet->records.size(); ++i)
+        EXPECT_EQ(busy->records[i].bytes, quiet->records[i].bytes) << i;
+    // The polls really ran between the job's requests.
+    EXPECT_NE(MonitorLog().find("02 03 03 02 51 03"), std::string::npos);
+}
+
+// Another detector chosen while a save runs, polling on: the choice flushes the queue, the save
+// goes on with the detector it started with, and its file holds only that detector's records.
+TEST_F(SettingsOnTheSimulator, ChoosingAnotherDetectorDuringASaveKeepsTheFileToTheFirst) {
+    Start({"--reply-delay", "5"});
+    if (IsSkipped() || HasFatalFailure()) return;
+    SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
+    file = dir / "first.zans";
+    messages.clear();
+    UserCommit(PanHdlMain, MAIN_SAVESETTINGS);
+    ASSERT_TRUE(
+        RunInRealTimeUntil([] { return Int(PanHdlMain, MAIN_SETTINGSPROGRESS) > 20; }, 20000));
+    Select(17);
+    ASSERT_TRUE(RunInRealTimeUntil([] { return !SettingsJobRunning(); }, 20000));
+    SetCtrlVal(PanHdlMain, MAIN_POLL, 0);
+    EXPECT_NE(Last().find("Settings of detector 3 saved"), std::string::npos) << Last();
+    std::string error;
+    const auto saved = ParseSettings(ReadFile(file), error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->address, 3);
+    const SavedRecord* bus = saved->Find(RS485Block::Read, RS485Block::Address.bit);
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(bus->bytes[0], 3);
+    EXPECT_EQ(saved->records.size(), SettingsRecords().size());
+}
+
+TEST_F(SettingsOnTheSimulator, TheDeviceGoneMidRestoreStopsAndSaysWhatWasWritten) {
+    // The detector takes 20 ms to answer, time enough to pull it out while the second write
+    // waits for its answer.
+    Start({"--reply-delay", "20"});
+    if (IsSkipped() || HasFatalFailure()) return;
+    file = dir / "detector3.zans";
+    ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
+    ChangeTwo();
+    if (HasFatalFailure()) return;
+    ClearMonitor();
+    messages.clear();
+    UserCommit(PanHdlMain, MAIN_RESTORESETTINGS);
+    bool pulled = false;
+    ASSERT_TRUE(RunInRealTimeUntil([] { return !SettingsJobRunning(); }, 20000, {},
+                                   [&] {
+                                       if (!pulled && WritesSent().size() == 2) {
+                                           sim.stop(SIGKILL, simtest::Clock::now() +
+                                                                 std::chrono::seconds(5));
+                                           pulled = true;
+                                       }
+                                   }));
+    ASSERT_TRUE(pulled) << MonitorLog();
+    EXPECT_NE(Last().find("the port is closed, during the write of hold-time"), std::string::npos)
+        << Last();
+    EXPECT_NE(Last().find("keeps the records written before it (sensitivity)"), std::string::npos)
+        << Last();
+}
+
+TEST_F(SettingsOnTheSimulator, StopDuringSaveWritesNoFile) {
+    Start({"--reply-delay", "20"});
+    if (IsSkipped() || HasFatalFailure()) return;
+    file = dir / "stopped.zans";
+    messages.clear();
+    UserCommit(PanHdlMain, MAIN_SAVESETTINGS);
+    ASSERT_TRUE(SettingsJobRunning());
+    UserCommit(PanHdlMain, MAIN_STOPSETTINGS);
+    EXPECT_FALSE(SettingsJobRunning());
+    EXPECT_NE(Last().find("Stopped. Nothing was written to the detector or to the file."),
+              std::string::npos)
+        << Last();
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace
+}  // namespace apptest
