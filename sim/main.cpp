@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "bus.h"
+#include "delivery.h"
 #include "line.h"
 #include "options.h"
 
@@ -182,13 +184,19 @@ int main(int argc, char** argv) {
         line.setLog([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
     }
 
-    std::vector<std::uint8_t> pending;
+    zansim::Delivery delivery(static_cast<std::int64_t>(options.deliverMs * 1000.0));
+    std::vector<std::uint8_t> offLine;  // bytes that have just been on the line
+    std::vector<std::uint8_t> pending;  // bytes handed over, not yet taken by the other end
     std::vector<std::uint8_t> in(4096);
     int status = 0;
     while (!gStop) {
         const std::int64_t now = NowUs();
         // While the other end does not take what was written, nothing new is put on the line.
-        if (pending.empty()) line.poll(now, pending);
+        if (pending.empty()) {
+            line.poll(now, offLine);
+            delivery.take(offLine, now);
+            delivery.deliver(now, pending);
+        }
         if (!WriteAll(fd, pending)) {
             std::fprintf(stderr, "zanr2q-sim: write failed: %s\n", std::strerror(errno));
             status = 1;
@@ -200,7 +208,9 @@ int main(int argc, char** argv) {
         timespec* wait = nullptr;
         if (!pending.empty()) {
             pfd.events |= POLLOUT;
-        } else if (const std::int64_t next = line.nextEventUs(); next != zansim::Line::kNever) {
+        } else if (std::int64_t next = line.nextEventUs();
+                   next != zansim::Line::kNever || delivery.holding()) {
+            if (delivery.holding()) next = std::min(next, delivery.dueUs());
             const std::int64_t us = std::max<std::int64_t>(0, next - NowUs());
             timeout.tv_sec = static_cast<time_t>(us / 1'000'000);
             timeout.tv_nsec = static_cast<long>((us % 1'000'000) * 1000);

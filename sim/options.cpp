@@ -100,7 +100,7 @@ bool ParseFault(std::string_view text, FaultRates& faults, std::string& message)
 
 std::string HelpText() {
     return "Usage: zanr2q-sim [--pty | --device PATH] [--addresses LIST] [--baud N]\n"
-           "                  [--reply-delay MS] [--hello-reply ack|short|long]\n"
+           "                  [--reply-delay MS] [--deliver MS] [--hello-reply ack|short|long]\n"
            "                  [--service-rate HZ] [--fault KIND=RATE]... [--seed N] [--verbose]\n"
            "\n"
            "Simulates ZAN R2Q detectors on a serial line: they answer data requests, data\n"
@@ -117,6 +117,10 @@ std::string HelpText() {
            "                        (default 19200; 0 sends without pacing)\n"
            "  --reply-delay MS      time from the end of a request to the start of its answer,\n"
            "                        in milliseconds (default 5)\n"
+           "  --deliver MS          play a serial adapter that holds the bytes coming off the\n"
+           "                        line and hands them over together once the first has waited\n"
+           "                        MS milliseconds (a USB adapter's latency timer: 1 to 16;\n"
+           "                        default 0: each byte as soon as it is on the line)\n"
            "  --hello-reply FORM    answer to the hello frame: ack (06), short (10 0A address\n"
            "                        checksum 04, the default) or long (a long frame whose\n"
            "                        payload is 0A, address, 00)\n"
@@ -200,6 +204,10 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& options, st
             if (!takesValue()) return ParseResult::Error;
             if (!ParseReal(value, 0.0, 60'000.0, options.replyDelayMs))
                 return bad("a delay in milliseconds (0 to 60000)");
+        } else if (name == "--deliver") {
+            if (!takesValue()) return ParseResult::Error;
+            if (!ParseReal(value, 0.0, 1'000.0, options.deliverMs))
+                return bad("a latency in milliseconds (0 to 1000)");
         } else if (name == "--hello-reply") {
             if (!takesValue()) return ParseResult::Error;
             if (value == "ack")

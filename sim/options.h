@@ -16,6 +16,7 @@ struct Options {
     std::vector<std::uint8_t> addresses{1};
     int baud = 19200;
     double replyDelayMs = 5;
+    double deliverMs = 0;  // the adapter's latency: bytes handed over in chunks, 0: at once
     HelloReply hello = HelloReply::Short;
     double serviceRate = 0;
     FaultRates faults;

@@ -6,11 +6,17 @@
 // Usage: amplitude_stream [seconds, default 60] [--shot FILE.png: the main window at the end]
 //        [--no-log: the monitor's log switch off, to see what the log costs]
 //        [--no-diagram: samples counted and dropped, to see what the link alone costs]
+//        [--deliver MS: the simulator plays a serial adapter that hands the bytes over in
+//         chunks, once the first has waited MS ms (a USB adapter's latency timer); by default
+//         every byte is handed over as soon as it has been on the line]
+//        [--bare: no program, only a QSerialPort that reads the same stream and throws it
+//         away, with the same stall probe: the baseline for the CPU figure]
 #include <sys/resource.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -53,6 +59,54 @@ int CountOnly(int, int) {
     return 0;
 }
 
+// The baseline: the same stream read by a bare QSerialPort and thrown away, the same probe.
+int RunBare(int argc, char** argv, double seconds, const QString& deliver) {
+    QApplication app(argc, argv);
+    QProcess sim;
+    sim.start(ZAN_SIM_BINARY, {"--pty", "--addresses", "3", "--baud", "115200", "--service-rate",
+                               "3840", "--deliver", deliver});
+    if (!sim.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "the simulator did not start\n");
+        return 1;
+    }
+    QSerialPort port(QString::fromUtf8(sim.readLine().trimmed()));
+    port.setBaudRate(115200);
+    if (!port.open(QIODevice::ReadWrite)) {
+        std::fprintf(stderr, "the line did not open\n");
+        return 1;
+    }
+    long long bytes = 0;
+    QObject::connect(&port, &QSerialPort::readyRead, [&] { bytes += port.readAll().size(); });
+    QElapsedTimer wall;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    qint64 lastNs = -1, longestNs = 0;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = wall.nsecsElapsed();
+        if (lastNs >= 0) longestNs = std::max(longestNs, now - lastNs);
+        lastNs = now;
+    });
+    QTimer::singleShot(1000, qApp, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+    const long long bytes0 = bytes;
+    wall.start();
+    probe.start(1);
+    const double cpu0 = CpuSeconds();
+    QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+    const double cpu = CpuSeconds() - cpu0;
+    const double took = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    port.close();
+    sim.terminate();
+    sim.waitForFinished(3000);
+    std::printf("%.1f s of the full service stream at 115200 bit/s into a bare QSerialPort:\n",
+                took);
+    std::printf("  bytes taken in: %.0f a second\n", static_cast<double>(bytes - bytes0) / took);
+    std::printf("  longest event-loop stall: %.1f ms\n", static_cast<double>(longestNs) / 1e6);
+    std::printf("  CPU: %.1f %% of a core\n", 100.0 * cpu / took);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,12 +114,17 @@ int main(int argc, char** argv) {
     const char* shot = nullptr;
     bool log = true;
     bool diagram = true;
+    bool bare = false;
+    QString deliver = "0";
     for (int i = 2; i < argc; ++i) {
         if (std::string(argv[i]) == "--shot" && i + 1 < argc) shot = argv[++i];
+        if (std::string(argv[i]) == "--deliver" && i + 1 < argc) deliver = argv[++i];
+        if (std::string(argv[i]) == "--bare") bare = true;
         if (std::string(argv[i]) == "--no-log") log = false;
         if (std::string(argv[i]) == "--no-diagram") diagram = false;
     }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (bare) return RunBare(argc, argv, seconds, deliver);
     InitUserInterface(argc, argv);
     SetPopupResponder([](const PopupRecord& r, std::string&) {
         std::fprintf(stderr, "popup: %s: %s\n", r.title.c_str(), r.message.c_str());
@@ -82,8 +141,8 @@ int main(int argc, char** argv) {
         static_cast<QWidget*>(CtrlWidget(PanHdlAmplitude, AMPLITUDE_CHART)));
 
     QProcess sim;
-    sim.start(ZAN_SIM_BINARY,
-              {"--pty", "--addresses", "3", "--baud", "115200", "--service-rate", "3840"});
+    sim.start(ZAN_SIM_BINARY, {"--pty", "--addresses", "3", "--baud", "115200", "--service-rate",
+                               "3840", "--deliver", deliver});
     if (!sim.waitForReadyRead(5000)) {
         std::fprintf(stderr, "the simulator did not start\n");
         return 1;
@@ -151,8 +210,10 @@ int main(int argc, char** argv) {
             first = false;
         }
     }
-    std::printf("%.1f s of the full service stream at 115200 bit/s, monitor %s%s:\n", took,
-                log ? "logging" : "not logging", diagram ? "" : ", no diagram");
+    std::printf(
+        "%.1f s of the full service stream at 115200 bit/s (handed over %s), monitor %s%s:\n", took,
+        deliver == "0" ? "byte by byte" : qPrintable("every " + deliver + " ms"),
+        log ? "logging" : "not logging", diagram ? "" : ", no diagram");
     std::printf("  frames taken in: %lld (%.1f a second)\n", samples,
                 static_cast<double>(samples) / took);
     std::printf(

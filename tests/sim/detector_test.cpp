@@ -183,7 +183,8 @@ TEST(SimDetector, OutputWriteSetsOutputsByHand) {
         {"F0", 0xF0},  // all by hand, all off
         {"21", 0x20},  // output 2 by hand and off; output 1's on bit means nothing without its hand
                        // bit
-        {"11", 0x11}, {"00", 0x00},  // all back to the detector, which has nothing to show yet
+        {"11", 0x11},
+        {"00", 0x00},  // all back to the detector, which has nothing to show yet
     };
     Detector d(1, 7);
     d.advanceTo(100);

@@ -32,6 +32,7 @@ TEST(SimOptions, DefaultsPlayOneDetectorOnAPty) {
     EXPECT_EQ(o.baud, 19200);
     EXPECT_EQ(o.hello, zansim::HelloReply::Short);
     EXPECT_EQ(o.serviceRate, 0);
+    EXPECT_EQ(o.deliverMs, 0);
     const zansim::LineConfig c = zansim::ToLineConfig(o);
     EXPECT_GT(c.replyDelayUs, 0);
     EXPECT_LT(c.replyDelayUs, 20'000);
@@ -40,10 +41,12 @@ TEST(SimOptions, DefaultsPlayOneDetectorOnAPty) {
 TEST(SimOptions, EveryOptionIsRead) {
     Options o;
     std::string message;
-    ASSERT_EQ(Parse({"--device", "/dev/ttyUSB0", "--addresses", "3,17,200", "--baud=9600",
-                     "--reply-delay", "2.5", "--hello-reply", "long", "--service-rate", "100",
-                     "--fault", "drop=0.1", "--fault=late=1", "--fault", "drop=0.25", "--seed",
-                     "18446744073709551615", "--verbose"},
+    ASSERT_EQ(Parse({"--device",    "/dev/ttyUSB0",  "--addresses", "3,17,200",
+                     "--baud=9600", "--reply-delay", "2.5",         "--deliver",
+                     "1",           "--hello-reply", "long",        "--service-rate",
+                     "100",         "--fault",       "drop=0.1",    "--fault=late=1",
+                     "--fault",     "drop=0.25",     "--seed",      "18446744073709551615",
+                     "--verbose"},
                     o, message),
               ParseResult::Run)
         << message;
@@ -52,6 +55,7 @@ TEST(SimOptions, EveryOptionIsRead) {
     EXPECT_EQ(o.addresses, (std::vector<std::uint8_t>{3, 17, 200}));
     EXPECT_EQ(o.baud, 9600);
     EXPECT_EQ(zansim::ToLineConfig(o).replyDelayUs, 2500);
+    EXPECT_EQ(o.deliverMs, 1.0);
     EXPECT_EQ(o.hello, zansim::HelloReply::Long);
     EXPECT_EQ(o.serviceRate, 100);
     EXPECT_EQ(o.faults.drop, 0.25);  // the last one given counts
@@ -67,8 +71,8 @@ TEST(SimOptions, HelpWinsOverEverythingAfterIt) {
     EXPECT_EQ(Parse({"--help"}, o, message), ParseResult::Help);
     EXPECT_EQ(Parse({"--addresses", "4", "--help", "--bogus"}, o, message), ParseResult::Help);
     for (const char* word : {"--pty", "--device", "--addresses", "--baud", "--reply-delay",
-                             "--hello-reply", "--service-rate", "--fault", "--seed", "--verbose",
-                             "drop", "corrupt", "noise", "split", "late"})
+                             "--deliver", "--hello-reply", "--service-rate", "--fault", "--seed",
+                             "--verbose", "drop", "corrupt", "noise", "split", "late"})
         EXPECT_NE(zansim::HelpText().find(word), std::string::npos) << word;
 }
 
@@ -93,6 +97,9 @@ TEST(SimOptions, BadArgumentsAreRefusedWithAReason) {
         {"--reply-delay", "-1"},
         {"--reply-delay", "nan"},
         {"--reply-delay", "70000"},
+        {"--deliver", "-1"},
+        {"--deliver", "2000"},
+        {"--deliver", "soon"},
         {"--hello-reply", "maybe"},
         {"--service-rate", "-5"},
         {"--service-rate", "inf"},

@@ -40,6 +40,19 @@ TEST(SimProcess, ServesARequestOnAPtyAndStopsOnSigterm) {
     EXPECT_EQ(sim.stop(SIGTERM, In(10'000)), 0);
 }
 
+// Behind an adapter that holds the bytes back, the answer still comes whole and in order.
+TEST(SimProcess, AnAdaptersLatencyDelaysButKeepsTheAnswer) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.start(kBinary, {"--addresses", "17", "--baud", "115200", "--deliver", "16"}));
+    const std::string path = sim.firstLine(In(10'000));
+    ASSERT_TRUE(sim.openLine(path));
+    ASSERT_TRUE(sim.send(Request(0x12, 17, 0x02)));
+    EXPECT_EQ(Hex(sim.receive(11, In(10'000))), "02 05 05 02 12 11 02 11 00 36 04");
+    ASSERT_TRUE(sim.send(simtest::Command(0x0A, 17)));
+    EXPECT_EQ(Hex(sim.receive(5, In(10'000))), "10 0A 11 1B 04");
+    EXPECT_EQ(sim.stop(SIGTERM, In(10'000)), 0);
+}
+
 TEST(SimProcess, StopsOnSigintToo) {
     SimProcess sim;
     ASSERT_TRUE(sim.start(kBinary, {"--service-rate", "500"}));
