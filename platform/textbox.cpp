@@ -52,7 +52,7 @@ void TextBoxWidget::paintNow() {
     syncScrollBar();
     const int n = lineCount();
     const int rowsShown = visibleLines();
-    const int lh = qMax(1, fontMetrics().lineSpacing());
+    const int lh = lineHeight();
     if (wholeDirty_) {
         viewport()->update();
     } else if (appended_ > 0 && following_) {
@@ -139,7 +139,7 @@ void TextBoxWidget::reset(const QString& text) {
 int TextBoxWidget::visibleLines() const {
     // From the widget's own height, so the answer holds before the panel is first shown.
     int h = height() - 2 * frameWidth();
-    return qMax(1, h / qMax(1, fontMetrics().lineSpacing()));
+    return qMax(1, h / lineHeight());
 }
 
 int TextBoxWidget::firstVisibleLine() const {
@@ -349,6 +349,18 @@ qreal TextBoxWidget::charWidth() const {
     return charWidth_;
 }
 
+// Every appended line asks for it several times (the rows shown, the scroll position), and
+// measuring the font each time costs more than the rest of appending a line.
+int TextBoxWidget::lineHeight() const {
+    if (lineHeight_ <= 0) lineHeight_ = qMax(1, fontMetrics().lineSpacing());
+    return lineHeight_;
+}
+
+void TextBoxWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) lineHeight_ = 0;
+    QAbstractScrollArea::changeEvent(event);
+}
+
 int TextBoxWidget::charsPerRow() const {
     return qMax(16, static_cast<int>((viewport()->width() - kTextLeft - 4) / charWidth()));
 }
@@ -389,7 +401,7 @@ int TextBoxWidget::rowsOf(int line) const {
 std::vector<TextBoxWidget::Row> TextBoxWidget::visibleRows() const {
     std::vector<Row> rows;
     const int n = lineCount();
-    const int lh = qMax(1, fontMetrics().lineSpacing());
+    const int lh = lineHeight();
     const int h = viewport()->height();
     const int need = h / lh + 1;
     if (following_ && n > 0) {
@@ -420,7 +432,7 @@ std::vector<TextBoxWidget::Row> TextBoxWidget::visibleRows() const {
 }
 
 QRect TextBoxWidget::noteRect() const {
-    const int lh = fontMetrics().lineSpacing();
+    const int lh = lineHeight();
     return QRect(0, viewport()->height() - lh - 8, viewport()->width(), lh + 8);
 }
 
@@ -547,7 +559,7 @@ void TextBoxWidget::scrollContentsBy(int, int) {
 
 int TextBoxWidget::lineAt(int y) const {
     int line = lineCount() - 1;
-    const int lh = qMax(1, fontMetrics().lineSpacing());
+    const int lh = lineHeight();
     for (const Row& r : visibleRows()) {
         if (y < r.y + lh) return r.line;
         line = r.line;
@@ -563,7 +575,7 @@ void TextBoxWidget::showLine(int line) {
         return;
     }
     const std::vector<Row> rows = visibleRows();
-    const int lh = qMax(1, fontMetrics().lineSpacing());
+    const int lh = lineHeight();
     int first = rows.empty() ? 0 : rows.front().line;
     if (!rows.empty() && rows.front().y < 0 && rows.size() > 1) first = rows[1].line;
     int last = first;

@@ -80,6 +80,7 @@ class TextBoxWidget : public QAbstractScrollArea {
     void keyPressEvent(QKeyEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     struct Row {
@@ -91,6 +92,7 @@ class TextBoxWidget : public QAbstractScrollArea {
     void paintNow();
     void syncScrollBar();
     qreal charWidth() const;
+    int lineHeight() const;  // the font's line spacing, at least 1
     void drawRowText(QPainter& p, QPointF at, QStringView text);
     int charsPerRow() const;
     int rowsOf(int line) const;
@@ -125,6 +127,7 @@ class TextBoxWidget : public QAbstractScrollArea {
     bool glyphsReady_ = false;
     mutable QFont charWidthFont_;
     mutable qreal charWidth_ = 0;
+    mutable int lineHeight_ = 0;  // 0: to be measured (again, after a change of font)
     QLineEdit* findField_ = nullptr;
     QLabel* findNote_ = nullptr;
 };

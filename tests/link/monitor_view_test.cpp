@@ -198,6 +198,21 @@ TEST_F(MonitorViewTest, KeysMoveAsInATextView) {
     EXPECT_EQ(box->cursorLine(), 99);
 }
 
+// The box keeps its line height between lines; a larger font must still show fewer lines, and
+// the view that follows must still end on the newest line.
+TEST_F(MonitorViewTest, ALargerFontShowsFewerLinesAndStillFollows) {
+    ServiceStream(200);
+    const int visible = Attr(AttrVisibleLines);
+    QFont font = box->font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    box->setFont(font);
+    const int fewer = Attr(AttrVisibleLines);
+    EXPECT_LT(fewer, visible);
+    EXPECT_GE(fewer, visible / 2 - 1);
+    ServiceStream(50);
+    EXPECT_EQ(Attr(AttrFirstVisibleLine), Attr(AttrTotalLines) - fewer);
+}
+
 TEST_F(MonitorViewTest, WindowResizesDownToItsLayoutAndTheLogTakesTheRoom) {
     const QSize least = window->minimumSize();
     EXPECT_LE(least.width(), 1366);
