@@ -38,12 +38,20 @@ void Disarm(int i) {
 
 void RearmDriver();
 
+// Timers are re-armed for every chunk of input (the end-of-burst timer) and every exchange: an
+// armed timer's entry is moved to its new place rather than freed and allocated again.
 void Arm(int i, std::int64_t due) {
     Timer& t = gTimers[i];
-    Disarm(i);
+    auto entry = gArmed.extract({{t.dueUs, t.seq}, i});
     t.dueUs = due;
     t.seq = ++gSeq;
-    if (t.enabled && !t.sleeping) gArmed.insert({{t.dueUs, t.seq}, i});
+    if (!t.enabled || t.sleeping) return;
+    if (entry.empty()) {
+        gArmed.insert({{t.dueUs, t.seq}, i});
+    } else {
+        entry.value() = {{t.dueUs, t.seq}, i};
+        gArmed.insert(std::move(entry));
+    }
 }
 
 // Fires every timer due at or before `until`, in order. A periodic timer due again within the
