@@ -218,9 +218,11 @@ int Zyklus1ms(int panel, int control, int event, void*, int, int) {
     return 0;
 }
 
-void ComInputArrived() {
-    // Inside a cycle (a handler's message box runs the event loop) or while the jobs of closed
-    // ports end, the bytes wait for the next cycle, which the wake brings at once.
+namespace {
+// A cycle of its own, now rather than at the next tick. Inside a cycle (a handler's message box
+// runs the event loop) or while the jobs of closed ports end, the work waits for the next cycle,
+// which the wake brings at once.
+void CycleNow() {
     if (cycleRunning || pendingRunning) {
         WakeTimersNow();
         return;
@@ -228,6 +230,11 @@ void ComInputArrived() {
     ComPoll();
     // The cycle timer may be asleep: wake it if this cycle left work for the next.
     if (!ComIdle()) WakeTimers();
+}
+}  // namespace
+
+void ComInputArrived() {
+    CycleNow();
 }
 
 bool ComIdle() {
@@ -475,7 +482,12 @@ void ReceiveServiceProt(int port, int pos) {
 int ReceiveTimeout(int panel, int control, int event, void*, int, int) {
     if (event != EventTimerTick) return 0;
     StopTimer(panel, control);
-    if (const int port = PortOfPanel(panel); port != 0) Slot(port).answerTimedOut = true;
+    if (const int port = PortOfPanel(panel); port != 0) {
+        Slot(port).answerTimedOut = true;
+        // The job is sent again or given up now: a search asks hundreds of addresses in turn,
+        // and waiting for the cycle's next tick would add a millisecond to each.
+        CycleNow();
+    }
     return 0;
 }
 

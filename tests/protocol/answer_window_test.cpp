@@ -90,8 +90,12 @@ TEST_P(AnswerWindowTest, RunsFromTheTransmissionForExactlyItsWindow) {
     EXPECT_EQ(static_cast<int>(interval * 1000.0 + 0.5), c.windowMs);
     AdvanceClockUs(c.windowMs * 1000 - 1);
     EXPECT_TRUE(AnswerTimerRunning(monitor)) << "cut off before its window";
+    EXPECT_TRUE(peer->TakeWritten().empty()) << "sent again within its window";
     AdvanceClockUs(1);
-    EXPECT_FALSE(AnswerTimerRunning(monitor)) << "ran beyond its window";
+    // The window has run out: the job goes out again at that moment, with a window of its own,
+    // or, with no transmission left, the timer stays stopped.
+    const bool sentAgain = !peer->TakeWritten().empty();
+    EXPECT_EQ(AnswerTimerRunning(monitor), sentAgain) << "ran beyond its window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, AnswerWindowTest, testing::ValuesIn(kWindows), CaseName<WindowCase>);
