@@ -9,6 +9,7 @@
 //        [--deliver MS: the simulator plays a serial adapter that hands the bytes over in
 //         chunks, once the first has waited MS ms (a USB adapter's latency timer); by default
 //         every byte is handed over as soon as it has been on the line]
+//        [--show-monitor: the port's monitor window shown, its log scrolling]
 //        [--bare: no program, only a QSerialPort that reads the same stream and throws it
 //         away, with the same stall probe: the baseline for the CPU figure]
 #include <sys/resource.h>
@@ -115,11 +116,13 @@ int main(int argc, char** argv) {
     bool log = true;
     bool diagram = true;
     bool bare = false;
+    bool showMonitor = false;
     QString deliver = "0";
     for (int i = 2; i < argc; ++i) {
         if (std::string(argv[i]) == "--shot" && i + 1 < argc) shot = argv[++i];
         if (std::string(argv[i]) == "--deliver" && i + 1 < argc) deliver = argv[++i];
         if (std::string(argv[i]) == "--bare") bare = true;
+        if (std::string(argv[i]) == "--show-monitor") showMonitor = true;
         if (std::string(argv[i]) == "--no-log") log = false;
         if (std::string(argv[i]) == "--no-diagram") diagram = false;
     }
@@ -157,6 +160,7 @@ int main(int argc, char** argv) {
     UserSetValue(IdCompanel[0], COMPANEL_BAUDRATE, 115200);
     if (!log) UserSetValue(IdCompanel[0], COMPANEL_LOGSWITCH, 0);
     UserCommit(PanHdlCom, INTERFACE_CLOSE);
+    if (showMonitor) DisplayPanelCom(1);
 
     // The stall probe: a 1 ms timer notes the longest gap between its ticks.
     QElapsedTimer wall;
