@@ -63,8 +63,12 @@ void PaintDisplay(QWidget* w, QPainter& p, const QStaticText& text, Qt::Alignmen
     const QPalette& pal = w->palette();
     const QRect r = w->rect();
     p.fillRect(r, pal.color(QPalette::Base).darker(104));
-    p.setPen(pal.color(QPalette::Mid));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    // The border as four filled lines: the same pixels as a drawn rectangle, for less.
+    const QColor line = pal.color(QPalette::Mid);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), line);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
+    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), line);
+    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), line);
     p.setPen(w->isEnabled() && !faded ? pal.color(QPalette::Text) : pal.color(QPalette::Mid));
     const QRectF box = r.adjusted(6, 0, -6, 0);
     const QSizeF size = text.size();
@@ -75,7 +79,6 @@ void PaintDisplay(QWidget* w, QPainter& p, const QStaticText& text, Qt::Alignmen
 QStaticText LaidOut(const QString& text, const QFont& font) {
     QStaticText t(text);
     t.setTextFormat(Qt::PlainText);
-    t.setPerformanceHint(QStaticText::AggressiveCaching);
     t.prepare(QTransform(), font);
     return t;
 }
