@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <type_traits>
 
 #include "ui.h"
@@ -57,8 +60,9 @@ void LedWidget::paintEvent(QPaintEvent*) {
 namespace {
 
 // Draws a display's plain frame (a filled box with a thin border) and its text, laid out before,
-// placed as a one-line text aligned in the box 6 pixels in from either side.
-void PaintDisplay(QWidget* w, QPainter& p, const QStaticText& text, Qt::Alignment align,
+// placed as a one-line text aligned in the box 6 pixels in from either side. Without a text, the
+// pen is left set for the caller's.
+void PaintDisplay(QWidget* w, QPainter& p, const QStaticText* text, Qt::Alignment align,
                   bool faded) {
     const QPalette& pal = w->palette();
     const QRect r = w->rect();
@@ -70,10 +74,11 @@ void PaintDisplay(QWidget* w, QPainter& p, const QStaticText& text, Qt::Alignmen
     p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), line);
     p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), line);
     p.setPen(w->isEnabled() && !faded ? pal.color(QPalette::Text) : pal.color(QPalette::Mid));
+    if (!text) return;
     const QRectF box = r.adjusted(6, 0, -6, 0);
-    const QSizeF size = text.size();
+    const QSizeF size = text->size();
     const qreal x = align & Qt::AlignRight ? box.width() - size.width() : 0;
-    p.drawStaticText(QPointF(box.x() + x, box.y() + (box.height() - size.height()) / 2), text);
+    p.drawStaticText(QPointF(box.x() + x, box.y() + (box.height() - size.height()) / 2), *text);
 }
 
 QStaticText LaidOut(const QString& text, const QFont& font) {
@@ -88,7 +93,30 @@ QStaticText LaidOut(const QString& text, const QFont& font) {
 NumericDisplay::NumericDisplay(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(true);
+    learnGlyphs();
     showValue();
+}
+
+void NumericDisplay::learnGlyphs() {
+    std::fill(std::begin(glyphOf_), std::end(glyphOf_), 0u);
+    raw_ = QRawFont::fromFont(font());
+    // The characters of decimal numbers, which no font kerns or joins; a hex number's letters
+    // may be, and are laid out as text.
+    const QString chars = QStringLiteral("0123456789-.");
+    const QList<quint32> glyphs = raw_.glyphIndexesForString(chars);
+    const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
+    if (raw_.isValid() && glyphs.size() == chars.size() && advances.size() == chars.size()) {
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+            glyphOf_[chars[i].unicode()] = glyphs[i];
+            advanceOf_[chars[i].unicode()] = advances[i].x();
+        }
+    }
+    QTextLayout line0(QStringLiteral("0"), font());
+    line0.beginLayout();
+    const QTextLine line = line0.createLine();
+    line0.endLayout();
+    ascent_ = line.ascent();
+    lineHeight_ = line.height();
 }
 
 QSize NumericDisplay::sizeHint() const {
@@ -99,11 +127,24 @@ QSize NumericDisplay::sizeHint() const {
 
 void NumericDisplay::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    PaintDisplay(this, p, shown_, Qt::AlignRight, faded_);
+    if (run_.isEmpty()) {
+        PaintDisplay(this, p, &shown_, Qt::AlignRight, faded_);
+        return;
+    }
+    PaintDisplay(this, p, nullptr, Qt::AlignRight, faded_);
+    // Right-aligned and centred as a laid-out line of text would stand.
+    const QRectF box = rect().adjusted(6, 0, -6, 0);
+    p.drawGlyphRun(QPointF(box.x() + box.width() - runWidth_,
+                           box.y() + (box.height() - lineHeight_) / 2 + ascent_),
+                   run_);
 }
 
 void NumericDisplay::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange) shown_ = LaidOut(text_, font());
+    if (e->type() == QEvent::FontChange) {
+        learnGlyphs();
+        text_.clear();
+        showValue();
+    }
     QWidget::changeEvent(e);
 }
 
@@ -153,7 +194,31 @@ void NumericDisplay::showValue() {
     }
     if (t == text_) return;  // the same text costs nothing
     text_ = t;
-    shown_ = LaidOut(text_, font());
+    QList<quint32> glyphs;
+    QList<QPointF> at;
+    glyphs.reserve(t.size());
+    at.reserve(t.size());
+    qreal x = 0;
+    for (QChar ch : t) {
+        const ushort u = ch.unicode();
+        if (u >= kGlyphChars || glyphOf_[u] == 0) {
+            glyphs.clear();
+            break;
+        }
+        glyphs.append(glyphOf_[u]);
+        at.append(QPointF(x, 0));
+        x += advanceOf_[u];
+    }
+    run_ = QGlyphRun();
+    shown_ = QStaticText();
+    if (glyphs.isEmpty()) {
+        shown_ = LaidOut(text_, font());
+    } else {
+        run_.setRawFont(raw_);
+        run_.setGlyphIndexes(glyphs);
+        run_.setPositions(at);
+        runWidth_ = x;
+    }
     update();
 }
 
@@ -172,7 +237,7 @@ void RingDisplay::paintEvent(QPaintEvent*) {
         it = shown_.insert(text, LaidOut(text, font()));
     }
     QPainter p(this);
-    PaintDisplay(this, p, *it, Qt::AlignLeft, faded_);
+    PaintDisplay(this, p, &*it, Qt::AlignLeft, faded_);
 }
 
 void RingDisplay::changeEvent(QEvent* e) {

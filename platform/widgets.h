@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QSpinBox>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -89,13 +91,23 @@ class NumericDisplay : public QWidget {
 
   private:
     void showValue();
+    void learnGlyphs();
     double value_ = 0, min_ = -2147483647.0, max_ = 2147483647.0;
     int decimals_ = 0;
     bool hex_ = false;
     bool whole_ = true;
     bool faded_ = false;
     QString text_;
-    QStaticText shown_;  // text_ laid out in the widget's font
+    // A number is drawn from the glyphs of its characters, placed side by side, without laying
+    // out text: learnt once for the font (glyph 0: a character it cannot be drawn from).
+    static constexpr int kGlyphChars = 128;
+    QRawFont raw_;
+    quint32 glyphOf_[kGlyphChars] = {};
+    qreal advanceOf_[kGlyphChars] = {};
+    qreal ascent_ = 0, lineHeight_ = 0;
+    QGlyphRun run_;  // text_ as glyphs; empty when it needs the full layout below
+    qreal runWidth_ = 0;
+    QStaticText shown_;  // text_ laid out in the widget's font, when run_ is empty
 };
 
 // A ring shown as an indicator: its items and selection as a ring has them, painted as a plain

@@ -7,10 +7,12 @@
 #include <QEvent>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ui.h"
 #include "ui_test.h"
@@ -183,6 +185,42 @@ TEST_F(LiveDisplays, ADisplayKeepsItsPlaceWhenALongerNumberArrives) {
     EXPECT_EQ(Body(panel, AMP)->sizeHint(), hint);
     EXPECT_EQ(Shown(AMP), "-32768");
     EXPECT_EQ(Shown(REAL), "10.0");
+}
+
+// A number is drawn from its characters' glyphs without laying out text: it must stand exactly
+// where Qt's own text drawing puts it, right-aligned and centred in the box.
+TEST_F(LiveDisplays, ANumberLooksAsTextDrawingDrawsIt) {
+    auto reference = [](QWidget* w, const QString& text) {
+        QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        p.setFont(w->font());
+        const QPalette& pal = w->palette();
+        p.fillRect(img.rect(), pal.color(QPalette::Base).darker(104));
+        p.setPen(pal.color(QPalette::Mid));
+        p.drawRect(img.rect().adjusted(0, 0, -1, -1));
+        p.setPen(pal.color(QPalette::Text));
+        p.drawText(img.rect().adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignRight, text);
+        return img;
+    };
+    struct Case {
+        int control;
+        double value;
+    };
+    std::vector<Case> cases = {{AMP, -32768}, {AMP, 32767},  {AMP, -1},   {AMP, 0},
+                               {HEX, 0xABCD}, {HEX, 0xEF09}, {REAL, 0.1}, {REAL, 10}};
+    for (int v = -1100; v <= 1100; v += 37) cases.push_back({AMP, static_cast<double>(v)});
+    for (int d = 0; d <= 9; ++d) {
+        cases.push_back({AMP, -d * 11.0});
+        cases.push_back({REAL, d * 1.1});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        ASSERT_EQ(SetCtrlVal(panel, c.control, c.value), 0);
+        QWidget* w = Body(panel, c.control);
+        const QImage shown =
+            Picture(panel, c.control).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, reference(w, Shown(c.control)));
+    }
 }
 
 TEST_F(LiveDisplays, AFramesBoxFollowsItsTitleDimmingAndSize) {
