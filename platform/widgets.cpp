@@ -260,6 +260,10 @@ void FrameBox::setBoxTitle(const QString& title) {
     drawn_ = QImage();
 }
 
+namespace {
+const QEvent::Type kDrawBox = static_cast<QEvent::Type>(QEvent::registerEventType());
+}  // namespace
+
 // What the panel fills the box's area with.
 QColor FrameBox::ground() const {
     const QWidget* under = parentWidget();
@@ -278,7 +282,7 @@ void FrameBox::paintEvent(QPaintEvent* e) {
             QPainter(this).fillRect(rect(), ground());
             if (!redrawPosted_) {
                 redrawPosted_ = true;
-                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+                QCoreApplication::postEvent(this, new QEvent(kDrawBox));
             }
         }
         QGroupBox::paintEvent(e);
@@ -289,7 +293,9 @@ void FrameBox::paintEvent(QPaintEvent* e) {
 }
 
 bool FrameBox::event(QEvent* e) {
-    if (e->type() != QEvent::User) return QGroupBox::event(e);
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
+        drawn_ = QImage();  // the colours of an active window may differ from the others'
+    if (e->type() != kDrawBox) return QGroupBox::event(e);
     redrawPosted_ = false;
     if (!isVisible() || size().isEmpty()) return true;
     const qreal ratio = devicePixelRatioF();
