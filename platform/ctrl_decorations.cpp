@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include "ui_internal.h"
+#include "widgets.h"
 
 namespace ui {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr ResourceKey kNoKeys[] = {{}};
 
 QWidget* BuildFrame(Control& c, QWidget* holder) {
-    return new QGroupBox(Q(KeyText(c.def, "label")), holder);
+    return new FrameBox(Q(KeyText(c.def, "label")), holder);
 }
 
 QWidget* BuildPicture(Control&, QWidget* holder) {
@@ -19,7 +20,7 @@ QWidget* BuildPicture(Control&, QWidget* holder) {
 }
 
 int SetTitle(Control& c, const QString& text) {
-    static_cast<QGroupBox*>(c.body)->setTitle(text);
+    static_cast<FrameBox*>(c.body)->setBoxTitle(text);
     return 0;
 }
 

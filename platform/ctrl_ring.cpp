@@ -65,9 +65,19 @@ void SetTextRingDefault(Control& c) {
 }
 
 int SetRingInt(Control& c, int value) {
-    int i = Combo(c)->findData(value);
+    // Live indicators are set to the state they show again and again: the item chosen already
+    // holds the value unless an item before it does too.
+    QComboBox* combo = Combo(c);
+    const int current = combo->currentIndex();
+    if (current >= 0 && combo->itemData(current) == QVariant(value)) {
+        bool earlier = false;
+        for (int k = 0; k < current && !earlier; ++k)
+            earlier = combo->itemData(k) == QVariant(value);
+        if (!earlier) return 0;
+    }
+    int i = combo->findData(value);
     if (i < 0) return UiErrBadValue;
-    Combo(c)->setCurrentIndex(i);
+    combo->setCurrentIndex(i);
     return 0;
 }
 

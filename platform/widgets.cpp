@@ -1,10 +1,14 @@
 #include "widgets.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <type_traits>
 
 #include "ui.h"
@@ -53,23 +57,95 @@ void LedWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-NumericDisplay::NumericDisplay(QWidget* parent) : QLabel(parent) {
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+namespace {
+
+// Draws a display's plain frame (a filled box with a thin border) and its text, laid out before,
+// placed as a one-line text aligned in the box 6 pixels in from either side. Without a text, the
+// pen is left set for the caller's.
+void PaintDisplay(QWidget* w, QPainter& p, const QStaticText* text, Qt::Alignment align,
+                  bool faded) {
+    const QPalette& pal = w->palette();
+    const QRect r = w->rect();
+    p.fillRect(r, pal.color(QPalette::Base).darker(104));
+    // The border as four filled lines: the same pixels as a drawn rectangle, for less.
+    const QColor line = pal.color(QPalette::Mid);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), line);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
+    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), line);
+    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), line);
+    p.setPen(w->isEnabled() && !faded ? pal.color(QPalette::Text) : pal.color(QPalette::Mid));
+    if (!text) return;
+    const QRectF box = r.adjusted(6, 0, -6, 0);
+    const QSizeF size = text->size();
+    const qreal x = align & Qt::AlignRight ? box.width() - size.width() : 0;
+    p.drawStaticText(QPointF(box.x() + x, box.y() + (box.height() - size.height()) / 2), *text);
+}
+
+QStaticText LaidOut(const QString& text, const QFont& font) {
+    QStaticText t(text);
+    t.setTextFormat(Qt::PlainText);
+    t.prepare(QTransform(), font);
+    return t;
+}
+
+}  // namespace
+
+NumericDisplay::NumericDisplay(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(true);
+    learnGlyphs();
     showValue();
 }
 
+void NumericDisplay::learnGlyphs() {
+    std::fill(std::begin(glyphOf_), std::end(glyphOf_), 0u);
+    raw_ = QRawFont::fromFont(font());
+    // The characters of decimal numbers, which no font kerns or joins; a hex number's letters
+    // may be, and are laid out as text.
+    const QString chars = QStringLiteral("0123456789-.");
+    const QList<quint32> glyphs = raw_.glyphIndexesForString(chars);
+    const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
+    if (raw_.isValid() && glyphs.size() == chars.size() && advances.size() == chars.size()) {
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+            glyphOf_[chars[i].unicode()] = glyphs[i];
+            advanceOf_[chars[i].unicode()] = advances[i].x();
+        }
+    }
+    QTextLayout line0(QStringLiteral("0"), font());
+    line0.beginLayout();
+    const QTextLine line = line0.createLine();
+    line0.endLayout();
+    ascent_ = line.ascent();
+    lineHeight_ = line.height();
+}
+
+QSize NumericDisplay::sizeHint() const {
+    // One line of the widget's font: what the panel gives it, not the number, sets its size.
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(QLatin1Char('0')), fm.height()};
+}
+
 void NumericDisplay::paintEvent(QPaintEvent*) {
-    // The same plain frame as the ring indicators: a filled box with a thin border.
     QPainter p(this);
-    QRect r = rect();
-    p.fillRect(r, palette().color(QPalette::Base).darker(104));
-    p.setPen(palette().color(QPalette::Mid));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(isEnabled() && !faded_ ? palette().color(QPalette::Text)
-                                    : palette().color(QPalette::Mid));
-    p.drawText(r.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignRight, text());
+    if (run_.isEmpty()) {
+        PaintDisplay(this, p, &shown_, Qt::AlignRight, faded_);
+        return;
+    }
+    PaintDisplay(this, p, nullptr, Qt::AlignRight, faded_);
+    // Right-aligned and centred as a laid-out line of text would stand.
+    const QRectF box = rect().adjusted(6, 0, -6, 0);
+    p.drawGlyphRun(QPointF(box.x() + box.width() - runWidth_,
+                           box.y() + (box.height() - lineHeight_) / 2 + ascent_),
+                   run_);
+}
+
+void NumericDisplay::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) {
+        learnGlyphs();
+        text_.clear();
+        showValue();
+    }
+    QWidget::changeEvent(e);
 }
 
 void NumericDisplay::setFaded(bool faded) {
@@ -116,7 +192,34 @@ void NumericDisplay::showValue() {
     } else {
         t = QString::number(value_, 'f', decimals_);
     }
-    if (t != text()) setText(t);  // an unchanged text costs no repaint
+    if (t == text_) return;  // the same text costs nothing
+    text_ = t;
+    QList<quint32> glyphs;
+    QList<QPointF> at;
+    glyphs.reserve(t.size());
+    at.reserve(t.size());
+    qreal x = 0;
+    for (QChar ch : t) {
+        const ushort u = ch.unicode();
+        if (u >= kGlyphChars || glyphOf_[u] == 0) {
+            glyphs.clear();
+            break;
+        }
+        glyphs.append(glyphOf_[u]);
+        at.append(QPointF(x, 0));
+        x += advanceOf_[u];
+    }
+    run_ = QGlyphRun();
+    shown_ = QStaticText();
+    if (glyphs.isEmpty()) {
+        shown_ = LaidOut(text_, font());
+    } else {
+        run_.setRawFont(raw_);
+        run_.setGlyphIndexes(glyphs);
+        run_.setPositions(at);
+        runWidth_ = x;
+    }
+    update();
 }
 
 RingDisplay::RingDisplay(QWidget* parent) : QComboBox(parent) {
@@ -127,20 +230,92 @@ RingDisplay::RingDisplay(QWidget* parent) : QComboBox(parent) {
 }
 
 void RingDisplay::paintEvent(QPaintEvent*) {
+    const QString text = currentText();
+    auto it = shown_.constFind(text);
+    if (it == shown_.constEnd()) {
+        if (shown_.size() >= 64) shown_.clear();  // a ring whose items keep changing
+        it = shown_.insert(text, LaidOut(text, font()));
+    }
     QPainter p(this);
-    QRect r = rect();
-    p.fillRect(r, palette().color(QPalette::Base).darker(104));
-    p.setPen(palette().color(QPalette::Mid));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(isEnabled() && !faded_ ? palette().color(QPalette::Text)
-                                    : palette().color(QPalette::Mid));
-    p.drawText(r.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, currentText());
+    PaintDisplay(this, p, &*it, Qt::AlignLeft, faded_);
+}
+
+void RingDisplay::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) shown_.clear();
+    QComboBox::changeEvent(e);
 }
 
 void RingDisplay::setFaded(bool faded) {
     if (faded == faded_) return;
     faded_ = faded;
     update();
+}
+
+FrameBox::FrameBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers all of it
+}
+
+void FrameBox::setBoxTitle(const QString& title) {
+    setTitle(title);
+    drawn_ = QImage();
+}
+
+namespace {
+const QEvent::Type kDrawBox = static_cast<QEvent::Type>(QEvent::registerEventType());
+}  // namespace
+
+// What the panel fills the box's area with.
+QColor FrameBox::ground() const {
+    const QWidget* under = parentWidget();
+    while (under && !under->autoFillBackground() && !under->isWindow())
+        under = under->parentWidget();
+    const QWidget* from = under ? under : this;
+    return from->palette().color(from->backgroundRole());
+}
+
+void FrameBox::paintEvent(QPaintEvent* e) {
+    const qreal ratio = devicePixelRatioF();
+    if (drawing_ || drawn_.isNull() || drawn_.devicePixelRatio() != ratio) {
+        // Drawn as the style draws it, over the panel's colour, as the box covers its area. The
+        // picture is made after this paint: it cannot be made while one is under way.
+        if (!drawing_) {
+            QPainter(this).fillRect(rect(), ground());
+            if (!redrawPosted_) {
+                redrawPosted_ = true;
+                QCoreApplication::postEvent(this, new QEvent(kDrawBox));
+            }
+        }
+        QGroupBox::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, drawn_);
+}
+
+bool FrameBox::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
+        drawn_ = QImage();  // the colours of an active window may differ from the others'
+    if (e->type() != kDrawBox) return QGroupBox::event(e);
+    redrawPosted_ = false;
+    if (!isVisible() || size().isEmpty()) return true;
+    const qreal ratio = devicePixelRatioF();
+    drawn_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn_.setDevicePixelRatio(ratio);
+    drawn_.fill(ground());
+    drawing_ = true;
+    render(&drawn_, QPoint(), QRegion(), QWidget::RenderFlags());
+    drawing_ = false;
+    return true;
+}
+
+void FrameBox::changeEvent(QEvent* e) {
+    drawn_ = QImage();  // colours, font, style or the dimmed look
+    QGroupBox::changeEvent(e);
+}
+
+void FrameBox::resizeEvent(QResizeEvent* e) {
+    drawn_ = QImage();
+    QGroupBox::resizeEvent(e);
 }
 
 void ItemNoteDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

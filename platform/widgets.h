@@ -7,9 +7,15 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QSpinBox>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QWidget>
 #include <functional>
@@ -54,8 +60,10 @@ class SwitchWidget : public QAbstractButton {
 
 // A numeric indicator: shows a number the program sets, nothing to edit. Cheaper to repaint
 // than a read-only spin box, which matters for the live displays that change several times a
-// second; it repaints only when the shown text changes.
-class NumericDisplay : public QLabel {
+// second. Its size comes from where the panel puts it, never from the number it shows, so a new
+// number costs no layout; a value that shows the same text costs nothing at all, and another
+// repaints this display alone, its text laid out once when it changes.
+class NumericDisplay : public QWidget {
     Q_OBJECT
   public:
     explicit NumericDisplay(QWidget* parent = nullptr);
@@ -70,24 +78,41 @@ class NumericDisplay : public QLabel {
     void setHex(bool hex);
     void setWhole(bool whole) { whole_ = whole; }
     bool whole() const { return whole_; }
+    QString text() const { return text_; }  // the number as shown
     // The number drawn pale, as a value that is no longer current.
     void setFaded(bool faded);
     bool faded() const { return faded_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     void showValue();
+    void learnGlyphs();
     double value_ = 0, min_ = -2147483647.0, max_ = 2147483647.0;
     int decimals_ = 0;
     bool hex_ = false;
     bool whole_ = true;
     bool faded_ = false;
+    QString text_;
+    // A number is drawn from the glyphs of its characters, placed side by side, without laying
+    // out text: learnt once for the font (glyph 0: a character it cannot be drawn from).
+    static constexpr int kGlyphChars = 128;
+    QRawFont raw_;
+    quint32 glyphOf_[kGlyphChars] = {};
+    qreal advanceOf_[kGlyphChars] = {};
+    qreal ascent_ = 0, lineHeight_ = 0;
+    QGlyphRun run_;  // text_ as glyphs; empty when it needs the full layout below
+    qreal runWidth_ = 0;
+    QStaticText shown_;  // text_ laid out in the widget's font, when run_ is empty
 };
 
 // A ring shown as an indicator: its items and selection as a ring has them, painted as a plain
-// framed text that covers its background, so a change repaints only itself.
+// framed text that covers its background, so a change repaints only itself. The few texts a
+// ring shows are laid out once each.
 class RingDisplay : public QComboBox {
     Q_OBJECT
   public:
@@ -97,9 +122,33 @@ class RingDisplay : public QComboBox {
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     bool faded_ = false;
+    QHash<QString, QStaticText> shown_;  // the item texts drawn so far, laid out
+};
+
+// A frame's titled box, drawn once into a picture and then copied: a value that changes on a
+// control inside the frame repaints the part of the box behind it, and laying out the title
+// again for each of those would cost more than the control's own drawing.
+class FrameBox : public QGroupBox {
+    Q_OBJECT
+  public:
+    FrameBox(const QString& title, QWidget* parent);
+    void setBoxTitle(const QString& title);
+
+  protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    QColor ground() const;
+    QImage drawn_;               // the box as the style draws it; null when it must be drawn again
+    bool drawing_ = false;       // making the picture: the style draws
+    bool redrawPosted_ = false;  // the picture is to be made
 };
 
 // Draws a ring's drop-down items with the note some of them carry (ItemNoteRole) after the
