@@ -98,7 +98,10 @@ bool AlwaysInput(const Control&) {
 }
 
 int Fire(int panel, int control, int event, int d1, int d2) {
-    sched::WakeAll();  // whatever a callback does may give a sleeping cycle work
+    // Whatever a user's action sets off may give a sleeping cycle work. A timer's tick does not
+    // wake it: every timer ticks several times a second, and what gives the cycle work (a job
+    // queued, input, an answer window run out) wakes it itself.
+    if (event != EventTimerTick) sched::WakeAll();
     Control* c = FindCtrl(FindPanel(panel), control);
     if (!c || !c->callback) return 0;
     return c->callback(panel, control, event, c->callbackData, d1, d2);

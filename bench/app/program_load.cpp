@@ -10,6 +10,9 @@
 //      wire plus the allowances for the detector's reply time (10 ms) and the adapter's latency
 //      (15 ms); two tries for each of 254 addresses.
 // Usage: program_load [seconds per CPU figure, default 10] [--no-search] [--no-slow-search]
+//        [--deliver MS: for figures 2 and 3 the simulator plays a serial adapter that hands the
+//         bytes over in chunks, once the first has waited MS ms (a USB adapter's latency timer);
+//         by default every byte is handed over as soon as it has been on the line]
 #include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -119,7 +122,9 @@ int main(int argc, char** argv) {
     double seconds = argc > 1 && argv[1][0] != '-' ? std::atof(argv[1]) : 10.0;
     bool search = true;
     bool slowSearch = true;
+    QString deliver = "0";
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--deliver") == 0 && i + 1 < argc) deliver = argv[++i];
         if (std::strcmp(argv[i], "--no-search") == 0) search = false;
         if (std::strcmp(argv[i], "--no-slow-search") == 0) slowSearch = false;
     }
@@ -157,7 +162,8 @@ int main(int argc, char** argv) {
 
     // 2 and 3. One port open onto the simulator.
     QProcess sim;
-    sim.start(ZAN_SIM_BINARY, {"--pty", "--addresses", "3", "--baud", "115200"});
+    sim.start(ZAN_SIM_BINARY,
+              {"--pty", "--addresses", "3", "--baud", "115200", "--deliver", deliver});
     if (!sim.waitForReadyRead(5000)) {
         std::fprintf(stderr, "the simulator did not start\n");
         return 1;

@@ -333,7 +333,11 @@ TEST_F(Diagram, StreamAfterAPauseOpensANewRecording) {
     peer->Send(Stream(1, 10));
     RunMs(600);
     EXPECT_EQ(Lines(PathOf("14_03_09_125.CSV")).size(), 5u);
-    EXPECT_EQ(Lines(PathOf("14_04_09_125.CSV")).size(), 5u);
+    // The name carries the milliseconds of the first sample, which the cycle may take in a
+    // millisecond after it came.
+    const QStringList second = QDir(dir.path()).entryList({"14_04_09_*.CSV"}, QDir::Files);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(Lines(PathOf(second[0].toStdString())).size(), 5u);
 }
 
 TEST_F(Diagram, RecordingThatCannotBeCreatedIsReportedOnceAndNotOpen) {

@@ -522,7 +522,7 @@ TEST(UiPopups, FileSelectionGivesThePathOrNothingWhenCancelled) {
 
 namespace {
 
-TEST_F(Ui, ASleepingTimerWakesOnAnyEventAndGoesOnOneIntervalLater) {
+TEST_F(Ui, ASleepingTimerWakesOnAUserEventAndGoesOnOneIntervalLater) {
     static int ticks;
     ticks = 0;
     gOnEvent = [](int p, int c, int e, int) {
@@ -540,14 +540,14 @@ TEST_F(Ui, ASleepingTimerWakesOnAnyEventAndGoesOnOneIntervalLater) {
     EXPECT_EQ(ticks, 1);
     AdvanceClockMs(1);
     EXPECT_EQ(ticks, 2);
-    SetCtrlAttribute(panel, SLOW, AttrEnabled, 1);  // another timer's tick wakes it too
-    AdvanceClockMs(25);
+    // Another timer's tick leaves it asleep: timers tick all the time, and what a tick gives
+    // the sleeper to do wakes it itself.
+    SetCtrlAttribute(panel, SLOW, AttrEnabled, 1);
+    AdvanceClockMs(100);
     EXPECT_EQ(ticks, 2);
-    AdvanceClockMs(10);
-    EXPECT_EQ(ticks, 3);
     WakeTimers();
     AdvanceClockMs(10);
-    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(ticks, 3);
 }
 
 }  // namespace
