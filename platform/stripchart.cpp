@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstring>
 
 // The project builds without Qt's lower-case keywords; the chart library's header uses them.
 #define signals Q_SIGNALS
@@ -13,34 +14,124 @@
 namespace {
 const QColor kTraceColors[] = {QColor(0x1f, 0x5f, 0xd0), QColor(0xd0, 0x30, 0x20),
                                QColor(0x10, 0x90, 0x30), QColor(0xb0, 0x70, 0x00)};
-}
+
+// The chart is drawn into two images. The frame holds what changes only with the axes: the
+// background, the grid, the axes with their labels. It is opaque and never goes to the screen
+// itself. The traces image starts every redraw as a copy of the frame and gets the traces and the
+// legend on top; it alone goes to the screen. A redraw of the traces therefore copies two images
+// and blends none, and the axes are drawn again only when they change.
+class FrameBuffer : public QCPAbstractPaintBuffer {
+  public:
+    FrameBuffer(const QSize& size, double ratio) : QCPAbstractPaintBuffer(size, ratio) {
+        FrameBuffer::reallocateBuffer();
+    }
+    const QImage& image() const { return image_; }
+    QCPPainter* startPainting() override { return new QCPPainter(&image_); }
+    void draw(QCPPainter*) const override {}
+    // The chart asks for a transparent start; the frame starts from its opaque background.
+    void clear(const QColor&) override { image_.fill(Qt::white); }
+
+  protected:
+    void reallocateBuffer() override {
+        setInvalidated();
+        image_ = QImage(mSize * mDevicePixelRatio, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(mDevicePixelRatio);
+        image_.fill(Qt::white);
+    }
+
+  private:
+    QImage image_;
+};
+
+class TracesBuffer : public QCPAbstractPaintBuffer {
+  public:
+    TracesBuffer(const QSize& size, double ratio, const FrameBuffer* frame)
+        : QCPAbstractPaintBuffer(size, ratio), frame_(frame) {
+        TracesBuffer::reallocateBuffer();
+    }
+    // Called once a redraw, after the frame is complete: the traces go onto a fresh copy of it.
+    QCPPainter* startPainting() override {
+        const QImage& f = frame_->image();
+        if (f.size() == image_.size() && f.format() == image_.format())
+            std::memcpy(image_.bits(), f.constBits(), static_cast<size_t>(f.sizeInBytes()));
+        else
+            image_.fill(Qt::white);
+        return new QCPPainter(&image_);
+    }
+    void draw(QCPPainter* painter) const override { painter->drawImage(0, 0, image_); }
+    void clear(const QColor&) override {}
+
+  protected:
+    void reallocateBuffer() override {
+        setInvalidated();
+        image_ = QImage(mSize * mDevicePixelRatio, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(mDevicePixelRatio);
+        image_.fill(Qt::white);
+    }
+
+  private:
+    const FrameBuffer* frame_;
+    QImage image_;
+};
+
+// QCustomPlot with the two images above in place of its own paint buffers. Its layers are laid
+// out to match: all of the chart's own layers share the frame, and one layer above them, the
+// traces layer, has the traces image to itself.
+class ChartPlot : public QCustomPlot {
+  public:
+    explicit ChartPlot(QWidget* parent) : QCustomPlot(parent) {
+        for (int i = 0; i < layerCount(); ++i) layer(i)->setMode(QCPLayer::lmLogical);
+        addLayer(QStringLiteral("traces"), layer(layerCount() - 1), QCustomPlot::limAbove);
+        traces = layer(QStringLiteral("traces"));
+        traces->setMode(QCPLayer::lmBuffered);
+        setBackground(Qt::NoBrush);  // the frame paints it
+        auto* frame = new FrameBuffer(viewport().size(), mBufferDevicePixelRatio);
+        mPaintBuffers.clear();
+        mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(frame));
+        mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(
+            new TracesBuffer(viewport().size(), mBufferDevicePixelRatio, frame)));
+    }
+    QCPLayer* traces;
+};
+}  // namespace
 
 StripChartWidget::StripChartWidget(int traces, int points, QWidget* parent)
     : QWidget(parent),
-      plot_(new QCustomPlot(this)),
+      plot_(new ChartPlot(this)),
       traces_(std::clamp(traces, 1, 16)),
       points_(std::max(points, 2)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(plot_);
-    // Thousands of points a second: plain lines, no antialiasing, and a redraw that reuses the
-    // axes' layout.
+    // Thousands of points a second: plain lines, no antialiasing, each trace one polyline of
+    // the points that differ on screen (per pixel column the first, the lowest, the highest and
+    // the last point), and axes whose labels are drawn once.
     plot_->setNotAntialiasedElements(QCP::aeAll);
     // The chart paints every one of its pixels: what lies under it need not be painted first.
     plot_->setAttribute(Qt::WA_OpaquePaintEvent);
     plot_->setNoAntialiasingOnDrag(true);
-    plot_->setPlottingHint(QCP::phFastPolylines, true);
+    plot_->setPlottingHint(QCP::phFastPolylines, false);
     plot_->setPlottingHint(QCP::phCacheLabels, true);
+    tracesLayer_ = static_cast<ChartPlot*>(plot_)->traces;
+    // The x axis counts the samples before the newest (-points .. 0) and never moves; the points
+    // keep their running keys on the hidden top axis, which follows the newest point.
+    keyAxis_ = plot_->xAxis2;
     for (int t = 0; t < traces_; ++t) {
-        QCPGraph* g = plot_->addGraph();
+        QCPGraph* g = plot_->addGraph(keyAxis_, plot_->yAxis);
         g->setPen(QPen(kTraceColors[t % 4], 1));
         g->setAdaptiveSampling(true);
         g->setName(QStringLiteral("ch%1").arg(t + 1));
+        g->setLayer(tracesLayer_);
     }
     plot_->xAxis->setRange(-points_, 0);
+    keyAxis_->setRange(-points_, 0);
     plot_->yAxis->setRange(yMin_, yMax_);
+    // The legend lies over the traces, so it is redrawn with them.
     plot_->legend->setVisible(traces_ > 1);
     plot_->legend->setFont(font());
+    plot_->legend->setLayer(tracesLayer_);
+    for (int i = 0; i < plot_->legend->itemCount(); ++i)
+        plot_->legend->item(i)->setLayer(tracesLayer_);
     plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
     timer_.setInterval(StripChartRedrawMs);
     // A hidden chart keeps its points and draws them when it is shown again.
@@ -121,18 +212,25 @@ void StripChartWidget::setTraceColor(int trace, const QColor& color) {
 void StripChartWidget::setAxisLabels(const QString& x, const QString& y) {
     plot_->xAxis->setLabel(x);
     plot_->yAxis->setLabel(y);
+    frameDirty_ = true;
     schedule();
 }
 
 bool StripChartWidget::redraw() {
     if (!dirty_) return false;
     dirty_ = false;
-    plot_->xAxis->setRange(nextKey_ - points_, nextKey_);
+    keyAxis_->setRange(nextKey_ - points_, nextKey_);
     double lo, hi;
     yRange(lo, hi);
     if (hi <= lo) hi = lo + 1;
+    if (plot_->yAxis->range() != QCPRange(lo, hi)) frameDirty_ = true;
     plot_->yAxis->setRange(lo, hi);
-    plot_->replot(QCustomPlot::rpQueuedRefresh);
+    if (frameDirty_) {
+        frameDirty_ = false;
+        plot_->replot(QCustomPlot::rpQueuedRefresh);
+    } else {
+        tracesLayer_->replot();  // the whole chart, should the frame be out of date
+    }
     ++redraws_;
     return true;
 }

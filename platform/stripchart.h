@@ -14,6 +14,8 @@
 #include "ui.h"
 
 class QCustomPlot;
+class QCPAxis;
+class QCPLayer;
 
 inline constexpr int StripChartRedrawMs = 36;  // 27 redraws a second
 
@@ -54,6 +56,8 @@ class StripChartWidget : public QWidget {
     void schedule();
 
     QCustomPlot* plot_;
+    QCPLayer* tracesLayer_;  // the traces and the legend, redrawn with every redraw
+    QCPAxis* keyAxis_;       // hidden: the points' keys, following the newest point
     QTimer timer_;
     int traces_;
     int points_;
@@ -61,5 +65,6 @@ class StripChartWidget : public QWidget {
     int yMode_ = AxisManual;
     double yMin_ = 0, yMax_ = 100;
     bool dirty_ = true;
+    bool frameDirty_ = true;  // the axes or their labels changed since the last redraw
     long long redraws_ = 0;
 };

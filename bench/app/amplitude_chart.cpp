@@ -7,14 +7,18 @@
 //      as the receive engine does (recording off).
 // Both are fed from a 1 ms timer with the frames that fell due, and run in turn several times.
 // Usage: amplitude_chart [seconds per run, default 4] [runs, default 5]
+//                        [--shot FILE.png: the diagram panel and the bare chart at the end, the
+//                        bare chart's picture in FILE-bare.png]
 #include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QString>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #define signals Q_SIGNALS
@@ -153,8 +157,17 @@ void Stats(const char* what, std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 4.0;
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    double seconds = 4.0;
+    int runs = 5;
+    QString shot;
+    for (int i = 1, positional = 0; i < argc; ++i) {
+        if (std::string(argv[i]) == "--shot" && i + 1 < argc)
+            shot = QString::fromLocal8Bit(argv[++i]);
+        else if (positional++ == 0)
+            seconds = std::atof(argv[i]);
+        else
+            runs = std::atoi(argv[i]);
+    }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     InitUserInterface(argc, argv);
     SetPopupResponder([](const PopupRecord&, std::string&) { return 1; });
@@ -216,5 +229,13 @@ int main(int argc, char** argv) {
     Stats("panel / bare", ratio);
     Stats("bare chart, redraws a second", bareRedraws);
     Stats("diagram panel, redraws a second", panelRedraws);
+    if (!shot.isEmpty()) {
+        static_cast<QWidget*>(PanelWindow(PanHdlAmplitude))->grab().save(shot);
+        QString bareShot = shot;
+        bareShot.insert(shot.endsWith(".png") ? shot.size() - 4 : shot.size(), "-bare");
+        bare.plot.show();
+        QApplication::processEvents();
+        bare.plot.grab().save(bareShot);
+    }
     return 0;
 }
