@@ -190,11 +190,13 @@ void StripChartWidget::yRange(double& min, double& max) const {
         max = yMax_;
         return;
     }
+    // Old points leave the traces in batches: only the ones shown count.
+    const QCPRange shown(nextKey_ - points_, nextKey_ - 1);
     bool found = false;
     QCPRange all;
     for (int t = 0; t < traces_; ++t) {
         bool ok = false;
-        QCPRange r = plot_->graph(t)->getValueRange(ok);
+        QCPRange r = plot_->graph(t)->getValueRange(ok, QCP::sdBoth, shown);
         if (!ok) continue;
         all = found ? QCPRange(std::min(all.lower, r.lower), std::max(all.upper, r.upper)) : r;
         found = true;

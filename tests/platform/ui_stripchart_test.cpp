@@ -97,6 +97,14 @@ TEST_F(StripChart, AxisRangeAndScaling) {
     EXPECT_EQ(mode, AxisAutoScale);
     EXPECT_EQ(lo, -20.0);
     EXPECT_EQ(hi, 900.0);
+    // Only the points shown count: that first point has left the chart.
+    for (int i = 0; i < 5; ++i) {
+        const int q[] = {10 + i, 10, 10, 10};
+        PlotStripChart(panel, CHART, q, 4);
+    }
+    GetAxisScalingMode(panel, CHART, AxisLeftY, mode, lo, hi);
+    EXPECT_EQ(lo, 10.0);
+    EXPECT_EQ(hi, 14.0);
     GetAxisScalingMode(panel, CHART, AxisX, mode, lo, hi);
     EXPECT_EQ(hi - lo, 5.0);
     // The resource's default: no points, the resource's range.
