@@ -15,11 +15,11 @@ namespace {
 const QColor kTraceColors[] = {QColor(0x1f, 0x5f, 0xd0), QColor(0xd0, 0x30, 0x20),
                                QColor(0x10, 0x90, 0x30), QColor(0xb0, 0x70, 0x00)};
 
-// The chart is drawn into two images. The frame holds what changes only with the axes: the
-// background, the grid, the axes with their labels. It is opaque and never goes to the screen
-// itself. The traces image starts every redraw as a copy of the frame and gets the traces and the
-// legend on top; it alone goes to the screen. A redraw of the traces therefore copies two images
-// and blends none, and the axes are drawn again only when they change.
+// The chart keeps one image of its own, the frame: the background, the grid, the axes with their
+// labels and the legend, everything but the traces. It is drawn again only when the axes, their
+// labels or the size change. A redraw of the traces copies the frame onto the screen, draws the
+// traces straight over it and copies the legend's box from the frame once more, so that the
+// legend stays on top: one copy of the picture a redraw, and no blending.
 class FrameBuffer : public QCPAbstractPaintBuffer {
   public:
     FrameBuffer(const QSize& size, double ratio) : QCPAbstractPaintBuffer(size, ratio) {
@@ -27,7 +27,7 @@ class FrameBuffer : public QCPAbstractPaintBuffer {
     }
     const QImage& image() const { return image_; }
     QCPPainter* startPainting() override { return new QCPPainter(&image_); }
-    void draw(QCPPainter*) const override {}
+    void draw(QCPPainter* painter) const override { painter->drawImage(0, 0, image_); }
     // The chart asks for a transparent start; the frame starts from its opaque background.
     void clear(const QColor&) override { image_.fill(Qt::white); }
 
@@ -43,55 +43,51 @@ class FrameBuffer : public QCPAbstractPaintBuffer {
     QImage image_;
 };
 
-class TracesBuffer : public QCPAbstractPaintBuffer {
+// A trace. It is hidden from the chart's own layers, which draw the frame; the chart's paint
+// event draws it over the frame as the layer would.
+class Trace : public QCPGraph {
   public:
-    TracesBuffer(const QSize& size, double ratio, const FrameBuffer* frame)
-        : QCPAbstractPaintBuffer(size, ratio), frame_(frame) {
-        TracesBuffer::reallocateBuffer();
+    Trace(QCPAxis* key, QCPAxis* value) : QCPGraph(key, value) { setVisible(false); }
+    void drawOver(QCPPainter* painter) {
+        painter->save();
+        painter->setClipRect(clipRect().translated(0, -1));
+        applyDefaultAntialiasingHint(painter);
+        draw(painter);
+        painter->restore();
     }
-    // Called once a redraw, after the frame is complete: the traces go onto a fresh copy of it.
-    QCPPainter* startPainting() override {
-        const QImage& f = frame_->image();
-        if (f.size() == image_.size() && f.format() == image_.format())
-            std::memcpy(image_.bits(), f.constBits(), static_cast<size_t>(f.sizeInBytes()));
-        else
-            image_.fill(Qt::white);
-        return new QCPPainter(&image_);
-    }
-    void draw(QCPPainter* painter) const override { painter->drawImage(0, 0, image_); }
-    void clear(const QColor&) override {}
-
-  protected:
-    void reallocateBuffer() override {
-        setInvalidated();
-        image_ = QImage(mSize * mDevicePixelRatio, QImage::Format_RGB32);
-        image_.setDevicePixelRatio(mDevicePixelRatio);
-        image_.fill(Qt::white);
-    }
-
-  private:
-    const FrameBuffer* frame_;
-    QImage image_;
 };
 
-// QCustomPlot with the two images above in place of its own paint buffers. Its layers are laid
-// out to match: all of the chart's own layers share the frame, and one layer above them, the
-// traces layer, has the traces image to itself.
+// QCustomPlot with the frame as its only paint buffer, and a paint event that puts the traces
+// over it.
 class ChartPlot : public QCustomPlot {
   public:
     explicit ChartPlot(QWidget* parent) : QCustomPlot(parent) {
         for (int i = 0; i < layerCount(); ++i) layer(i)->setMode(QCPLayer::lmLogical);
-        addLayer(QStringLiteral("traces"), layer(layerCount() - 1), QCustomPlot::limAbove);
-        traces = layer(QStringLiteral("traces"));
-        traces->setMode(QCPLayer::lmBuffered);
         setBackground(Qt::NoBrush);  // the frame paints it
-        auto* frame = new FrameBuffer(viewport().size(), mBufferDevicePixelRatio);
+        frame_ = new FrameBuffer(viewport().size(), mBufferDevicePixelRatio);
         mPaintBuffers.clear();
-        mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(frame));
-        mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(
-            new TracesBuffer(viewport().size(), mBufferDevicePixelRatio, frame)));
+        mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(frame_));
     }
-    QCPLayer* traces;
+    std::vector<Trace*> traces;
+    // Whether the frame must be drawn again before it can be shown (new size).
+    bool frameOutOfDate() const { return frame_->invalidated(); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QCPPainter painter(this);
+        if (!painter.isActive()) return;
+        frame_->draw(&painter);
+        for (Trace* t : traces) t->drawOver(&painter);
+        if (legend && legend->realVisibility()) {
+            const QRect box = legend->outerRect();
+            const double ratio = frame_->image().devicePixelRatio();
+            const QRectF source(QPointF(box.topLeft()) * ratio, QSizeF(box.size()) * ratio);
+            painter.drawImage(QRectF(box), frame_->image(), source);
+        }
+    }
+
+  private:
+    FrameBuffer* frame_;
 };
 }  // namespace
 
@@ -112,26 +108,22 @@ StripChartWidget::StripChartWidget(int traces, int points, QWidget* parent)
     plot_->setNoAntialiasingOnDrag(true);
     plot_->setPlottingHint(QCP::phFastPolylines, false);
     plot_->setPlottingHint(QCP::phCacheLabels, true);
-    tracesLayer_ = static_cast<ChartPlot*>(plot_)->traces;
     // The x axis counts the samples before the newest (-points .. 0) and never moves; the points
     // keep their running keys on the hidden top axis, which follows the newest point.
     keyAxis_ = plot_->xAxis2;
+    auto* chartPlot = static_cast<ChartPlot*>(plot_);
     for (int t = 0; t < traces_; ++t) {
-        QCPGraph* g = plot_->addGraph(keyAxis_, plot_->yAxis);
+        auto* g = new Trace(keyAxis_, plot_->yAxis);
         g->setPen(QPen(kTraceColors[t % 4], 1));
         g->setAdaptiveSampling(true);
         g->setName(QStringLiteral("ch%1").arg(t + 1));
-        g->setLayer(tracesLayer_);
+        chartPlot->traces.push_back(g);
     }
     plot_->xAxis->setRange(-points_, 0);
     keyAxis_->setRange(-points_, 0);
     plot_->yAxis->setRange(yMin_, yMax_);
-    // The legend lies over the traces, so it is redrawn with them.
     plot_->legend->setVisible(traces_ > 1);
     plot_->legend->setFont(font());
-    plot_->legend->setLayer(tracesLayer_);
-    for (int i = 0; i < plot_->legend->itemCount(); ++i)
-        plot_->legend->item(i)->setLayer(tracesLayer_);
     plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
     timer_.setInterval(StripChartRedrawMs);
     // A hidden chart keeps its points and draws them when it is shown again.
@@ -227,11 +219,11 @@ bool StripChartWidget::redraw() {
     if (hi <= lo) hi = lo + 1;
     if (plot_->yAxis->range() != QCPRange(lo, hi)) frameDirty_ = true;
     plot_->yAxis->setRange(lo, hi);
-    if (frameDirty_) {
+    if (frameDirty_ || static_cast<ChartPlot*>(plot_)->frameOutOfDate()) {
         frameDirty_ = false;
         plot_->replot(QCustomPlot::rpQueuedRefresh);
     } else {
-        tracesLayer_->replot();  // the whole chart, should the frame be out of date
+        plot_->update();  // the traces over the frame as it stands
     }
     ++redraws_;
     return true;

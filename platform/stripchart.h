@@ -15,7 +15,6 @@
 
 class QCustomPlot;
 class QCPAxis;
-class QCPLayer;
 
 inline constexpr int StripChartRedrawMs = 36;  // 27 redraws a second
 
@@ -56,8 +55,7 @@ class StripChartWidget : public QWidget {
     void schedule();
 
     QCustomPlot* plot_;
-    QCPLayer* tracesLayer_;  // the traces and the legend, redrawn with every redraw
-    QCPAxis* keyAxis_;       // hidden: the points' keys, following the newest point
+    QCPAxis* keyAxis_;  // hidden: the points' keys, following the newest point
     QTimer timer_;
     int traces_;
     int points_;

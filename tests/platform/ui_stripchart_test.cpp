@@ -225,6 +225,20 @@ TEST_F(StripChartPicture, ClearedChartShowsNoTrace) {
     for (int t = 0; t < 4; ++t) EXPECT_FALSE(Near(img, X(-1), Y(500), Colour(t))) << t;
 }
 
+TEST_F(StripChartPicture, LegendStaysOverTheTraces) {
+    DisplayPanel(panel);
+    chart->redraw();
+    const QRect box = chart->plot()->legend->outerRect();
+    ASSERT_TRUE(box.isValid());
+    const QImage empty = Shot().copy(box);
+    const int v = static_cast<int>(chart->plot()->yAxis->pixelToCoord(box.center().y()));
+    Plot({v, v, v, v}, 5);  // four lines right through the legend
+    chart->redraw();
+    const QImage img = Shot();
+    ASSERT_TRUE(Near(img, X(-1), Y(v), Colour(3)));
+    EXPECT_EQ(img.copy(box), empty);
+}
+
 // Points that arrive while the chart is hidden are drawn when it is shown, also at a new size.
 TEST_F(StripChartPicture, HiddenChartDrawsOnShowAndAfterResize) {
     Plot({700, 0, 0, 0}, 5);
