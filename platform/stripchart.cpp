@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
 
 // The project builds without Qt's lower-case keywords; the chart library's header uses them.
 #define signals Q_SIGNALS
@@ -79,7 +78,8 @@ class ChartPlot : public QCustomPlot {
         frame_->draw(&painter);
         for (Trace* t : traces) t->drawOver(&painter);
         if (legend && legend->realVisibility()) {
-            const QRect box = legend->outerRect();
+            // The box's border lies on its right and lower edge.
+            const QRect box = legend->outerRect().adjusted(0, 0, 1, 1);
             const double ratio = frame_->image().devicePixelRatio();
             const QRectF source(QPointF(box.topLeft()) * ratio, QSizeF(box.size()) * ratio);
             painter.drawImage(QRectF(box), frame_->image(), source);

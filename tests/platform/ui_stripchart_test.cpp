@@ -228,7 +228,7 @@ TEST_F(StripChartPicture, ClearedChartShowsNoTrace) {
 TEST_F(StripChartPicture, LegendStaysOverTheTraces) {
     DisplayPanel(panel);
     chart->redraw();
-    const QRect box = chart->plot()->legend->outerRect();
+    const QRect box = chart->plot()->legend->outerRect().adjusted(0, 0, 1, 1);  // with its border
     ASSERT_TRUE(box.isValid());
     const QImage empty = Shot().copy(box);
     const int v = static_cast<int>(chart->plot()->yAxis->pixelToCoord(box.center().y()));
