@@ -55,7 +55,7 @@ class StripChartWidget : public QWidget {
     void schedule();
 
     QCustomPlot* plot_;
-    QCPAxis* keyAxis_;  // hidden: the points' keys, following the newest point
+    QCPAxis* keyAxis_ = nullptr;  // hidden: the points' keys, following the newest point
     QTimer timer_;
     int traces_;
     int points_;
