@@ -14,6 +14,7 @@
 #include "ui.h"
 
 class QCustomPlot;
+class QCPAxis;
 
 inline constexpr int StripChartRedrawMs = 36;  // 27 redraws a second
 
@@ -54,6 +55,7 @@ class StripChartWidget : public QWidget {
     void schedule();
 
     QCustomPlot* plot_;
+    QCPAxis* keyAxis_ = nullptr;  // hidden: the points' keys, following the newest point
     QTimer timer_;
     int traces_;
     int points_;
@@ -61,5 +63,6 @@ class StripChartWidget : public QWidget {
     int yMode_ = AxisManual;
     double yMin_ = 0, yMax_ = 100;
     bool dirty_ = true;
+    bool frameDirty_ = true;  // the axes or their labels changed since the last redraw
     long long redraws_ = 0;
 };

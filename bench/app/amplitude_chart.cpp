@@ -3,18 +3,25 @@
 // diagram's interpolation) drawn
 //   1. by a bare QCustomPlot program: four graphs, the same window of points, the same redraw
 //      rate, the points computed beforehand;
-//   2. by the program's amplitude diagram panel, each frame handed to ServicedatenVerarbeiten
+//   2. by the chart control alone (StripChartWidget, as the diagram's resource sets it up), the
+//      same points computed beforehand: what the control costs without the platform layer's
+//      operations and the diagram;
+//   3. by the program's amplitude diagram panel, each frame handed to ServicedatenVerarbeiten
 //      as the receive engine does (recording off).
-// Both are fed from a 1 ms timer with the frames that fell due, and run in turn several times.
+// All are fed from a 1 ms timer with the frames that fell due, and run in turn several times.
 // Usage: amplitude_chart [seconds per run, default 4] [runs, default 5]
+//                        [--shot FILE.png: the diagram panel and the bare chart at the end, the
+//                        bare chart's picture in FILE-bare.png]
 #include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QString>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #define signals Q_SIGNALS
@@ -104,7 +111,8 @@ Result Run(double seconds, Feed feed, const std::function<long long()>& redraws)
     return {100.0 * (CpuSeconds() - cpu0) / took, static_cast<double>(redraws() - r0) / took};
 }
 
-// The bare chart: what StripChartWidget sets up, without the platform layer or the diagram.
+// The bare chart: QCustomPlot used plainly, as the chart control first set it up (the library's
+// own paint buffers, the x axis following the points), without the platform layer or the diagram.
 class BareChart {
   public:
     BareChart() {
@@ -153,8 +161,17 @@ void Stats(const char* what, std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 4.0;
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    double seconds = 4.0;
+    int runs = 5;
+    QString shot;
+    for (int i = 1, positional = 0; i < argc; ++i) {
+        if (std::string(argv[i]) == "--shot" && i + 1 < argc)
+            shot = QString::fromLocal8Bit(argv[++i]);
+        else if (positional++ == 0)
+            seconds = std::atof(argv[i]);
+        else
+            runs = std::atoi(argv[i]);
+    }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     InitUserInterface(argc, argv);
     SetPopupResponder([](const PopupRecord&, std::string&) { return 1; });
@@ -169,8 +186,13 @@ int main(int argc, char** argv) {
     const std::vector<Frame> frames = MakeFrames();
     const std::vector<std::array<int, 4>> points = MakePoints(frames);
     BareChart bare;
+    StripChartWidget control(4, Points);
+    control.resize(880, 440);
+    control.setYScaling(AxisManual, 0, 4095);
+    control.setAxisLabels(QStringLiteral("Samples"), QStringLiteral("Amplitude"));
 
-    std::vector<double> bareCpu, panelCpu, ratio, bareRedraws, panelRedraws;
+    std::vector<double> bareCpu, controlCpu, panelCpu, ratio, controlRatio, bareRedraws,
+        controlRedraws, panelRedraws;
     size_t nextPoint = 0, nextFrame = 0;
     for (int r = 0; r < runs; ++r) {
         mainWindow->hide();
@@ -186,6 +208,18 @@ int main(int argc, char** argv) {
             },
             [&] { return bare.redraws; });
         bare.plot.hide();
+        control.show();
+        QApplication::processEvents();
+        const Result c = Run(
+            seconds,
+            [&](int n) {
+                for (int i = 0; i < n; ++i) {
+                    control.append(points[nextPoint].data(), 4);
+                    nextPoint = (nextPoint + 1) % points.size();
+                }
+            },
+            [&] { return control.redraws(); });
+        control.hide();
         mainWindow->show();
         QApplication::processEvents();
         const Result p = Run(
@@ -200,21 +234,35 @@ int main(int argc, char** argv) {
         bareCpu.push_back(b.cpuPercent);
         panelCpu.push_back(p.cpuPercent);
         ratio.push_back(p.cpuPercent / b.cpuPercent);
+        controlCpu.push_back(c.cpuPercent);
+        controlRatio.push_back(p.cpuPercent / c.cpuPercent);
         bareRedraws.push_back(b.redrawsPerSecond);
+        controlRedraws.push_back(c.redrawsPerSecond);
         panelRedraws.push_back(p.redrawsPerSecond);
         std::printf(
-            "run %d: bare chart %.2f %% of a core, %.1f redraws/s; diagram panel %.2f %%, "
-            "%.1f redraws/s; ratio %.3f\n",
-            r + 1, b.cpuPercent, b.redrawsPerSecond, p.cpuPercent, p.redrawsPerSecond,
-            p.cpuPercent / b.cpuPercent);
+            "run %d: bare chart %.2f %% of a core, %.1f redraws/s; chart control %.2f %%, "
+            "%.1f redraws/s; diagram panel %.2f %%, %.1f redraws/s; panel/bare %.3f\n",
+            r + 1, b.cpuPercent, b.redrawsPerSecond, c.cpuPercent, c.redrawsPerSecond, p.cpuPercent,
+            p.redrawsPerSecond, p.cpuPercent / b.cpuPercent);
         std::fflush(stdout);
     }
     std::printf("%d runs of %.1f s, %.0f frames a second, %d points a trace shown:\n", runs,
                 seconds, FramesPerSecond, Points);
     Stats("bare chart, % of a core", bareCpu);
+    Stats("chart control, % of a core", controlCpu);
     Stats("diagram panel, % of a core", panelCpu);
     Stats("panel / bare", ratio);
+    Stats("panel / chart control", controlRatio);
     Stats("bare chart, redraws a second", bareRedraws);
+    Stats("chart control, redraws a second", controlRedraws);
     Stats("diagram panel, redraws a second", panelRedraws);
+    if (!shot.isEmpty()) {
+        static_cast<QWidget*>(PanelWindow(PanHdlAmplitude))->grab().save(shot);
+        QString bareShot = shot;
+        bareShot.insert(shot.endsWith(".png") ? shot.size() - 4 : shot.size(), "-bare");
+        bare.plot.show();
+        QApplication::processEvents();
+        bare.plot.grab().save(bareShot);
+    }
     return 0;
 }
