@@ -94,9 +94,10 @@ void RearmDriver() {
     }
     const std::int64_t due = gArmed.begin()->first.first;
     // Every timer change comes here, several for each exchange on a port. A driver already set
-    // to fire at that time or before stays as it is: when it fires it handles what is due and
-    // sets itself for the rest, so restarting it would only cost the event loop's timer list.
-    if (gDriver->isActive() && gDriverDueUs <= due) return;
+    // for the same millisecond stays as it is. One set for an earlier time is set again: the
+    // timer it was set for has gone (the cycle timer falls asleep after every exchange), and
+    // waking the event loop for nothing costs far more than moving an entry in its timer list.
+    if (gDriver->isActive() && gDriverDueUs <= due && due - gDriverDueUs < 1000) return;
     std::int64_t wait = due - ClockNowUs();
     int ms = wait <= 0 ? 0 : static_cast<int>((wait + 999) / 1000);
     gDriver->start(ms);
@@ -117,6 +118,10 @@ std::int64_t NextDueUs() {
 
 void StopDriver() {
     if (gDriver) gDriver->stop();
+}
+
+std::int64_t DriverDueUs() {
+    return gDriver && gDriver->isActive() ? gDriverDueUs : -1;
 }
 
 void SetFireHandler(FireHandler handler) {

@@ -32,7 +32,8 @@ void WakeAllNow();
 // catchUp true lets a periodic timer due several times within the window fire each time (the
 // virtual clock); false lets a late timer fire once and go on one interval from now.
 int FireDue(std::int64_t until, bool catchUp, void (*atDue)(std::int64_t dueUs));
-std::int64_t NextDueUs();  // due time of the earliest armed timer, -1 when none is armed
-void StopDriver();         // the real clock's driver stops (the process goes virtual)
+std::int64_t NextDueUs();    // due time of the earliest armed timer, -1 when none is armed
+void StopDriver();           // the real clock's driver stops (the process goes virtual)
+std::int64_t DriverDueUs();  // real clock: the due time the driver is set for, -1 when stopped
 
 }  // namespace sched

@@ -213,11 +213,29 @@ int QtSerialDevice::Read(std::uint8_t* buffer, int count) {
 }
 
 int QtSerialDevice::Write(const std::uint8_t* bytes, int count) {
-    const qint64 n = serial_->write(reinterpret_cast<const char*>(bytes), count);
+    int done = 0;
+#ifdef Q_OS_UNIX
+    // QSerialPort buffers what it is given and arms a write notifier for it, and the notifier
+    // costs the event loop two more turns for every request. A request is a few bytes that the
+    // system takes whole: hand them over directly while QSerialPort holds nothing of its own,
+    // so the order on the line stays. What the system does not take, and any failure, goes
+    // through QSerialPort, which reports a failure the usual way.
+    if (count > 0 && serial_->isOpen() && serial_->bytesToWrite() == 0) {
+        const int savedErrno = errno;
+        ssize_t n;
+        do {
+            n = ::write(static_cast<int>(serial_->handle()), bytes, static_cast<size_t>(count));
+        } while (n < 0 && errno == EINTR);
+        errno = savedErrno;
+        if (n > 0) done = static_cast<int>(n);
+        if (done == count) return done;
+    }
+#endif
+    const qint64 n = serial_->write(reinterpret_cast<const char*>(bytes + done), count - done);
     // QSerialPort writes from the event loop; a stall right after this call would hold the
     // request back while its answer timer already runs. Hand it to the system now.
     if (n > 0) serial_->flush();
-    return n < 0 ? SerialErrIo : static_cast<int>(n);
+    return n < 0 ? SerialErrIo : done + static_cast<int>(n);
 }
 
 int QtSerialDevice::FlushInput() {

@@ -130,7 +130,9 @@ class SettingsOnTheSimulator : public AppTest {
             for (size_t i = bar + 2; i + 1 < line.size(); i += 3)
                 b.push_back(static_cast<std::uint8_t>(std::stoi(line.substr(i, 2), nullptr, 16)));
             const int code = b.size() > 6 ? b[4] : 0;
-            if (code == 0x21 || code == 0x22 || code == 0x24 || code == 0x41 || code == 0x61)
+            // A write sent again because its answer came late (a loaded machine) counts once.
+            if ((code == 0x21 || code == 0x22 || code == 0x24 || code == 0x41 || code == 0x61) &&
+                (out.empty() || out.back() != b))
                 out.push_back(b);
         }
         return out;

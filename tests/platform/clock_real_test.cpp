@@ -53,6 +53,28 @@ TEST(RealClockTest, OtherTimersGoOnWhileACallbackRunsAnEventLoopOfItsOwn) {
     sched::SetFireHandler(nullptr);
 }
 
+// The event loop wakes only when a timer falls due: a timer that falls asleep or is stopped
+// takes its wake-up with it (the cycle timer falls asleep after every exchange).
+TEST(RealClockTest, TheEventLoopIsWokenForTheEarliestArmedTimerOnly) {
+    ASSERT_FALSE(ClockIsVirtual());
+    const int soon = sched::Create(0, kOtherTimer, 1000);
+    const int later = sched::Create(0, kOtherTimer, 5'000'000);
+    sched::Enable(later, true);
+    sched::Enable(soon, true);
+    EXPECT_LE(sched::DriverDueUs(), ClockNowUs() + 1000);
+    sched::Sleep(soon);
+    EXPECT_GT(sched::DriverDueUs(), ClockNowUs() + 1'000'000);
+    sched::WakeAll();
+    EXPECT_LE(sched::DriverDueUs(), ClockNowUs() + 1000);
+    sched::Enable(soon, false);
+    EXPECT_GT(sched::DriverDueUs(), ClockNowUs() + 1'000'000);
+    sched::Enable(soon, true);
+    sched::Destroy(soon);
+    EXPECT_GT(sched::DriverDueUs(), ClockNowUs() + 1'000'000);
+    sched::Destroy(later);
+    EXPECT_EQ(sched::DriverDueUs(), -1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -184,6 +184,17 @@ TEST_F(PtyPortTest, MappedPtyCarriesBytesBothWays) {
     EXPECT_EQ(GetInQLen(kPort), 0);
 }
 
+// A request goes to the system as it is written, without waking the event loop for it.
+TEST_F(PtyPortTest, AWriteIsOnTheLineWhenItReturns) {
+    ASSERT_EQ(Open(kPort), SerialOk);
+    NotificationCounter notifications;
+    EXPECT_EQ(Write(kPort, "\x10\x5B\x01\x5C\x16"), 5);
+    EXPECT_EQ(Write(kPort, "\x68\x03\x03\x68"), 4);
+    EXPECT_EQ(pty.Received(), "\x10\x5B\x01\x5C\x16\x68\x03\x03\x68");
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(notifications.count, 0);
+}
+
 TEST_F(PtyPortTest, BytesFromBeforeTheOpenAreNotSeen) {
     pty.Send("stale");
     ASSERT_EQ(Open(kPort), SerialOk);
