@@ -28,8 +28,9 @@ int IniComJob(int port, const std::uint8_t* frame, int length, int sendCount, in
     job.onFailure = onFailure;
     job.longestReply = longestReply > 0 && longestReply <= MaxProtLen ? longestReply : 0;
     ++slot.jobCount;
-    // The cycle timer may be asleep when the job is queued from outside any callback.
-    WakeTimers();
+    // The cycle timer may be asleep when the job is queued from outside any callback. The job
+    // goes out at the next turn of the event loop rather than a tick later.
+    WakeTimersNow();
     return 0;
 }
 

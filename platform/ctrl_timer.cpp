@@ -11,12 +11,14 @@ namespace {
 constexpr ResourceKey kKeys[] = {
     {"interval", KeyType::Number},
     {"enabled", KeyType::Flag},
+    {"slack", KeyType::Number},
     {},
 };
 
 QWidget* Build(Control& c, QWidget*) {
     double seconds = KeyDouble(c.def, "interval", 0.1);
     c.timer = sched::Create(c.panel, c.id, static_cast<std::int64_t>(std::llround(seconds * 1e6)));
+    sched::SetSlack(c.timer, std::llround(KeyDouble(c.def, "slack", 0) * 1e6));
     if (KeyInt(c.def, "enabled", 1)) sched::Enable(c.timer, true);
     return nullptr;
 }

@@ -58,8 +58,9 @@
 //   textbox    value="text"  extralines=N (<0: no bound)  mono=0|1  (visible lines follow from
 //              the height)  marks="A|B" (lines beginning with A, or with B, are set apart by
 //              a colour and a bar in the margin)
-//   timer      interval=SECONDS  enabled=0|1           (no widget; fires EventTimerTick; of the
-//              keys above it takes only access and callback)
+//   timer      interval=SECONDS  enabled=0|1  slack=SECONDS  (no widget; fires EventTimerTick;
+//              slack: a tick may come that much late, at a wake-up another timer brings; of
+//              the keys above it takes only access and callback)
 //   stripchart traces=N  points=N  ymin  ymax  xlabel  ylabel
 //   frame      (a decoration: a titled box around other controls)
 //   picture    (a decoration without content; only its access name is needed)

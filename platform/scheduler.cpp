@@ -3,6 +3,8 @@
 #include "scheduler.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@ struct Timer {
     int panel = 0;
     int control = 0;
     std::int64_t intervalUs = 0;
+    std::int64_t slackUs = 0;  // real clock: how late a tick may come to share a wake-up
     std::int64_t dueUs = 0;
     std::uint64_t seq = 0;  // arming order, breaks ties between equal due times
     bool enabled = false;
@@ -92,7 +95,13 @@ void RearmDriver() {
         if (gDriver->isActive()) gDriver->stop();
         return;
     }
-    const std::int64_t due = gArmed.begin()->first.first;
+    // The wake-up comes when the first timer may wait no longer: a timer with slack may tick
+    // that much after it is due, together with whatever wakes the loop in the meantime.
+    std::int64_t due = INT64_MAX;
+    for (const auto& [key, i] : gArmed) {
+        if (key.first >= due) break;
+        due = std::min(due, key.first + gTimers[i].slackUs);
+    }
     // Every timer change comes here, several for each exchange on a port. A driver already set
     // for the same millisecond stays as it is. One set for an earlier time is set again: the
     // timer it was set for has gone (the cycle timer falls asleep after every exchange), and
@@ -137,7 +146,7 @@ int Create(int panel, int control, std::int64_t intervalUs) {
         i = static_cast<int>(gTimers.size());
         gTimers.emplace_back();
     }
-    gTimers[i] = Timer{panel, control, intervalUs, 0, 0, false, true};
+    gTimers[i] = Timer{panel, control, intervalUs, 0, 0, 0, false, true};
     return i;
 }
 
@@ -192,6 +201,11 @@ void WakeAllNow() {
 
 void SetInterval(int timer, std::int64_t intervalUs) {
     gTimers[timer].intervalUs = intervalUs;
+}
+
+void SetSlack(int timer, std::int64_t slackUs) {
+    gTimers[timer].slackUs = slackUs > 0 ? slackUs : 0;
+    RearmDriver();
 }
 
 std::int64_t Interval(int timer) {

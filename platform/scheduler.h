@@ -14,6 +14,9 @@ void SetFireHandler(FireHandler handler);
 int Create(int panel, int control, std::int64_t intervalUs);  // returns a timer index (>= 0)
 void Destroy(int timer);
 void SetInterval(int timer, std::int64_t intervalUs);  // a running timer keeps its due time
+// On the real clock a timer with slack may tick up to slackUs after it is due, at a wake-up of
+// the event loop that another timer or input brings; the virtual clock ticks it when due.
+void SetSlack(int timer, std::int64_t slackUs);
 std::int64_t Interval(int timer);
 void Enable(int timer, bool enabled);  // enabling a stopped timer starts its interval from now
 bool Enabled(int timer);

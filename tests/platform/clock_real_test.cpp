@@ -75,6 +75,28 @@ TEST(RealClockTest, TheEventLoopIsWokenForTheEarliestArmedTimerOnly) {
     EXPECT_EQ(sched::DriverDueUs(), -1);
 }
 
+// A timer with slack waits for a wake-up that another timer brings within its slack, and
+// brings one itself only when none comes.
+TEST(RealClockTest, ATimerWithSlackSharesTheWakeUpOfAnotherTimer) {
+    ASSERT_FALSE(ClockIsVirtual());
+    const std::int64_t start = ClockNowUs();
+    const int lazy = sched::Create(0, kOtherTimer, 2'000'000);
+    sched::SetSlack(lazy, 1'000'000);
+    sched::Enable(lazy, true);
+    // Alone, it is woken for at the end of its slack.
+    EXPECT_GE(sched::DriverDueUs(), start + 3'000'000);
+    EXPECT_LT(sched::DriverDueUs(), start + 3'500'000);
+    // A timer due within that slack brings the wake-up for both.
+    const int exact = sched::Create(0, kOtherTimer, 2'500'000);
+    sched::Enable(exact, true);
+    EXPECT_GE(sched::DriverDueUs(), start + 2'500'000);
+    EXPECT_LT(sched::DriverDueUs(), start + 3'000'000);
+    sched::Destroy(exact);
+    EXPECT_GE(sched::DriverDueUs(), start + 3'000'000);
+    sched::Destroy(lazy);
+    EXPECT_EQ(sched::DriverDueUs(), -1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
