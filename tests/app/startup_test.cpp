@@ -250,6 +250,7 @@ TEST_F(ChildPanels, InfoShowsItsResourceTextWithTheBuildsVersionAndCloses) {
     UserCommit(PanHdlMain, MAIN_INFO);
     EXPECT_TRUE(IsPanelVisible(PanHdlInfo));
     EXPECT_EQ(Text(PanHdlInfo, INFO_VERSION), "Version " + std::string(ZanVersion));
+    EXPECT_NE(Text(PanHdlInfo, INFO_LICENCE).find("General Public License"), std::string::npos);
     EXPECT_NE(Text(PanHdlInfo, INFO_NAME).find("ZAN R2Q"), std::string::npos);
     UserCommit(PanHdlInfo, INFO_CLOSE);
     EXPECT_FALSE(IsPanelVisible(PanHdlInfo));
