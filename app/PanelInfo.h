@@ -1,5 +1,6 @@
-// The info panel: static text about the program from the panel resource.
+// The info panel: text about the program from the panel resource, and the build's version.
 #pragma once
 
-// Resets the info panel to its resource text and shows it over the main panel. Returns 0.
+// Resets the info panel to its resource text, puts the version on it and shows it over the main
+// panel. Returns 0.
 int DisplayPanelInfo();

@@ -2,17 +2,40 @@
 //
 // zanr2q --check loads every panel from the resource files the program finds, prints the path of
 // the main resource file it read, and ends: status 0 when everything loaded. It lets an install
-// or a package be checked without a person at the screen.
+// or a package be checked without a person at the screen. --help and --version answer before
+// anything of Qt starts, so they work without a display (the build makes the manual page from
+// them).
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ZAN_R2Q.h"
 #include "ZAN_R2Q_ids.h"
 #include "resource.h"
 #include "ui.h"
+#include "zan_version.h"
 
 namespace {
+
+constexpr const char* HelpText =
+    "Usage: zanr2q [--check] [QT-OPTION]...\n"
+    "\n"
+    "The service and diagnostic program for the ZAN R2Q four-loop inductive vehicle\n"
+    "detector, on a serial line or an RS-485 bus of several detectors: live loop and\n"
+    "output state, the detector's parameters, commands, the bus search, the amplitude\n"
+    "diagram of the service stream, and a protocol monitor of every byte for each port.\n"
+    "\n"
+    "  --check      load every panel from the resource files, print the path of the\n"
+    "               main resource file that was read, and end; checks an install\n"
+    "               without a person at the screen\n"
+    "  --help       show this text and end\n"
+    "  --version    show the version and end\n"
+    "\n"
+    "Qt's own options, such as -platform NAME or -style NAME, are passed on to Qt.\n"
+    "\n"
+    "Exit status: 0 when the program ends normally (with --check: when every panel\n"
+    "loaded), 1 when it cannot start.\n";
 
 int CheckResources(int argc, char** argv) {
     if (InitUserInterface(argc, argv) != 0) return 1;
@@ -24,6 +47,16 @@ int CheckResources(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(HelpText, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs(ZanVersionText("zanr2q").c_str(), stdout);
+            return 0;
+        }
+    }
     // The desktop entry the windows belong to (zanr2q.desktop), for the task bar's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("zanr2q"));
     if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckResources(argc, argv);

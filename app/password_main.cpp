@@ -4,6 +4,7 @@
 //   zanr2q-password            ask for the new password (twice, on a terminal)
 //   zanr2q-password --stdin    read it from the first line of standard input
 //   zanr2q-password --clear    remove the password; the service functions close again
+//   zanr2q-password --help, --version
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "ServicePassword.h"
 #include "settings.h"
+#include "zan_version.h"
 
 #ifndef _WIN32
 #include <termios.h>
@@ -42,10 +44,26 @@ bool ReadSecretLine(const char* prompt, std::string& line, bool quiet) {
     return ok;
 }
 
+constexpr const char* HelpText =
+    "Usage: zanr2q-password [--stdin | --clear]\n"
+    "\n"
+    "Sets the service password of ZAN R2Q Service, which opens the service functions\n"
+    "(the RS-485 protocol panel). It asks for the new password twice without showing\n"
+    "it and keeps only a salted hash (Argon2id) in the program's settings file, never\n"
+    "the text.\n"
+    "\n"
+    "  --stdin      read the password from the first line of standard input, without\n"
+    "               asking twice\n"
+    "  --clear      remove the password; the service functions close again\n"
+    "  --help       show this text and end\n"
+    "  --version    show the version and end\n"
+    "\n"
+    "Exit status: 0 when the password was set or removed, 1 when nothing changed, 2\n"
+    "for a bad argument.\n";
+
 int Usage() {
     std::cerr << "usage: zanr2q-password [--stdin | --clear]\n"
-                 "Sets the service password of ZAN R2Q Service; the settings file "
-                 "keeps only its hash.\n";
+                 "Try 'zanr2q-password --help'.\n";
     return 2;
 }
 
@@ -55,6 +73,14 @@ int main(int argc, char** argv) {
     bool fromStdin = false, clear = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::cout << HelpText;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << ZanVersionText("zanr2q-password");
+            return 0;
+        }
         if (arg == "--stdin")
             fromStdin = true;
         else if (arg == "--clear")

@@ -18,6 +18,7 @@
 #include "delivery.h"
 #include "line.h"
 #include "options.h"
+#include "zan_version.h"
 
 namespace {
 
@@ -123,6 +124,9 @@ int main(int argc, char** argv) {
     switch (zansim::ParseOptions(argc, argv, options, message, warnings)) {
         case zansim::ParseResult::Help:
             std::fputs(zansim::HelpText().c_str(), stdout);
+            return 0;
+        case zansim::ParseResult::Version:
+            std::fputs(ZanVersionText("zanr2q-sim").c_str(), stdout);
             return 0;
         case zansim::ParseResult::Error:
             std::fprintf(stderr, "zanr2q-sim: %s\nTry 'zanr2q-sim --help'.\n", message.c_str());

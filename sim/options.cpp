@@ -99,9 +99,7 @@ bool ParseFault(std::string_view text, FaultRates& faults, std::string& message)
 }  // namespace
 
 std::string HelpText() {
-    return "Usage: zanr2q-sim [--pty | --device PATH] [--addresses LIST] [--baud N]\n"
-           "                  [--reply-delay MS] [--deliver MS] [--hello-reply ack|short|long]\n"
-           "                  [--service-rate HZ] [--fault KIND=RATE]... [--seed N] [--verbose]\n"
+    return "Usage: zanr2q-sim [--pty | --device PATH] [OPTION]...\n"
            "\n"
            "Simulates ZAN R2Q detectors on a serial line: they answer data requests, data\n"
            "writes, commands and hello frames, while vehicles pass over their loops.\n"
@@ -138,6 +136,7 @@ std::string HelpText() {
            "  --verbose             one line per frame received and per answer on standard\n"
            "                        error, in hexadecimal\n"
            "  --help                show this text\n"
+           "  --version             show the version\n"
            "\n"
            "Exit status: 0 after SIGINT or SIGTERM, 1 when the line fails, 2 for a bad argument.\n";
 }
@@ -180,6 +179,9 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& options, st
         if (name == "--help" || name == "-h") {
             if (!noValue()) return ParseResult::Error;
             return ParseResult::Help;
+        } else if (name == "--version") {
+            if (!noValue()) return ParseResult::Error;
+            return ParseResult::Version;
         } else if (name == "--pty") {
             if (!noValue()) return ParseResult::Error;
             sawPty = true;

@@ -24,7 +24,7 @@ struct Options {
     bool verbose = false;
 };
 
-enum class ParseResult { Run, Help, Error };
+enum class ParseResult { Run, Help, Version, Error };
 
 // Reads argv[1] onwards. On Error, `message` says what is wrong. Notes about values that were
 // adjusted (a service rate above what the line can carry) go to `warnings`.

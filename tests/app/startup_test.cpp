@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app_fixture.h"
+#include "zan_version.h"
 
 namespace apptest {
 namespace {
@@ -243,11 +244,13 @@ TEST_F(Quit, TheCloseBoxAnsweredYesEndsTheProgramToo) {
 
 using ChildPanels = AppTest;
 
-TEST_F(ChildPanels, InfoShowsItsResourceTextAndCloses) {
+TEST_F(ChildPanels, InfoShowsItsResourceTextWithTheBuildsVersionAndCloses) {
     SetCtrlVal(PanHdlInfo, INFO_VERSION, "changed");
+    SetCtrlVal(PanHdlInfo, INFO_NAME, "changed");
     UserCommit(PanHdlMain, MAIN_INFO);
     EXPECT_TRUE(IsPanelVisible(PanHdlInfo));
-    EXPECT_EQ(Text(PanHdlInfo, INFO_VERSION), "Version 0.1");
+    EXPECT_EQ(Text(PanHdlInfo, INFO_VERSION), "Version " + std::string(ZanVersion));
+    EXPECT_NE(Text(PanHdlInfo, INFO_LICENCE).find("General Public License"), std::string::npos);
     EXPECT_NE(Text(PanHdlInfo, INFO_NAME).find("ZAN R2Q"), std::string::npos);
     UserCommit(PanHdlInfo, INFO_CLOSE);
     EXPECT_FALSE(IsPanelVisible(PanHdlInfo));

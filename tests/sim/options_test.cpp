@@ -65,14 +65,17 @@ TEST(SimOptions, EveryOptionIsRead) {
     EXPECT_TRUE(o.verbose);
 }
 
-TEST(SimOptions, HelpWinsOverEverythingAfterIt) {
+TEST(SimOptions, HelpAndVersionWinOverEverythingAfterThem) {
     Options o;
     std::string message;
     EXPECT_EQ(Parse({"--help"}, o, message), ParseResult::Help);
     EXPECT_EQ(Parse({"--addresses", "4", "--help", "--bogus"}, o, message), ParseResult::Help);
+    EXPECT_EQ(Parse({"--version"}, o, message), ParseResult::Version);
+    EXPECT_EQ(Parse({"--seed", "2", "--version", "--bogus"}, o, message), ParseResult::Version);
+    EXPECT_EQ(Parse({"--version=1"}, o, message), ParseResult::Error);
     for (const char* word : {"--pty", "--device", "--addresses", "--baud", "--reply-delay",
                              "--deliver", "--hello-reply", "--service-rate", "--fault", "--seed",
-                             "--verbose", "drop", "corrupt", "noise", "split", "late"})
+                             "--verbose", "--version", "drop", "corrupt", "noise", "split", "late"})
         EXPECT_NE(zansim::HelpText().find(word), std::string::npos) << word;
 }
 

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "PanelInfo.h"
 #include "PanelInterface.h"
 #include "R2Q_Protokolle.h"
 #include "ZAN_R2Q.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
         AddressFound(17);
         AddressSearchEnd();
         HidePanel(PanHdlCom);
-        if (front == "INFO") DisplayPanel(PanHdlInfo);
+        if (front == "INFO") DisplayPanelInfo();
         if (front == "FREQ") DisplayPanel(PanHdlFreq);
         if (front == "INTERFACE") DisplayPanel(PanHdlCom);
         if (mainSize.isValid()) static_cast<QWidget*>(PanelWindow(PanHdlMain))->resize(mainSize);
