@@ -222,6 +222,17 @@ void NumericDisplay::showValue() {
     update();
 }
 
+void RingBox::keyPressEvent(QKeyEvent* e) {
+    const bool menuKey =
+        e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool character = e->key() > Qt::Key_Space && e->key() <= Qt::Key_ydiaeresis;
+    if (menuKey && character) {
+        e->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
 RingDisplay::RingDisplay(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -110,6 +110,18 @@ class NumericDisplay : public QWidget {
     QStaticText shown_;  // text_ laid out in the widget's font, when run_ is empty
 };
 
+// A ring a person chooses in. Its type-ahead takes the characters a key types; a key with Ctrl,
+// Alt or Meta held types none, so the ring leaves it to its panel (the panel's own keys work
+// whichever control has the focus), except the keys that open, close and move the ring.
+class RingBox : public QComboBox {
+    Q_OBJECT
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
 // A ring shown as an indicator: its items and selection as a ring has them, painted as a plain
 // framed text that covers its background, so a change repaints only itself. The few texts a
 // ring shows are laid out once each.
