@@ -3,9 +3,17 @@
 // select an item. Each of these is a person's action and goes the way a click or a key goes, so
 // the control's callback gets the same events; a dimmed control or an indicator takes none of
 // them. Kinds without AccessFlag bits keep the interface Qt has for their widget.
+//
+// An action returns at once: what it does runs right after it, from the event loop, as Qt's own
+// buttons do with their click, so a screen reader is never held while a callback asks a
+// question. By then the control may be dimmed, its items changed or its panel gone: the action
+// is checked again when it runs, and does nothing then.
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPointer>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ui_internal.h"
@@ -66,6 +74,27 @@ int PersonSetValue(int panel, int control, double value) {
     GetCtrlVal(panel, control, after);
     if (after != before) FireChange(panel, control);
     return 0;
+}
+
+// Runs a person's action from the event loop, after the accessibility call has returned.
+template <typename Action>
+void Post(Action&& action) {
+    QMetaObject::invokeMethod(qApp, std::forward<Action>(action), Qt::QueuedConnection);
+}
+
+// Picks item index when it still is the item that was chosen: same label and value.
+void PostSelect(int panel, int control, int index) {
+    std::string label;
+    int value = 0;
+    if (GetLabelFromIndex(panel, control, index, label) != 0) return;
+    GetValueFromIndex(panel, control, index, value);
+    Post([panel, control, index, label = std::move(label), value] {
+        std::string now;
+        int nowValue = 0;
+        if (GetLabelFromIndex(panel, control, index, now) != 0 || now != label) return;
+        GetValueFromIndex(panel, control, index, nowValue);
+        if (nowValue == value) PersonSelectIndex(panel, control, index);
+    });
 }
 
 class ControlAccess;
@@ -197,12 +226,14 @@ class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface
     }
     void doAction(const QString& action) override {
         if (!isValid()) return;
-        if (action == toggleAction() && has(AccessToggle))
-            PersonToggle(panel_, control_);
-        else if (action == pressAction() && has(AccessPress))
-            PersonPress(panel_, control_);
-        else
+        const int panel = panel_, control = control_;
+        if (action == toggleAction() && has(AccessToggle)) {
+            if (reachable()) Post([panel, control] { PersonToggle(panel, control); });
+        } else if (action == pressAction() && has(AccessPress)) {
+            if (reachable()) Post([panel, control] { PersonPress(panel, control); });
+        } else {
             QAccessibleWidget::doAction(action);
+        }
     }
 
     QVariant currentValue() const override {
@@ -213,7 +244,8 @@ class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface
     void setCurrentValue(const QVariant& value) override {
         bool ok = false;
         double v = value.toDouble(&ok);
-        if (ok && isValid()) PersonSetValue(panel_, control_, v);
+        const int panel = panel_, control = control_;
+        if (ok && reachable()) Post([panel, control, v] { PersonSetValue(panel, control, v); });
     }
     QVariant maximumValue() const override { return limit(AttrMaxValue); }
     QVariant minimumValue() const override { return limit(AttrMinValue); }
@@ -269,8 +301,9 @@ QStringList ItemAccess::actionNames() const {
 }
 
 void ItemAccess::doAction(const QString& action) {
-    if (!isValid() || (action != pressAction() && action != toggleAction())) return;
-    PersonSelectIndex(parent_->panel(), parent_->control(), index_);
+    if (!isValid() || !parent_->reachable()) return;
+    if (action != pressAction() && action != toggleAction()) return;
+    PostSelect(parent_->panel(), parent_->control(), index_);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // robot drives it: the same callbacks run as for the mouse, so a search starts and stops and an
 // address typed in is added.
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "app_fixture.h"
@@ -30,7 +31,10 @@ class Accessible : public AppTest {
         ASSERT_NE(iface, nullptr);
         ASSERT_NE(iface->actionInterface(), nullptr);
         iface->actionInterface()->doAction(action);
+        RunPosted();
     }
+    // The turn of the event loop that runs what an action does.
+    static void RunPosted() { QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall); }
 };
 
 TEST_F(Accessible, TogglingTheSearchSwitchStartsTheSearchAndStopEndsIt) {
@@ -50,18 +54,40 @@ TEST_F(Accessible, AnAddressSetAndAddedIsListedAndCanBePicked) {
         QAccessibleInterface* field = Iface(PanHdlCom, INTERFACE_SEARCHADDR);
         ASSERT_NE(field->valueInterface(), nullptr);
         field->valueInterface()->setCurrentValue(address);
+        RunPosted();
         Do(PanHdlCom, INTERFACE_ADDADDR, QAccessibleActionInterface::pressAction());
     }
     QAccessibleInterface* ring = Iface(PanHdlMain, MAIN_ADDRESSLIST);
     ASSERT_EQ(ring->childCount(), 2);
     EXPECT_EQ(ring->child(1)->text(QAccessible::Name), "17");
     ring->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    RunPosted();
     int v = 0;
     GetCtrlVal(PanHdlMain, MAIN_ADDRESSLIST, v);
     EXPECT_EQ(v, 17);
     // The pick went through the detector choice's callback: the interface panel's list follows.
     GetCtrlVal(PanHdlCom, INTERFACE_ADDRESSLIST, v);
     EXPECT_EQ(v, 17);
+}
+
+// A button whose callback asks a question, pressed by a screen reader: the press returns before
+// the question is asked, and the callback then asks it once. Declined, nothing is sent.
+TEST_F(Accessible, APressReturnsBeforeTheQuestionIsAsked) {
+    ListAddresses({9});
+    answer = 0;
+    for (int control : {MAIN_QUIT, MAIN_RESETDETECTOR, MAIN_FACTORYRESET, MAIN_RESTORESETTINGS}) {
+        SCOPED_TRACE(control);
+        ClearPopupsAsked();
+        QAccessibleInterface* iface = Iface(PanHdlMain, control);
+        ASSERT_NE(iface, nullptr);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(PopupsAsked().empty()) << "the question was asked inside the action";
+        RunPosted();
+        EXPECT_EQ(PopupsAsked().size(), 1u);
+        RunPosted();
+        EXPECT_EQ(PopupsAsked().size(), 1u) << "the callback ran twice";
+        EXPECT_TRUE(Queued().empty());
+    }
 }
 
 }  // namespace
