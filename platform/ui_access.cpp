@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui_access.h"
 #include "ui_internal.h"
 
 namespace ui {
@@ -129,7 +130,9 @@ class ItemAccess : public QAccessibleInterface, public QAccessibleActionInterfac
     int index_;
 };
 
-class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface {
+class ControlAccess : public QAccessibleWidget,
+                      public QAccessibleValueInterface,
+                      public QAccessibleTextInterface {
   public:
     ControlAccess(QWidget* body, int panel, int control, const ControlKind* kind)
         : QAccessibleWidget(body, kind->accessRole),
@@ -188,6 +191,7 @@ class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface
         if (t == QAccessible::Value) {
             if (has(AccessItems)) return itemLabel(currentItem());
             if (has(AccessValue)) return currentValue().toString();
+            if (has(AccessText)) return shown();
         }
         return QAccessibleWidget::text(t);
     }
@@ -213,7 +217,28 @@ class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ValueInterface && has(AccessValue))
             return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface && has(AccessText))
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
+    }
+
+    // Text: what a text display shows, read only.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
     }
 
     QStringList actionNames() const override {
@@ -252,6 +277,11 @@ class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface
     QVariant minimumStepSize() const override { return widget()->property("singleStep"); }
 
   private:
+    QString shown() const {
+        std::string text;
+        if (!isValid() || GetCtrlVal(panel_, control_, text) != 0) return {};
+        return Q(text);
+    }
     QVariant limit(int attr) const {
         double v = 0;
         if (!isValid() || GetCtrlAttribute(panel_, control_, attr, v) != 0) return {};
@@ -261,6 +291,51 @@ class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface
     int panel_, control_;
     const ControlKind* kind_;
     mutable std::vector<QAccessible::Id> items_;  // child interfaces by item index, 0: none yet
+};
+
+// A ring or list box: its items are its children, and the chosen one is its selection.
+class ListAccess final : public ControlAccess, public AccessSelection {
+  public:
+    using ControlAccess::ControlAccess;
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+#ifdef ZAN_QT_ACCESS_SELECTION
+        if (t == QAccessible::SelectionInterface) return static_cast<AccessSelection*>(this);
+#endif
+        return ControlAccess::interface_cast(t);
+    }
+
+    // One item at most is chosen, and a choice is a person's pick of it.
+    int selectedItemCount() const override {
+        return currentItem() >= 0 ? 1 : 0;
+    }
+    QList<QAccessibleInterface*> selectedItems() const override {
+        QAccessibleInterface* item = child(currentItem());
+        return item ? QList<QAccessibleInterface*>{item} : QList<QAccessibleInterface*>{};
+    }
+    QAccessibleInterface* selectedItem(int selectionIndex) const override {
+        return selectionIndex == 0 ? child(currentItem()) : nullptr;
+    }
+    bool isSelected(QAccessibleInterface* item) const override {
+        const int i = indexOfChild(item);
+        return i >= 0 && i == currentItem();
+    }
+    bool select(QAccessibleInterface* item) override {
+        const int i = indexOfChild(item);
+        if (i < 0 || !reachable()) return false;
+        PostSelect(panel(), control(), i);
+        return true;
+    }
+    // A ring or list box always keeps the item chosen: nothing can be taken out of the choice.
+    bool unselect(QAccessibleInterface*) override {
+        return false;
+    }
+    bool selectAll() override {
+        return false;
+    }
+    bool clear() override {
+        return false;
+    }
 };
 
 bool ItemAccess::isValid() const {
@@ -313,7 +388,10 @@ void ItemAccess::doAction(const QString& action) {
 // cache deletes it with the body.
 void RegisterAccess(Control& c) {
     if (!c.body || !c.kind->access) return;
-    QAccessible::registerAccessibleInterface(new ControlAccess(c.body, c.panel, c.id, c.kind));
+    if (c.kind->access & AccessItems)
+        QAccessible::registerAccessibleInterface(new ListAccess(c.body, c.panel, c.id, c.kind));
+    else
+        QAccessible::registerAccessibleInterface(new ControlAccess(c.body, c.panel, c.id, c.kind));
 }
 
 }  // namespace ui

@@ -87,7 +87,9 @@ enum AccessFlag : unsigned {
     AccessPress = 1u << 0,   // press: as a click
     AccessToggle = 1u << 1,  // on/off: toggling is a click
     AccessValue = 1u << 2,   // a number within a range, read and set
-    AccessItems = 1u << 3,   // items, one of them selected: each item can be selected
+    AccessItems = 1u << 3,   // items, one of them selected: each item can be selected, and the
+                             // chosen one is the selected child and the value text
+    AccessText = 1u << 4,    // a text display: the text it shows is its value and its text
 };
 
 // The operations of one control kind. A null operation means the kind has none of it; what that

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app_fixture.h"
+#include "ui_access.h"
 
 namespace apptest {
 namespace {
@@ -68,6 +69,44 @@ TEST_F(Accessible, AnAddressSetAndAddedIsListedAndCanBePicked) {
     // The pick went through the detector choice's callback: the interface panel's list follows.
     GetCtrlVal(PanHdlCom, INTERFACE_ADDRESSLIST, v);
     EXPECT_EQ(v, 17);
+}
+
+// A screen reader says "Port, COM 7": the port list's name and its chosen entry. Choosing through
+// the selection interface is the user's choice: every port is closed, as ChangeCom does.
+TEST_F(Accessible, ThePortListReadsAsItsNameAndTheChosenPort) {
+    QAccessibleInterface* ring = Iface(PanHdlCom, INTERFACE_COMPORT);
+    ui::AccessSelection* selection = ui::SelectionOf(ring);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(ring->text(QAccessible::Name), "Port");
+    ASSERT_TRUE(selection->select(ring->child(6)));
+    RunPosted();
+    EXPECT_EQ(ring->text(QAccessible::Value), "COM 7");
+    EXPECT_EQ(selection->selectedItem(0)->text(QAccessible::Name), "COM 7");
+    EXPECT_EQ(Int(PanHdlCom, INTERFACE_COMPORT), 7);
+    EXPECT_EQ(IdCompanel[kPort - 1], 0) << "the choice did not go through ChangeCom";
+}
+
+// Text displays that show a value give it, not only their caption.
+TEST_F(Accessible, TextDisplaysGiveTheTextTheyShow) {
+    const struct {
+        int panel, control;
+        const char* text;
+    } cases[] = {
+        {PanHdlMain, MAIN_VERSION, "R2Q 2.07 (2024)"},
+        {PanHdlAmplitude, AMPLITUDE_FILENAME, "12-00-00.csv"},
+        {PanHdlAmplitude, AMPLITUDE_FOLDER, "/home/tech/recordings"},
+        {PanHdlCom, INTERFACE_FOUNDADDR, "3, 17, 200"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        ASSERT_EQ(SetCtrlVal(k.panel, k.control, k.text), 0);
+        QAccessibleInterface* iface = Iface(k.panel, k.control);
+        EXPECT_EQ(iface->text(QAccessible::Value), k.text);
+        ASSERT_NE(iface->textInterface(), nullptr);
+        EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
+                  k.text);
+        EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
+    }
 }
 
 // A button whose callback asks a question, pressed by a screen reader: the press returns before

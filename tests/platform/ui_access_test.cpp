@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui.h"
+#include "ui_access.h"
 #include "ui_test.h"
 
 namespace {
@@ -232,6 +233,65 @@ TEST_F(Access, RingsAndListsOfferTheirItemsForSelection) {
     // Items that come and go are followed.
     ASSERT_EQ(DeleteListItem(panel, LIST, 0, -1), 0);
     EXPECT_EQ(Iface(LIST)->childCount(), 0);
+}
+
+// The chosen item is the selected child of the selection interface and the control's value text;
+// selecting a child through it is a person's pick, with the same events.
+TEST_F(Access, TheChosenItemIsTheSelection) {
+    ASSERT_EQ(InsertListItem(panel, LIST, -1, "Detector 3", 3), 0);
+    ASSERT_EQ(InsertListItem(panel, LIST, -1, "Detector 17", 17), 0);
+    for (int id : {RING, TRING, LIST}) {
+        SCOPED_TRACE(id);
+        QAccessibleInterface* iface = Iface(id);
+        ui::AccessSelection* selection = ui::SelectionOf(iface);
+        ASSERT_NE(selection, nullptr);
+        int index = -1;
+        GetCtrlIndex(panel, id, index);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(selection->selectedItemCount(), 1);
+        EXPECT_EQ(selection->selectedItem(0), iface->child(index));
+        EXPECT_EQ(selection->selectedItems(), QList<QAccessibleInterface*>{iface->child(index)});
+        EXPECT_EQ(iface->text(QAccessible::Value), iface->child(index)->text(QAccessible::Name));
+
+        const int pick = index == 0 ? 1 : 0;
+        gEvents.clear();
+        EXPECT_TRUE(selection->select(iface->child(pick)));
+        EXPECT_TRUE(EventsOf(id).empty()) << "the pick ran inside the call";
+        RunPosted();
+        EXPECT_EQ(EventsOf(id), kChange);
+        EXPECT_TRUE(selection->isSelected(iface->child(pick)));
+        EXPECT_FALSE(selection->isSelected(iface->child(index)));
+        EXPECT_EQ(iface->text(QAccessible::Value), iface->child(pick)->text(QAccessible::Name));
+        // A ring always keeps one item chosen.
+        EXPECT_FALSE(selection->unselect(iface->child(pick)));
+        EXPECT_FALSE(selection->clear());
+        EXPECT_EQ(selection->selectedItemCount(), 1);
+    }
+    // Nothing to choose in a dimmed ring; an empty list has no selection.
+    SetCtrlAttribute(panel, RING, AttrDimmed, 1);
+    gEvents.clear();
+    EXPECT_FALSE(ui::SelectionOf(Iface(RING))->select(Iface(RING)->child(0)));
+    RunPosted();
+    EXPECT_TRUE(gEvents.empty());
+    ClearListCtrl(panel, LIST);
+    EXPECT_EQ(ui::SelectionOf(Iface(LIST))->selectedItemCount(), 0);
+    EXPECT_EQ(ui::SelectionOf(Iface(LIST))->selectedItem(0), nullptr);
+    // Controls without items have no selection.
+    EXPECT_EQ(ui::SelectionOf(Iface(BTN)), nullptr);
+}
+
+// A text display names itself by its caption and shows its text as value and text.
+TEST_F(Access, ATextDisplayExposesTheTextItShows) {
+    ASSERT_EQ(SetCtrlVal(panel, MSG, "R2Q V2.07"), 0);
+    QAccessibleInterface* iface = Iface(MSG);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::StaticText);
+    EXPECT_EQ(iface->text(QAccessible::Value), "R2Q V2.07");
+    ASSERT_NE(iface->textInterface(), nullptr);
+    EXPECT_EQ(iface->textInterface()->characterCount(), 9);
+    EXPECT_EQ(iface->textInterface()->text(0, 9), "R2Q V2.07");
+    EXPECT_NE(iface->text(QAccessible::Name), "R2Q V2.07");
+    EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
 }
 
 // Nothing a person cannot change changes through accessibility, and no callback runs.
