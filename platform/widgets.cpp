@@ -51,10 +51,23 @@ void LedWidget::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
     p.drawEllipse(r);
     if (hasFocus()) {
+        // A ring in the highlight colour around the lamp: plain to see on a cell of a grid.
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(QPen(palette().highlight().color(), 2));
+        p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
+}
+
+void LedWidget::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (arrow && onArrow && e->modifiers() == Qt::NoModifier) {
+        onArrow(key);  // at the grid's edge the key does nothing
+        e->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 namespace {
@@ -577,6 +590,15 @@ void PanelWidget::keyPressEvent(QKeyEvent* e) {
         }
     }
     QFrame::keyPressEvent(e);
+}
+
+bool PanelWidget::focusNextPrevChild(bool next) {
+    // A hidden panel has nothing to offer; the window it stands in moves the focus on.
+    if (!isVisible()) {
+        auto* under = qobject_cast<PanelWidget*>(parentWidget());
+        return under ? under->focusNextPrevChild(next) : QFrame::focusNextPrevChild(next);
+    }
+    return onTab ? onTab(next) : QFrame::focusNextPrevChild(next);
 }
 
 void PanelWidget::resizeEvent(QResizeEvent* e) {
