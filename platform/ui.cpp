@@ -698,6 +698,8 @@ int HidePanel(int panel) {
     Panel* p = FindPanel(panel);
     if (!p) return UiErrBadPanel;
     const bool hadFocus = FocusOwner(*p) != nullptr;
+    Panel* under = FindPanel(p->parent);
+    const int underLast = under ? under->activeCtrl : -1;  // before hiding moves the focus on
     p->widget->hide();
     if (gActivePanel == panel) gActivePanel = p->parent;
     if (hadFocus && p->parent) {
@@ -707,8 +709,8 @@ int HidePanel(int panel) {
         p->returnFocus = nullptr;
         if (back && back->isVisible() && back->isEnabled()) {
             back->setFocus(Qt::OtherFocusReason);
-        } else if (Panel* under = FindPanel(p->parent)) {
-            Control* last = FindCtrl(under, under->activeCtrl);
+        } else if (under) {
+            Control* last = FindCtrl(under, underLast);
             QWidget* t = last ? StopTarget(*under, *last) : nullptr;
             if (t)
                 t->setFocus(Qt::OtherFocusReason);

@@ -73,10 +73,10 @@ struct Panel {
     // Keyboard focus: the controls that can take it, in the order the panel reads (group by
     // group, row by row), and the grids among them. A grid is one stop: Tab lands on the cell
     // that had the focus last, the arrow keys move between its cells.
-    std::vector<int> tabOrder;             // control ids
-    std::vector<std::vector<int>> grids;   // control ids of each grid's cells
-    std::vector<int> gridCurrent;          // per grid: the cell that takes the focus, or -1
-    QPointer<QWidget> returnFocus;  // a child panel: where the focus was before it was shown
+    std::vector<int> tabOrder;            // control ids
+    std::vector<std::vector<int>> grids;  // control ids of each grid's cells
+    std::vector<int> gridCurrent;         // per grid: the cell that takes the focus, or -1
+    QPointer<QWidget> returnFocus;        // a child panel: where the focus was before it was shown
 };
 
 // Properties of a kind that the shared build and layout code asks about.
