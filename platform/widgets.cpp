@@ -44,18 +44,19 @@ void LedWidget::paintEvent(QPaintEvent*) {
                    (c.blue() + bg.blue()) / 2);
         p.setOpacity(0.6);
     }
+    if (hasFocus()) {
+        // A solid halo in the highlight colour behind the lamp, the whole width of the control:
+        // plain to see on one cell of a grid of lamps.
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().highlight());
+        p.drawEllipse(QRectF(rect()));
+    }
     QRadialGradient g(r.center() - QPointF(d / 5.0, d / 5.0), d * 0.7);
     g.setColorAt(0, c.lighter(150));
     g.setColorAt(1, c);
     p.setBrush(g);
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
     p.drawEllipse(r);
-    if (hasFocus()) {
-        // A ring in the highlight colour around the lamp: plain to see on a cell of a grid.
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(palette().highlight().color(), 2));
-        p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
 }
 
 void LedWidget::keyPressEvent(QKeyEvent* e) {

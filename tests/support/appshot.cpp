@@ -1,12 +1,14 @@
 // Runs the program as scripts/run starts it and saves pictures of its windows, for looking at
 // layouts with live data under Xvfb:
-//   appshot OUTDIR [seconds=N] [main=WxH] [monitor=WxH] [front=PANELNAME] [hold] [dark]
+//   appshot OUTDIR [seconds=N] [main=WxH] [monitor=WxH] [front=PANELNAME] [focus=NAME] [hold]
+//   [dark]
 // After the program has started, COM1's monitor is opened as the interface panel opens it, the
 // detectors 3 and 17 are listed as a bus search lists them, and the interface panel is closed.
 // After N seconds (default 4) each window is saved as OUTDIR/main.png and OUTDIR/monitor.png, and
 // the whole screen as OUTDIR/screen.png. main= and monitor= resize the windows first (as a person
 // would), front= opens one more child panel (INFO, FREQ, ...) in front, hold scrolls the log up a
-// page first.
+// page first, focus= gives the keyboard focus to one control of the main panel (focus=CLASS10)
+// as the Tab and arrow keys would.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -47,13 +49,14 @@ int main(int argc, char** argv) {
     int seconds = 4;
     QSize mainSize, monitorSize;
     bool hold = false, dark = false;
-    std::string front;
+    std::string front, focus;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("seconds=", 0) == 0) seconds = std::atoi(a.c_str() + 8);
         if (a.rfind("main=", 0) == 0) mainSize = ParseSize(a.substr(5));
         if (a.rfind("monitor=", 0) == 0) monitorSize = ParseSize(a.substr(8));
         if (a.rfind("front=", 0) == 0) front = a.substr(6);
+        if (a.rfind("focus=", 0) == 0) focus = "MAIN_" + a.substr(6);
         hold = hold || a == "hold";
         dark = dark || a == "dark";
     }
@@ -85,6 +88,14 @@ int main(int argc, char** argv) {
         if (mainSize.isValid()) static_cast<QWidget*>(PanelWindow(PanHdlMain))->resize(mainSize);
         if (monitorSize.isValid())
             static_cast<QWidget*>(PanelWindow(IdCompanel[0]))->resize(monitorSize);
+    });
+    // Once the monitor opened above has become the active window: Xvfb has no window manager to
+    // make the main window active again.
+    QTimer::singleShot(seconds * 1000 - 500, [&] {
+        if (!focus.empty() || !front.empty())
+            QApplication::setActiveWindow(static_cast<QWidget*>(PanelWindow(PanHdlMain)));
+        for (const UirIdName& n : kZanR2qIds)
+            if (focus == n.name) SetActiveCtrl(PanHdlMain, n.id);
     });
     if (hold)
         QTimer::singleShot(seconds * 1000 - 1500, [] {
