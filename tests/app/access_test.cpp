@@ -84,6 +84,7 @@ TEST_F(Accessible, ThePortListReadsAsItsNameAndTheChosenPort) {
     EXPECT_EQ(selection->selectedItem(0)->text(QAccessible::Name), "COM 7");
     EXPECT_EQ(Int(PanHdlCom, INTERFACE_COMPORT), 7);
     EXPECT_EQ(IdCompanel[kPort - 1], 0) << "the choice did not go through ChangeCom";
+    SetCtrlVal(PanHdlCom, INTERFACE_COMPORT, kPort);  // as the other tests expect it
 }
 
 // Text displays that show a value give it, not only their caption.

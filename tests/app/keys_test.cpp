@@ -66,6 +66,7 @@ class Keys : public AppTest {
     // Starts as the program does: the main panel, and the interface panel shown over it.
     void StartAsTheProgramDoes() {
         if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        SetCtrlVal(PanHdlCom, INTERFACE_COMPORT, kPort);  // what the port list starts with
         DisplayPanelInterface();
         ClearPopupsAsked();
     }
@@ -119,6 +120,7 @@ TEST_F(Keys, CtrlSWorksWithTheFocusOnEveryKindOfControl) {
         EXPECT_EQ(after, index) << "the key chose another detector";
         CloseComPort(0);
     }
+    for (int c : DirectionServiceSet) SetCtrlAttribute(PanHdlDirection, c, AttrVisible, 0);
 }
 
 // The panel in front has the keyboard: the interface panel shown at start takes the focus, Tab
@@ -160,7 +162,9 @@ TEST_F(Keys, TabFollowsThePanelGroupByGroupAndEachGridIsOneStop) {
         Key(Qt::Key_Tab);
         if (Focused().second == MAIN_LEDSTATUS1) break;
         ASSERT_EQ(Focused().first, PanHdlMain);
-        stops.push_back(Focused().second);
+        // The matrix's stop is whichever cell had the focus last.
+        const int id = Focused().second;
+        stops.push_back(id >= MAIN_CLASS1 && id <= MAIN_PRES16 ? MAIN_CLASS1 : id);
     }
     const std::vector<int> expected = {
         MAIN_LEDSTATUS1,
