@@ -17,7 +17,8 @@ class Keys : public AppTest {
         AppTest::SetUp();
         window = static_cast<QWidget*>(PanelWindow(PanHdlMain));
         window->show();
-        QApplication::setActiveWindow(window);
+        window->activateWindow();
+        QCoreApplication::processEvents();  // the window system makes it the active window
     }
 
     // A key as the window system delivers it: to the widget with the focus, passed on to its

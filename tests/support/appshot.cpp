@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     // make the main window active again.
     QTimer::singleShot(seconds * 1000 - 500, [&] {
         if (!focus.empty() || !front.empty())
-            QApplication::setActiveWindow(static_cast<QWidget*>(PanelWindow(PanHdlMain)));
+            static_cast<QWidget*>(PanelWindow(PanHdlMain))->activateWindow();
         for (const UirIdName& n : kZanR2qIds)
             if (focus == n.name) SetActiveCtrl(PanHdlMain, n.id);
     });
