@@ -8,7 +8,7 @@
 // the whole screen as OUTDIR/screen.png. main= and monitor= resize the windows first (as a person
 // would), front= opens one more child panel (INFO, FREQ, ...) in front, hold scrolls the log up a
 // page first, focus= gives the keyboard focus to one control of the main panel (focus=CLASS10)
-// as the Tab and arrow keys would.
+// as the Tab and arrow keys would, tabs=N then presses Tab N times.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     QSize mainSize, monitorSize;
     bool hold = false, dark = false;
     std::string front, focus;
+    int tabs = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("seconds=", 0) == 0) seconds = std::atoi(a.c_str() + 8);
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         if (a.rfind("monitor=", 0) == 0) monitorSize = ParseSize(a.substr(8));
         if (a.rfind("front=", 0) == 0) front = a.substr(6);
         if (a.rfind("focus=", 0) == 0) focus = "MAIN_" + a.substr(6);
+        if (a.rfind("tabs=", 0) == 0) tabs = std::atoi(a.c_str() + 5);
         hold = hold || a == "hold";
         dark = dark || a == "dark";
     }
@@ -96,6 +98,14 @@ int main(int argc, char** argv) {
             static_cast<QWidget*>(PanelWindow(PanHdlMain))->activateWindow();
         for (const UirIdName& n : kZanR2qIds)
             if (focus == n.name) SetActiveCtrl(PanHdlMain, n.id);
+    });
+    QTimer::singleShot(seconds * 1000 - 250, [&] {
+        for (int i = 0; i < tabs; ++i) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            if (QWidget* w = QApplication::focusWidget()) QCoreApplication::sendEvent(w, &tab);
+        }
+        if (QWidget* w = QApplication::focusWidget())
+            std::fprintf(stderr, "appshot: the focus is on %s\n", qPrintable(w->accessibleName()));
     });
     if (hold)
         QTimer::singleShot(seconds * 1000 - 1500, [] {
