@@ -15,6 +15,7 @@
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <tuple>
