@@ -28,8 +28,9 @@ QComboBox* Combo(const Control& c) {
 
 QWidget* BuildCombo(Control& c, QWidget* holder) {
     const int handle = c.panel, id = c.id;
-    QComboBox* combo =
-        KeyInt(c.def, "indicator", 0) ? new RingDisplay(holder) : new QComboBox(holder);
+    QComboBox* combo = KeyInt(c.def, "indicator", 0)
+                           ? static_cast<QComboBox*>(new RingDisplay(holder))
+                           : new RingBox(holder);
     // A pick of another item is a change and a commit; picking the item already chosen only
     // commits. Program changes are made with signals blocked and raise neither.
     QObject::connect(combo, &QComboBox::currentIndexChanged,

@@ -44,7 +44,13 @@ void SetDefault(Control& c) {
 }
 
 int SetText(Control& c, std::string_view value) {
-    Text(c)->setText(Q(value));
+    const QString text = Q(value);
+    if (Text(c)->text() == text) return 0;
+    Text(c)->setText(text);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(c.body, text);
+        QAccessible::updateAccessibility(&changed);
+    }
     return 0;
 }
 
@@ -66,6 +72,8 @@ extern const ControlKind TextMsgKind = {
     .setInt = RefuseNumber,
     .setText = SetText,
     .getText = GetText,
+    .accessRole = QAccessible::StaticText,
+    .access = AccessText,
 };
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -180,7 +181,10 @@ void EnsureInit() {
         int panel, control;
         if (now && Locate(now, panel, control)) {
             gActivePanel = panel;
-            if (Panel* p = FindPanel(panel); p && control >= 0) p->activeCtrl = control;
+            Panel* p = FindPanel(panel);
+            if (p && control >= 0) p->activeCtrl = control;
+            if (Control* c = FindCtrl(p, control); c && c->grid >= 0)
+                p->gridCurrent[static_cast<size_t>(c->grid)] = control;
         }
     });
 }
@@ -292,6 +296,98 @@ bool BuildControl(Panel& p, Control& c, std::string& error) {
     return true;
 }
 
+// Whether a control can take the focus from the keyboard now.
+bool TakesFocus(const Control& c) {
+    return c.body && c.body->isVisible() && c.body->isEnabled() &&
+           (c.body->focusPolicy() & Qt::TabFocus);
+}
+
+QWidget* FocusOwner(const Panel& p) {
+    QWidget* f = p.widget->window()->focusWidget();
+    return f && p.widget->isAncestorOf(f) ? f : nullptr;
+}
+
+// The control of panel p that holds widget w, or null.
+Control* ControlOf(Panel& p, QWidget* w) {
+    int panel = 0, control = -1;
+    if (!w || !Locate(w, panel, control) || panel != p.handle) return nullptr;
+    return FindCtrl(&p, control);
+}
+
+// The widget a stop gives the focus to: the control itself or, for a grid, its current cell,
+// else its first cell that can take it. Null when the stop cannot take the focus now.
+QWidget* StopTarget(Panel& p, Control& c) {
+    if (c.grid < 0) return TakesFocus(c) ? c.body : nullptr;
+    const size_t g = static_cast<size_t>(c.grid);
+    if (Control* cur = FindCtrl(&p, p.gridCurrent[g]); cur && TakesFocus(*cur)) return cur->body;
+    for (int id : p.grids[g])
+        if (Control* cell = FindCtrl(&p, id); cell && TakesFocus(*cell)) return cell->body;
+    return nullptr;
+}
+
+// Tab within a panel: the stops in the panel's order, a grid counted once, from the stop that
+// has the focus on, round to the first again. Controls of other panels (a child panel over
+// this one) are never stops of this one.
+bool MoveFocus(int handle, bool next) {
+    Panel* p = FindPanel(handle);
+    if (!p) return false;
+    struct Stop {
+        Control* c;
+        QWidget* target;
+    };
+    std::vector<Stop> stops;
+    std::vector<bool> gridSeen(p->grids.size(), false);
+    for (int id : p->tabOrder) {
+        Control* c = FindCtrl(p, id);
+        if (!c) continue;
+        if (c->grid >= 0) {
+            if (gridSeen[static_cast<size_t>(c->grid)]) continue;
+            gridSeen[static_cast<size_t>(c->grid)] = true;
+        }
+        if (QWidget* t = StopTarget(*p, *c)) stops.push_back({c, t});
+    }
+    if (stops.empty()) return false;
+    const Control* now = ControlOf(*p, FocusOwner(*p));
+    int at = -1;
+    for (size_t i = 0; i < stops.size() && now; ++i)
+        if (stops[i].c == now || (now->grid >= 0 && stops[i].c->grid == now->grid))
+            at = static_cast<int>(i);
+    const int n = static_cast<int>(stops.size());
+    const int to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
+    stops[static_cast<size_t>(to)].target->setFocus(next ? Qt::TabFocusReason
+                                                         : Qt::BacktabFocusReason);
+    return true;
+}
+
+// An arrow key on a grid cell: the focus goes to the nearest cell that way, one in the same
+// row or column before one off it.
+bool MoveInGrid(int handle, int control, int key) {
+    Panel* p = FindPanel(handle);
+    Control* from = FindCtrl(p, control);
+    if (!from || from->grid < 0) return false;
+    const QPoint o = from->holder->geometry().center();
+    const int dx = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
+    const int dy = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
+    Control* best = nullptr;
+    long bestScore = 0;
+    for (int id : p->grids[static_cast<size_t>(from->grid)]) {
+        Control* c = FindCtrl(p, id);
+        if (!c || c == from || !TakesFocus(*c)) continue;
+        const QPoint d = c->holder->geometry().center() - o;
+        const int along = d.x() * dx + d.y() * dy;
+        const int across = std::abs(d.x() * dy + d.y() * dx);
+        if (along <= 4) continue;
+        const long score = along + 4L * across;
+        if (!best || score < bestScore) {
+            best = c;
+            bestScore = score;
+        }
+    }
+    if (!best) return false;
+    best->body->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void SetOrder(Panel& p) {
     // Keyboard focus follows the layout: group by group, as the frames stand in columns (left
     // column first, top to bottom), and inside a group row by row, left to right. A control
@@ -324,6 +420,31 @@ void SetOrder(Panel& p) {
                      [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].c->body, order[i].c->body);
+    // The cells a person can click in one group form a grid, one stop for Tab.
+    p.tabOrder.clear();
+    p.grids.clear();
+    std::vector<QRect> gridGroups;
+    for (const Entry& e : order) {
+        p.tabOrder.push_back(e.c->id);
+        if (!(e.c->kind->flags & KindGridCell)) continue;
+        auto at = std::find(gridGroups.begin(), gridGroups.end(), e.group);
+        if (at == gridGroups.end()) {
+            gridGroups.push_back(e.group);
+            p.grids.emplace_back();
+            at = gridGroups.end() - 1;
+        }
+        e.c->grid = static_cast<int>(at - gridGroups.begin());
+        p.grids[static_cast<size_t>(e.c->grid)].push_back(e.c->id);
+    }
+    p.gridCurrent.assign(p.grids.size(), -1);
+    const int handle = p.handle;
+    for (size_t g = 0; g < p.grids.size(); ++g) {
+        for (int id : p.grids[g]) {
+            if (auto* led = qobject_cast<LedWidget*>(FindCtrl(&p, id)->body))
+                led->onArrow = [handle, id](int arrow) { return MoveInGrid(handle, id, arrow); };
+        }
+    }
+    p.widget->onTab = [handle](bool next) { return MoveFocus(handle, next); };
 }
 
 // A window that is resized: each control follows the change since the last layout as its
@@ -561,14 +682,43 @@ int DisplayPanel(int panel) {
     p->widget->raise();
     if (!p->parent) p->widget->activateWindow();
     gActivePanel = panel;
+    if (p->parent && !FocusOwner(*p)) {
+        // A child panel in front takes the keyboard focus: back on the control that had it,
+        // else on its first stop. Where the focus was goes back to it when the panel closes.
+        p->returnFocus = p->widget->window()->focusWidget();
+        Control* last = FindCtrl(p, p->activeCtrl);
+        if (QWidget* t = last ? StopTarget(*p, *last) : nullptr)
+            t->setFocus(Qt::OtherFocusReason);
+        else
+            MoveFocus(panel, true);
+    }
     return 0;
 }
 
 int HidePanel(int panel) {
     Panel* p = FindPanel(panel);
     if (!p) return UiErrBadPanel;
+    const bool hadFocus = FocusOwner(*p) != nullptr;
+    Panel* under = FindPanel(p->parent);
+    const int underLast = under ? under->activeCtrl : -1;  // before hiding moves the focus on
     p->widget->hide();
     if (gActivePanel == panel) gActivePanel = p->parent;
+    if (hadFocus && p->parent) {
+        // The focus goes back where it was before the panel was shown, or else to the panel
+        // behind it.
+        QWidget* back = p->returnFocus;
+        p->returnFocus = nullptr;
+        if (back && back->isVisible() && back->isEnabled()) {
+            back->setFocus(Qt::OtherFocusReason);
+        } else if (under) {
+            Control* last = FindCtrl(under, underLast);
+            QWidget* t = last ? StopTarget(*under, *last) : nullptr;
+            if (t)
+                t->setFocus(Qt::OtherFocusReason);
+            else
+                MoveFocus(p->parent, true);
+        }
+    }
     return 0;
 }
 

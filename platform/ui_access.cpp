@@ -3,11 +3,20 @@
 // select an item. Each of these is a person's action and goes the way a click or a key goes, so
 // the control's callback gets the same events; a dimmed control or an indicator takes none of
 // them. Kinds without AccessFlag bits keep the interface Qt has for their widget.
+//
+// An action returns at once: what it does runs right after it, from the event loop, as Qt's own
+// buttons do with their click, so a screen reader is never held while a callback asks a
+// question. By then the control may be dimmed, its items changed or its panel gone: the action
+// is checked again when it runs, and does nothing then.
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPointer>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "ui_access.h"
 #include "ui_internal.h"
 
 namespace ui {
@@ -68,6 +77,27 @@ int PersonSetValue(int panel, int control, double value) {
     return 0;
 }
 
+// Runs a person's action from the event loop, after the accessibility call has returned.
+template <typename Action>
+void Post(Action&& action) {
+    QMetaObject::invokeMethod(qApp, std::forward<Action>(action), Qt::QueuedConnection);
+}
+
+// Picks item index when it still is the item that was chosen: same label and value.
+void PostSelect(int panel, int control, int index) {
+    std::string label;
+    int value = 0;
+    if (GetLabelFromIndex(panel, control, index, label) != 0) return;
+    GetValueFromIndex(panel, control, index, value);
+    Post([panel, control, index, label = std::move(label), value] {
+        std::string now;
+        int nowValue = 0;
+        if (GetLabelFromIndex(panel, control, index, now) != 0 || now != label) return;
+        GetValueFromIndex(panel, control, index, nowValue);
+        if (nowValue == value) PersonSelectIndex(panel, control, index);
+    });
+}
+
 class ControlAccess;
 
 // One item of a ring or list box, as a child of the control's interface.
@@ -100,7 +130,9 @@ class ItemAccess : public QAccessibleInterface, public QAccessibleActionInterfac
     int index_;
 };
 
-class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface {
+class ControlAccess : public QAccessibleWidget,
+                      public QAccessibleValueInterface,
+                      public QAccessibleTextInterface {
   public:
     ControlAccess(QWidget* body, int panel, int control, const ControlKind* kind)
         : QAccessibleWidget(body, kind->accessRole),
@@ -159,6 +191,7 @@ class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface
         if (t == QAccessible::Value) {
             if (has(AccessItems)) return itemLabel(currentItem());
             if (has(AccessValue)) return currentValue().toString();
+            if (has(AccessText)) return shown();
         }
         return QAccessibleWidget::text(t);
     }
@@ -184,7 +217,28 @@ class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ValueInterface && has(AccessValue))
             return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface && has(AccessText))
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
+    }
+
+    // Text: what a text display shows, read only.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
     }
 
     QStringList actionNames() const override {
@@ -197,12 +251,14 @@ class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface
     }
     void doAction(const QString& action) override {
         if (!isValid()) return;
-        if (action == toggleAction() && has(AccessToggle))
-            PersonToggle(panel_, control_);
-        else if (action == pressAction() && has(AccessPress))
-            PersonPress(panel_, control_);
-        else
+        const int panel = panel_, control = control_;
+        if (action == toggleAction() && has(AccessToggle)) {
+            if (reachable()) Post([panel, control] { PersonToggle(panel, control); });
+        } else if (action == pressAction() && has(AccessPress)) {
+            if (reachable()) Post([panel, control] { PersonPress(panel, control); });
+        } else {
             QAccessibleWidget::doAction(action);
+        }
     }
 
     QVariant currentValue() const override {
@@ -213,13 +269,19 @@ class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface
     void setCurrentValue(const QVariant& value) override {
         bool ok = false;
         double v = value.toDouble(&ok);
-        if (ok && isValid()) PersonSetValue(panel_, control_, v);
+        const int panel = panel_, control = control_;
+        if (ok && reachable()) Post([panel, control, v] { PersonSetValue(panel, control, v); });
     }
     QVariant maximumValue() const override { return limit(AttrMaxValue); }
     QVariant minimumValue() const override { return limit(AttrMinValue); }
     QVariant minimumStepSize() const override { return widget()->property("singleStep"); }
 
   private:
+    QString shown() const {
+        std::string text;
+        if (!isValid() || GetCtrlVal(panel_, control_, text) != 0) return {};
+        return Q(text);
+    }
     QVariant limit(int attr) const {
         double v = 0;
         if (!isValid() || GetCtrlAttribute(panel_, control_, attr, v) != 0) return {};
@@ -229,6 +291,51 @@ class ControlAccess : public QAccessibleWidget, public QAccessibleValueInterface
     int panel_, control_;
     const ControlKind* kind_;
     mutable std::vector<QAccessible::Id> items_;  // child interfaces by item index, 0: none yet
+};
+
+// A ring or list box: its items are its children, and the chosen one is its selection.
+class ListAccess final : public ControlAccess, public AccessSelection {
+  public:
+    using ControlAccess::ControlAccess;
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+#ifdef ZAN_QT_ACCESS_SELECTION
+        if (t == QAccessible::SelectionInterface) return static_cast<AccessSelection*>(this);
+#endif
+        return ControlAccess::interface_cast(t);
+    }
+
+    // One item at most is chosen, and a choice is a person's pick of it.
+    int selectedItemCount() const override {
+        return currentItem() >= 0 ? 1 : 0;
+    }
+    QList<QAccessibleInterface*> selectedItems() const override {
+        QAccessibleInterface* item = child(currentItem());
+        return item ? QList<QAccessibleInterface*>{item} : QList<QAccessibleInterface*>{};
+    }
+    QAccessibleInterface* selectedItem(int selectionIndex) const override {
+        return selectionIndex == 0 ? child(currentItem()) : nullptr;
+    }
+    bool isSelected(QAccessibleInterface* item) const override {
+        const int i = indexOfChild(item);
+        return i >= 0 && i == currentItem();
+    }
+    bool select(QAccessibleInterface* item) override {
+        const int i = indexOfChild(item);
+        if (i < 0 || !reachable()) return false;
+        PostSelect(panel(), control(), i);
+        return true;
+    }
+    // A ring or list box always keeps the item chosen: nothing can be taken out of the choice.
+    bool unselect(QAccessibleInterface*) override {
+        return false;
+    }
+    bool selectAll() override {
+        return false;
+    }
+    bool clear() override {
+        return false;
+    }
 };
 
 bool ItemAccess::isValid() const {
@@ -269,8 +376,9 @@ QStringList ItemAccess::actionNames() const {
 }
 
 void ItemAccess::doAction(const QString& action) {
-    if (!isValid() || (action != pressAction() && action != toggleAction())) return;
-    PersonSelectIndex(parent_->panel(), parent_->control(), index_);
+    if (!isValid() || !parent_->reachable()) return;
+    if (action != pressAction() && action != toggleAction()) return;
+    PostSelect(parent_->panel(), parent_->control(), index_);
 }
 
 }  // namespace
@@ -280,7 +388,10 @@ void ItemAccess::doAction(const QString& action) {
 // cache deletes it with the body.
 void RegisterAccess(Control& c) {
     if (!c.body || !c.kind->access) return;
-    QAccessible::registerAccessibleInterface(new ControlAccess(c.body, c.panel, c.id, c.kind));
+    if (c.kind->access & AccessItems)
+        QAccessible::registerAccessibleInterface(new ListAccess(c.body, c.panel, c.id, c.kind));
+    else
+        QAccessible::registerAccessibleInterface(new ControlAccess(c.body, c.panel, c.id, c.kind));
 }
 
 }  // namespace ui

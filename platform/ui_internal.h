@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -45,6 +46,7 @@ struct Control {
     int timer = -1;        // the scheduler's timer of a timer control, -1 for others
     unsigned follows = 0;  // FollowBits: how it follows the window's extra size
     bool faded = false;    // drawn as a value that is no longer current
+    int grid = -1;         // the panel's grid it is a cell of, -1 for none
     std::string tip;       // the hint as the resource or the program gave it
 };
 
@@ -68,6 +70,13 @@ struct Panel {
     std::vector<int> children;
     int activeCtrl = -1;
     int laidWidth = 0, laidHeight = 0;  // the window size its controls are placed for
+    // Keyboard focus: the controls that can take it, in the order the panel reads (group by
+    // group, row by row), and the grids among them. A grid is one stop: Tab lands on the cell
+    // that had the focus last, the arrow keys move between its cells.
+    std::vector<int> tabOrder;            // control ids
+    std::vector<std::vector<int>> grids;  // control ids of each grid's cells
+    std::vector<int> gridCurrent;         // per grid: the cell that takes the focus, or -1
+    QPointer<QWidget> returnFocus;        // a child panel: where the focus was before it was shown
 };
 
 // Properties of a kind that the shared build and layout code asks about.
@@ -78,6 +87,7 @@ enum KindFlag : unsigned {
     KindMiddle = 1u << 3,      // the body stands in the middle of its row
     KindDecoration = 1u << 4,  // drawn under the other controls (frames, pictures)
     KindGroups = 1u << 5,      // a frame: keyboard focus visits the controls inside it together
+    KindGridCell = 1u << 6,    // those a person can click in one frame form a grid (LEDs)
 };
 
 // What assistive technology (a screen reader, a test robot) can do with a control of the kind.
@@ -87,7 +97,9 @@ enum AccessFlag : unsigned {
     AccessPress = 1u << 0,   // press: as a click
     AccessToggle = 1u << 1,  // on/off: toggling is a click
     AccessValue = 1u << 2,   // a number within a range, read and set
-    AccessItems = 1u << 3,   // items, one of them selected: each item can be selected
+    AccessItems = 1u << 3,   // items, one of them selected: each item can be selected, and the
+                             // chosen one is the selected child and the value text
+    AccessText = 1u << 4,    // a text display: the text it shows is its value and its text
 };
 
 // The operations of one control kind. A null operation means the kind has none of it; what that

@@ -44,17 +44,31 @@ void LedWidget::paintEvent(QPaintEvent*) {
                    (c.blue() + bg.blue()) / 2);
         p.setOpacity(0.6);
     }
+    if (hasFocus()) {
+        // A solid halo in the highlight colour behind the lamp, the whole width of the control:
+        // plain to see on one cell of a grid of lamps.
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().highlight());
+        p.drawEllipse(QRectF(rect()));
+    }
     QRadialGradient g(r.center() - QPointF(d / 5.0, d / 5.0), d * 0.7);
     g.setColorAt(0, c.lighter(150));
     g.setColorAt(1, c);
     p.setBrush(g);
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
     p.drawEllipse(r);
-    if (hasFocus()) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void LedWidget::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (arrow && onArrow && e->modifiers() == Qt::NoModifier) {
+        onArrow(key);  // at the grid's edge the key does nothing
+        e->accept();
+        return;
     }
+    QAbstractButton::keyPressEvent(e);
 }
 
 namespace {
@@ -220,6 +234,17 @@ void NumericDisplay::showValue() {
         runWidth_ = x;
     }
     update();
+}
+
+void RingBox::keyPressEvent(QKeyEvent* e) {
+    const bool menuKey =
+        e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool character = e->key() > Qt::Key_Space && e->key() <= Qt::Key_ydiaeresis;
+    if (menuKey && character) {
+        e->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
 }
 
 RingDisplay::RingDisplay(QWidget* parent) : QComboBox(parent) {
@@ -566,6 +591,15 @@ void PanelWidget::keyPressEvent(QKeyEvent* e) {
         }
     }
     QFrame::keyPressEvent(e);
+}
+
+bool PanelWidget::focusNextPrevChild(bool next) {
+    // A hidden panel has nothing to offer; the window it stands in moves the focus on.
+    if (!isVisible()) {
+        auto* under = qobject_cast<PanelWidget*>(parentWidget());
+        return under ? under->focusNextPrevChild(next) : QFrame::focusNextPrevChild(next);
+    }
+    return onTab ? onTab(next) : QFrame::focusNextPrevChild(next);
 }
 
 void PanelWidget::resizeEvent(QResizeEvent* e) {

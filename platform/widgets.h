@@ -32,9 +32,13 @@ class LedWidget : public QAbstractButton {
     // Drawn pale, as a value that is no longer current; clicks still work.
     void setFaded(bool faded);
     bool faded() const { return faded_; }
+    // A cell of a grid: an arrow key moves the focus to the neighbouring cell (the handler
+    // returns false when there is none that way, and the key goes on as usual).
+    std::function<bool(int key)> onArrow;
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     QColor on_{0x00, 0xC0, 0x00};
@@ -108,6 +112,18 @@ class NumericDisplay : public QWidget {
     QGlyphRun run_;  // text_ as glyphs; empty when it needs the full layout below
     qreal runWidth_ = 0;
     QStaticText shown_;  // text_ laid out in the widget's font, when run_ is empty
+};
+
+// A ring a person chooses in. Its type-ahead takes the characters a key types; a key with Ctrl,
+// Alt or Meta held types none, so the ring leaves it to its panel (the panel's own keys work
+// whichever control has the focus), except the keys that open, close and move the ring.
+class RingBox : public QComboBox {
+    Q_OBJECT
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A ring shown as an indicator: its items and selection as a ring has them, painted as a plain
@@ -211,6 +227,9 @@ class PanelWidget : public QFrame {
     std::function<void(QKeyEvent*)> onKey;
     std::function<void()> onClose;
     std::function<void()> onResize;  // a window's size changed
+    // Tab and Shift+Tab: moves the focus to the next or previous stop of this panel, as the
+    // panel's own order has them; false when there is none.
+    std::function<bool(bool next)> onTab;
     int titleHeight() const { return child_ ? 24 : 0; }
     bool isChild() const { return child_; }
 
@@ -222,6 +241,7 @@ class PanelWidget : public QFrame {
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     QRect closeBox() const;

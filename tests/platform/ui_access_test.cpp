@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSpinBox>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "ui.h"
+#include "ui_access.h"
 #include "ui_test.h"
 
 namespace {
@@ -84,11 +86,19 @@ class Access : public ::testing::Test {
             if (e.control == control) v.push_back(e.event);
         return v;
     }
+    // An action, and the turn of the event loop that runs what it does.
     static void Do(QAccessibleInterface* iface, const QString& action) {
         ASSERT_NE(iface, nullptr);
         ASSERT_NE(iface->actionInterface(), nullptr);
         iface->actionInterface()->doAction(action);
+        RunPosted();
     }
+    static void SetValue(QAccessibleInterface* iface, double value) {
+        ASSERT_NE(iface->valueInterface(), nullptr);
+        iface->valueInterface()->setCurrentValue(value);
+        RunPosted();
+    }
+    static void RunPosted() { QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall); }
     int Int(int id) const {
         int v = -1;
         GetCtrlVal(panel, id, v);
@@ -149,20 +159,20 @@ TEST_F(Access, SettingANumberIsTypingItWithinTheRange) {
     EXPECT_EQ(value->maximumValue().toDouble(), 100);
     EXPECT_EQ(value->currentValue().toDouble(), 7);
 
-    value->setCurrentValue(42);
+    SetValue(Iface(NUM), 42);
     EXPECT_EQ(Int(NUM), 42);
     EXPECT_EQ(EventsOf(NUM), kChange);
 
     gEvents.clear();
-    value->setCurrentValue(42);  // the value it has: nothing happens, as when typed again
+    SetValue(Iface(NUM), 42);  // the value it has: nothing happens, as when typed again
     EXPECT_TRUE(EventsOf(NUM).empty());
 
-    value->setCurrentValue(500);  // kept within the range, visibly
+    SetValue(Iface(NUM), 500);  // kept within the range, visibly
     EXPECT_EQ(Int(NUM), 100);
     EXPECT_EQ(Iface(NUM)->text(QAccessible::Value), "100");
 
     gEvents.clear();
-    Iface(DBL)->valueInterface()->setCurrentValue(3.5);
+    SetValue(Iface(DBL), 3.5);
     EXPECT_DOUBLE_EQ(Dbl(DBL), 3.5);
     EXPECT_EQ(EventsOf(DBL), kChange);
 
@@ -225,6 +235,65 @@ TEST_F(Access, RingsAndListsOfferTheirItemsForSelection) {
     EXPECT_EQ(Iface(LIST)->childCount(), 0);
 }
 
+// The chosen item is the selected child of the selection interface and the control's value text;
+// selecting a child through it is a person's pick, with the same events.
+TEST_F(Access, TheChosenItemIsTheSelection) {
+    ASSERT_EQ(InsertListItem(panel, LIST, -1, "Detector 3", 3), 0);
+    ASSERT_EQ(InsertListItem(panel, LIST, -1, "Detector 17", 17), 0);
+    for (int id : {RING, TRING, LIST}) {
+        SCOPED_TRACE(id);
+        QAccessibleInterface* iface = Iface(id);
+        ui::AccessSelection* selection = ui::SelectionOf(iface);
+        ASSERT_NE(selection, nullptr);
+        int index = -1;
+        GetCtrlIndex(panel, id, index);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(selection->selectedItemCount(), 1);
+        EXPECT_EQ(selection->selectedItem(0), iface->child(index));
+        EXPECT_EQ(selection->selectedItems(), QList<QAccessibleInterface*>{iface->child(index)});
+        EXPECT_EQ(iface->text(QAccessible::Value), iface->child(index)->text(QAccessible::Name));
+
+        const int pick = index == 0 ? 1 : 0;
+        gEvents.clear();
+        EXPECT_TRUE(selection->select(iface->child(pick)));
+        EXPECT_TRUE(EventsOf(id).empty()) << "the pick ran inside the call";
+        RunPosted();
+        EXPECT_EQ(EventsOf(id), kChange);
+        EXPECT_TRUE(selection->isSelected(iface->child(pick)));
+        EXPECT_FALSE(selection->isSelected(iface->child(index)));
+        EXPECT_EQ(iface->text(QAccessible::Value), iface->child(pick)->text(QAccessible::Name));
+        // A ring always keeps one item chosen.
+        EXPECT_FALSE(selection->unselect(iface->child(pick)));
+        EXPECT_FALSE(selection->clear());
+        EXPECT_EQ(selection->selectedItemCount(), 1);
+    }
+    // Nothing to choose in a dimmed ring; an empty list has no selection.
+    SetCtrlAttribute(panel, RING, AttrDimmed, 1);
+    gEvents.clear();
+    EXPECT_FALSE(ui::SelectionOf(Iface(RING))->select(Iface(RING)->child(0)));
+    RunPosted();
+    EXPECT_TRUE(gEvents.empty());
+    ClearListCtrl(panel, LIST);
+    EXPECT_EQ(ui::SelectionOf(Iface(LIST))->selectedItemCount(), 0);
+    EXPECT_EQ(ui::SelectionOf(Iface(LIST))->selectedItem(0), nullptr);
+    // Controls without items have no selection.
+    EXPECT_EQ(ui::SelectionOf(Iface(BTN)), nullptr);
+}
+
+// A text display names itself by its caption and shows its text as value and text.
+TEST_F(Access, ATextDisplayExposesTheTextItShows) {
+    ASSERT_EQ(SetCtrlVal(panel, MSG, "R2Q V2.07"), 0);
+    QAccessibleInterface* iface = Iface(MSG);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::StaticText);
+    EXPECT_EQ(iface->text(QAccessible::Value), "R2Q V2.07");
+    ASSERT_NE(iface->textInterface(), nullptr);
+    EXPECT_EQ(iface->textInterface()->characterCount(), 9);
+    EXPECT_EQ(iface->textInterface()->text(0, 9), "R2Q V2.07");
+    EXPECT_NE(iface->text(QAccessible::Name), "R2Q V2.07");
+    EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
+}
+
 // Nothing a person cannot change changes through accessibility, and no callback runs.
 TEST_F(Access, IndicatorsAndDimmedControlsTakeNoAction) {
     SetCtrlAttribute(panel, SW, AttrDimmed, 1);
@@ -250,14 +319,14 @@ TEST_F(Access, IndicatorsAndDimmedControlsTakeNoAction) {
         const double before = Dbl(id);
         ASSERT_NE(iface->valueInterface(), nullptr);
         EXPECT_TRUE(iface->state().readOnly);
-        iface->valueInterface()->setCurrentValue(before + 1);
+        SetValue(iface, before + 1);
         EXPECT_EQ(Dbl(id), before);
         EXPECT_EQ(iface->valueInterface()->currentValue().toDouble(), before);
     }
     // Qt's own interface of the progress bar shows its value and takes none.
     QAccessibleInterface* bar = Iface(BAR);
     ASSERT_NE(bar->valueInterface(), nullptr);
-    bar->valueInterface()->setCurrentValue(100);
+    SetValue(bar, 100);
     EXPECT_EQ(Int(BAR), 0);
     EXPECT_TRUE(gEvents.empty());
 }
@@ -299,6 +368,64 @@ TEST_F(Access, ACallbackMayDiscardThePanelDuringAnAction) {
         EXPECT_EQ(CtrlWidget(panel, id), nullptr) << "not discarded";
         panel = 0;
     }
+}
+
+// An action returns before the control's callback runs: the callback runs right after, from the
+// event loop, once. A callback that asks a question no longer holds the screen reader.
+TEST_F(Access, AnActionReturnsAtOnceAndItsCallbackRunsOnceAfter) {
+    const struct {
+        int id;
+        std::vector<int> events;
+    } cases[] = {
+        {BTN, {EventCommit}}, {TOG, kChange}, {SW, kChange},   {CHK, kChange},
+        {LEDIN, kChange},     {NUM, kChange}, {RING, kChange},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        gEvents.clear();
+        QAccessibleInterface* iface = Iface(k.id);
+        if (k.id == NUM)
+            iface->valueInterface()->setCurrentValue(Int(NUM) + 1);
+        else if (k.id == RING)
+            iface->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        else
+            iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(EventsOf(k.id).empty()) << "the callback ran inside the action";
+        RunPosted();
+        EXPECT_EQ(EventsOf(k.id), k.events);
+        RunPosted();
+        EXPECT_EQ(EventsOf(k.id), k.events) << "ran twice";
+    }
+}
+
+// Between the action and its turn the control is dimmed, its items change or its panel goes:
+// the action then does nothing.
+TEST_F(Access, AnActionDoesNothingWhenTheControlChangedBeforeItsTurn) {
+    QAccessibleInterface* button = Iface(BTN);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Iface(NUM)->valueInterface()->setCurrentValue(55);
+    SetCtrlAttribute(panel, BTN, AttrDimmed, 1);
+    SetCtrlAttribute(panel, NUM, AttrCtrlIndicator, 1);
+    RunPosted();
+    EXPECT_TRUE(gEvents.empty());
+    EXPECT_NE(Int(NUM), 55);
+
+    ASSERT_EQ(InsertListItem(panel, LIST, -1, "Detector 3", 3), 0);
+    ASSERT_EQ(InsertListItem(panel, LIST, -1, "Detector 17", 17), 0);
+    Iface(LIST)->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ClearListCtrl(panel, LIST);
+    ASSERT_EQ(InsertListItem(panel, LIST, -1, "Detector 5", 5), 0);
+    ASSERT_EQ(InsertListItem(panel, LIST, -1, "Detector 9", 9), 0);
+    SetCtrlIndex(panel, LIST, 0);
+    RunPosted();
+    EXPECT_EQ(Int(LIST), 5) << "another detector than the one picked was chosen";
+    EXPECT_TRUE(EventsOf(LIST).empty());
+
+    Iface(TOG)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    DiscardPanel(panel);
+    panel = 0;
+    RunPosted();
+    EXPECT_TRUE(gEvents.empty());
 }
 
 }  // namespace

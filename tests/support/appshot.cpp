@@ -1,12 +1,14 @@
 // Runs the program as scripts/run starts it and saves pictures of its windows, for looking at
 // layouts with live data under Xvfb:
-//   appshot OUTDIR [seconds=N] [main=WxH] [monitor=WxH] [front=PANELNAME] [hold] [dark]
+//   appshot OUTDIR [seconds=N] [main=WxH] [monitor=WxH] [front=PANELNAME] [focus=NAME] [hold]
+//   [dark]
 // After the program has started, COM1's monitor is opened as the interface panel opens it, the
 // detectors 3 and 17 are listed as a bus search lists them, and the interface panel is closed.
 // After N seconds (default 4) each window is saved as OUTDIR/main.png and OUTDIR/monitor.png, and
 // the whole screen as OUTDIR/screen.png. main= and monitor= resize the windows first (as a person
 // would), front= opens one more child panel (INFO, FREQ, ...) in front, hold scrolls the log up a
-// page first.
+// page first, focus= gives the keyboard focus to one control of the main panel (focus=CLASS10)
+// as the Tab and arrow keys would, tabs=N then presses Tab N times.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -48,13 +50,16 @@ int main(int argc, char** argv) {
     int seconds = 4;
     QSize mainSize, monitorSize;
     bool hold = false, dark = false;
-    std::string front;
+    std::string front, focus;
+    int tabs = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("seconds=", 0) == 0) seconds = std::atoi(a.c_str() + 8);
         if (a.rfind("main=", 0) == 0) mainSize = ParseSize(a.substr(5));
         if (a.rfind("monitor=", 0) == 0) monitorSize = ParseSize(a.substr(8));
         if (a.rfind("front=", 0) == 0) front = a.substr(6);
+        if (a.rfind("focus=", 0) == 0) focus = "MAIN_" + a.substr(6);
+        if (a.rfind("tabs=", 0) == 0) tabs = std::atoi(a.c_str() + 5);
         hold = hold || a == "hold";
         dark = dark || a == "dark";
     }
@@ -86,6 +91,22 @@ int main(int argc, char** argv) {
         if (mainSize.isValid()) static_cast<QWidget*>(PanelWindow(PanHdlMain))->resize(mainSize);
         if (monitorSize.isValid())
             static_cast<QWidget*>(PanelWindow(IdCompanel[0]))->resize(monitorSize);
+    });
+    // Once the monitor opened above has become the active window: Xvfb has no window manager to
+    // make the main window active again.
+    QTimer::singleShot(seconds * 1000 - 500, [&] {
+        if (!focus.empty() || !front.empty())
+            static_cast<QWidget*>(PanelWindow(PanHdlMain))->activateWindow();
+        for (const UirIdName& n : kZanR2qIds)
+            if (focus == n.name) SetActiveCtrl(PanHdlMain, n.id);
+    });
+    QTimer::singleShot(seconds * 1000 - 250, [&] {
+        for (int i = 0; i < tabs; ++i) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            if (QWidget* w = QApplication::focusWidget()) QCoreApplication::sendEvent(w, &tab);
+        }
+        if (QWidget* w = QApplication::focusWidget())
+            std::fprintf(stderr, "appshot: the focus is on %s\n", qPrintable(w->accessibleName()));
     });
     if (hold)
         QTimer::singleShot(seconds * 1000 - 1500, [] {
