@@ -414,8 +414,7 @@ void Verify() {
     }
     const std::string who = "Detector " + std::to_string(gJob.address);
     if (failed.empty())
-        End(who + ": restored and verified (" + Count(gJob.writes.size(), "record") +
-            " written).");
+        End(who + ": restored and verified (" + Count(gJob.writes.size(), "record") + " written).");
     else
         End(who + ": these records did not take: " + failed + ".");
 }
@@ -526,8 +525,7 @@ void Ask() {
     std::string notes;
     if (!gJob.leftOut.empty()) notes = "Not restored:" + gJob.leftOut + "\n\n";
     if (gJob.writes.empty()) {
-        End(heading + "\n\n" + notes + "Nothing of it can be written.",
-            DifferenceRows(gJob.diffs));
+        End(heading + "\n\n" + notes + "Nothing of it can be written.", DifferenceRows(gJob.diffs));
         return;
     }
     const std::string question =
@@ -703,9 +701,9 @@ std::vector<std::string> DecodeSettingsRecord(int block, int bit, const std::uin
         switch (bit) {
             case ParameterBlock::MuxMode.bit: {
                 // As the multiplex panel shows it; bits 3 to 7 of byte 0 mean nothing.
-                static constexpr const char* Speeds[] = {
-                    "4 loops share the cycle", "2 loops share the cycle", "1 loop alone",
-                    "speed code 3"};
+                static constexpr const char* Speeds[] = {"4 loops share the cycle",
+                                                         "2 loops share the cycle", "1 loop alone",
+                                                         "speed code 3"};
                 const MuxGrid g = MuxGridFromRecord(b);
                 return {"Speed = " + std::to_string(g.speed) + " (" +
                             Speeds[static_cast<std::size_t>(g.speed)] + ")",
@@ -813,8 +811,8 @@ TableRows DifferenceRows(const std::vector<SettingsDifference>& diffs) {
         }
         // Bytes that differ where no value shows it (bits no panel uses): the bytes themselves.
         if (rows.size() == first)
-            rows.push_back({std::string(d.entry->name), "bytes", Hex(d.fileBytes),
-                            Hex(d.detectorBytes)});
+            rows.push_back(
+                {std::string(d.entry->name), "bytes", Hex(d.fileBytes), Hex(d.detectorBytes)});
     }
     return rows;
 }

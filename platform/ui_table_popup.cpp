@@ -71,8 +71,8 @@ int ShowTable(std::string_view title, std::string_view message, const TableRows&
     if (!rows.empty()) {
         std::size_t columns = 0;
         for (const auto& r : rows) columns = std::max(columns, r.size());
-        table = new QTableWidget(static_cast<int>(rows.size() - 1), static_cast<int>(columns),
-                                 &dlg);
+        table =
+            new QTableWidget(static_cast<int>(rows.size() - 1), static_cast<int>(columns), &dlg);
         QStringList heads;
         for (const std::string& h : rows[0]) heads << ui::Q(h);
         table->setHorizontalHeaderLabels(heads);
@@ -95,9 +95,8 @@ int ShowTable(std::string_view title, std::string_view message, const TableRows&
         auto* copy = new QAction(table);
         copy->setShortcut(QKeySequence::Copy);
         copy->setShortcutContext(Qt::WidgetShortcut);
-        QObject::connect(copy, &QAction::triggered, table, [table] {
-            QGuiApplication::clipboard()->setText(SelectedCells(*table));
-        });
+        QObject::connect(copy, &QAction::triggered, table,
+                         [table] { QGuiApplication::clipboard()->setText(SelectedCells(*table)); });
         table->addAction(copy);
         layout->addWidget(table, 1);
     }
@@ -110,8 +109,8 @@ int ShowTable(std::string_view title, std::string_view message, const TableRows&
     }
 
     auto* buttons = new QDialogButtonBox(&dlg);
-    QPushButton* copyAll = buttons->addButton(QStringLiteral("Copy all"),
-                                              QDialogButtonBox::ActionRole);
+    QPushButton* copyAll =
+        buttons->addButton(QStringLiteral("Copy all"), QDialogButtonBox::ActionRole);
     copyAll->setAutoDefault(false);
     const QString all = ui::Q(TablePopupText(message, rows, question));
     QObject::connect(copyAll, &QPushButton::clicked, &dlg,

@@ -186,9 +186,13 @@ TEST_F(SettingsJobTest, ANewBusAddressIsWrittenOnlyWhereNoOtherDetectorIs) {
         const char* leftOut;  // null: written
     };
     const Case cases[] = {
-        {"another entry of the address list", {5, 9}, {5, 9},
+        {"another entry of the address list",
+         {5, 9},
+         {5, 9},
          "bus-address: left out: address 9 is in use by detector 9 of the address list"},
-        {"a detector not listed answers there", {5, 9}, {5},
+        {"a detector not listed answers there",
+         {5, 9},
+         {5},
          "bus-address: left out: detector 9 answers at address 9 and is in the way"},
         {"nobody at the new address", {5}, {5}, nullptr},
     };

@@ -258,6 +258,50 @@ TEST_F(SettingsOnTheSimulator, RestoreToASecondDetectorMakesItsSettingsEqual) {
     EXPECT_EQ(RecordsOf(tables.back()), std::vector<std::string>{"bus-address"}) << Last();
 }
 
+// The file of detector 3 restored to detector 17 with the bus address ticked, while 3 is still
+// on the bus: nothing of the address is written (it would be a collision, and the read-back
+// would hear detector 3); the other records are written once the technician agrees, and
+// verified at 17.
+TEST_F(SettingsOnTheSimulator, ABusAddressInUseIsNotWrittenAndTheRestVerifiedAtTheOldAddress) {
+    Start();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ChangeTwo();
+    if (HasFatalFailure()) return;
+    file = dir / "detector3.zans";
+    ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
+    // Only detector 17 in the address list: the one in the way is found by asking the bus.
+    ClearListCtrl(PanHdlMain, MAIN_ADDRESSLIST);
+    ClearListCtrl(PanHdlCom, INTERFACE_ADDRESSLIST);
+    ListAddresses({17});
+    ASSERT_TRUE(Settle());
+    SetCtrlVal(PanHdlMain, MAIN_RESTOREADDRESS, 1);
+    ClearMonitor();
+    ASSERT_TRUE(Run(MAIN_RESTORESETTINGS));
+    SetCtrlVal(PanHdlMain, MAIN_RESTOREADDRESS, 0);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find(
+                  "bus-address: left out: detector 3 answers at address 3 and is in the way"),
+              std::string::npos)
+        << questions[0];
+    EXPECT_NE(questions[0].find("Write 2 records to the detector?"), std::string::npos);
+    for (const Bytes& w : WritesSent()) {
+        EXPECT_EQ(w[5], 17) << MonitorLog();
+        EXPECT_FALSE(w[4] == RS485Block::Write && (w[6] & RS485Block::Address.mask))
+            << MonitorLog();
+    }
+    EXPECT_EQ(WritesSent().size(), 2u) << MonitorLog();
+    EXPECT_NE(Last().find("Detector 17: restored and verified (2 records written)."),
+              std::string::npos)
+        << Last();
+    // Both detectors are where they were.
+    file = dir / "detector17.zans";
+    ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
+    std::string error;
+    const auto seventeen = ParseSettings(ReadFile(file), error);
+    ASSERT_TRUE(seventeen) << error;
+    EXPECT_EQ(seventeen->Find(RS485Block::Read, RS485Block::Address.bit)->bytes[0], 17);
+}
+
 TEST_F(SettingsOnTheSimulator, ADetectorThatDropsAnswersLeavesNoFileAndNamesTheBlock) {
     Start({"--fault", "drop=1"});
     if (IsSkipped() || HasFatalFailure()) return;

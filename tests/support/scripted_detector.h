@@ -94,13 +94,14 @@ struct ScriptedDetector {
         } else if (!answersRequests) {
             return;
         } else if (!at.empty() && !at.count(frame[0] == wire::ShortStart ? frame[2]
-                                             : frame.size() > 5         ? frame[5]
-                                                                        : -1)) {
+                                            : frame.size() > 5           ? frame[5]
+                                                                         : -1)) {
             return;
         } else if (frame[0] == wire::ShortStart) {
             peer.Send({wire::Ack});
         } else if (frame[0] == wire::LongStart && frame.size() > wire::LongOverhead + 3) {
-            if (takesAddress && frame[4] == 0x22 && frame[6] == 0x02) TakeAddress(frame[7], frame[8]);
+            if (takesAddress && frame[4] == 0x22 && frame[6] == 0x02)
+                TakeAddress(frame[7], frame[8]);
             peer.Send({wire::Ack});  // a data write: records follow the mask
         } else if (frame[0] == wire::LongStart && frame.size() == wire::LongOverhead + 3) {
             const std::uint8_t code = frame[4], address = frame[5];
