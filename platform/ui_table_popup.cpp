@@ -1,12 +1,12 @@
 // The table popup: a report whose table may be long, in a window that never grows past the
 // screen. The table scrolls; the message, the question and the buttons stay in view.
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -49,6 +49,23 @@ QString SelectedCells(const QTableWidget& table) {
     return text;
 }
 
+// Ctrl+C copies the selected cells as lines of tab-separated values, ready for a spreadsheet or
+// a report (a plain table view copies the current cell only).
+class CopyingTable : public QTableWidget {
+  public:
+    using QTableWidget::QTableWidget;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(SelectedCells(*this));
+            event->accept();
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+};
+
 QLabel* TextLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
@@ -72,7 +89,7 @@ int ShowTable(std::string_view title, std::string_view message, const TableRows&
         std::size_t columns = 0;
         for (const auto& r : rows) columns = std::max(columns, r.size());
         table =
-            new QTableWidget(static_cast<int>(rows.size() - 1), static_cast<int>(columns), &dlg);
+            new CopyingTable(static_cast<int>(rows.size() - 1), static_cast<int>(columns), &dlg);
         QStringList heads;
         for (const std::string& h : rows[0]) heads << ui::Q(h);
         table->setHorizontalHeaderLabels(heads);
@@ -90,14 +107,6 @@ int ShowTable(std::string_view title, std::string_view message, const TableRows&
         table->resizeColumnsToContents();
         table->resizeRowsToContents();
         table->setAccessibleName(ui::Q(title) + QStringLiteral(" table"));
-        // Ctrl+C copies the selected cells as lines of tab-separated values, ready for a
-        // spreadsheet or a report.
-        auto* copy = new QAction(table);
-        copy->setShortcut(QKeySequence::Copy);
-        copy->setShortcutContext(Qt::WidgetShortcut);
-        QObject::connect(copy, &QAction::triggered, table,
-                         [table] { QGuiApplication::clipboard()->setText(SelectedCells(*table)); });
-        table->addAction(copy);
         layout->addWidget(table, 1);
     }
     if (!question.empty()) {
@@ -146,7 +155,11 @@ int ShowTable(std::string_view title, std::string_view message, const TableRows&
         table->setMinimumHeight(std::clamp(want, 60, std::max(60, maxHeight - others)));
         table->setMinimumWidth(std::min(wide, maxWidth - 40));
     }
-    dlg.resize(dlg.sizeHint().boundedTo(QSize(maxWidth, maxHeight)));
+    // Wide enough for the table's columns and for a message line of a readable length.
+    QSize size = dlg.sizeHint();
+    size.setWidth(std::max(size.width(), 560));
+    if (table) size.setWidth(std::max(size.width(), table->minimumWidth() + 2 * 12));
+    dlg.resize(size.boundedTo(QSize(maxWidth, maxHeight)));
     if (table) table->setFocus();
     return dlg.exec() == QDialog::Accepted && !question.empty() ? 1 : 0;
 }
