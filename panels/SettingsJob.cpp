@@ -52,11 +52,11 @@ std::vector<std::string> MatrixRows(const char* matrix, int columns, const std::
     for (int r = 0; r < 4; ++r) {
         const std::string row = std::string(matrix) + " loop " + std::to_string(r + 1);
         if (columns == 4) {
-            out.push_back(row + " = columns " + Columns(b[r], 4, 4));
+            out.push_back(row + " columns = " + Columns(b[r], 4, 4));
             if ((b[r] & 0x0F) != (1u << r))
                 out.push_back(row + " row bits = " + Columns(b[r], 0, 4));
         } else {
-            out.push_back(row + " = columns " + Columns(b[r], 0, 8));
+            out.push_back(row + " columns = " + Columns(b[r], 0, 8));
         }
     }
     return out;
@@ -406,17 +406,21 @@ void WriteFailed() {
 
 void Verify() {
     std::string failed;
+    int failures = 0;
     for (const SettingsRecord* e : gJob.writes) {
         const SavedRecord* want = gJob.file.Find(e->block, e->record->bit);
         const SavedRecord* got = gJob.detector.Find(e->block, e->record->bit);
-        if (!got || got->bytes != ExpectedAfterWrite(*e, want->bytes))
-            failed += (failed.empty() ? "" : ", ") + std::string(e->name);
+        if (got && got->bytes == ExpectedAfterWrite(*e, want->bytes)) continue;
+        failed += (failed.empty() ? "" : ", ") + std::string(e->name);
+        ++failures;
     }
     const std::string who = "Detector " + std::to_string(gJob.address);
     if (failed.empty())
         End(who + ": restored and verified (" + Count(gJob.writes.size(), "record") + " written).");
     else
-        End(who + ": these records did not take: " + failed + ".");
+        End(who +
+            (failures == 1 ? ": this record did not take: " : ": these records did not take: ") +
+            failed + ".");
 }
 
 bool IsBusAddress(const SettingsRecord& e) {

@@ -232,6 +232,52 @@ TEST_F(SettingsJobTest, ANewBusAddressIsWrittenOnlyWhereNoOtherDetectorIs) {
     SetCtrlVal(PanHdlMain, MAIN_RESTOREADDRESS, 0);
 }
 
+// The records no panel shows as plain numbers are decoded as their panels name them.
+TEST(SettingsDecoding, MultiplexAndMatricesAsThePanelsShowThem) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        int block, bit;
+        Bytes bytes;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {ParameterBlock::Read,
+         ParameterBlock::MuxMode.bit,
+         {0x05, 0x44},
+         {"Speed = 1 (2 loops share the cycle)", "Cycle flag = set",
+          "Slot sequence = 1 - 2 - 1 - 2"}},
+        {ParameterBlock::Read,
+         ParameterBlock::MuxMode.bit,
+         {0xFA, 0x1B},  // bits 3 to 7 mean nothing
+         {"Speed = 2 (1 loop alone)", "Cycle flag = clear", "Slot sequence = 4 - 3 - 2 - 1"}},
+        {MatrixBlock::Read,
+         MatrixBlock::Presence.bit,
+         {0x21, 0x02, 0x94, 0x08},
+         {"Presence loop 1 columns = 2", "Presence loop 2 columns = none",
+          "Presence loop 3 columns = 1, 4", "Presence loop 4 columns = none"}},
+        {MatrixBlock::Read,
+         MatrixBlock::Presence.bit,
+         {0x01, 0x02, 0x04, 0x0F},
+         {"Presence loop 1 columns = none", "Presence loop 2 columns = none",
+          "Presence loop 3 columns = none", "Presence loop 4 columns = none",
+          "Presence loop 4 row bits = 1, 2, 3, 4"}},
+        {MatrixBlock::Read,
+         MatrixBlock::Direction.bit,
+         {0x04, 0x30, 0x00, 0x81},
+         {"Direction loop 1 columns = 3", "Direction loop 2 columns = 5, 6",
+          "Direction loop 3 columns = none", "Direction loop 4 columns = 1, 8"}},
+        {MatrixBlock::Read,
+         MatrixBlock::Classification.bit,
+         {0x80, 0x00, 0x00, 0x01},
+         {"Classification loop 1 columns = 8", "Classification loop 2 columns = none",
+          "Classification loop 3 columns = none", "Classification loop 4 columns = 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(DecodeSettingsRecord(c.block, c.bit, c.bytes.data()), c.lines);
+    }
+}
+
 TEST_F(SettingsJobTest, ARecordOnlyReportedIsComparedButNeverWritten) {
     Bytes timing2(12, 0);
     timing2[0] = 7;
