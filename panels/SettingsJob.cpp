@@ -491,9 +491,15 @@ void CheckNewAddress() {
     if (!QueueProbe()) End("The request could not be queued: is the port open?");
 }
 
-int ProbeAnswer(int, ReplyKind, const std::uint8_t*, int) {
+// Only the question of the running restore counts: one a stopped restore left on the line
+// names its own address.
+bool ProbeOfThisJob(int context) {
+    return gJob.mode == Mode::Restore && gJob.phase == Phase::Probing && context == gJob.probe;
+}
+
+int ProbeAnswer(int context, ReplyKind, const std::uint8_t*, int) {
     if (gPending > 0) --gPending;
-    if (gJob.mode != Mode::Restore || gJob.phase != Phase::Probing) return 0;
+    if (!ProbeOfThisJob(context)) return 0;
     // Whatever answers, acknowledge or frame, something is at the address.
     LeaveOutAddress("detector " + std::to_string(gJob.probe) + " answers at address " +
                     std::to_string(gJob.probe) + " and is in the way");
@@ -513,9 +519,9 @@ void ProbeUnanswered() {
     Ask();  // nobody answers at the new address
 }
 
-int ProbeFailed(int) {
+int ProbeFailed(int context) {
     if (gPending > 0) --gPending;
-    if (gJob.mode != Mode::Restore || gJob.phase != Phase::Probing) return 0;
+    if (!ProbeOfThisJob(context)) return 0;
     ProbeUnanswered();
     return 0;
 }

@@ -232,6 +232,34 @@ TEST_F(SettingsJobTest, ANewBusAddressIsWrittenOnlyWhereNoOtherDetectorIs) {
     SetCtrlVal(PanHdlMain, MAIN_RESTOREADDRESS, 0);
 }
 
+// The adapter pulled out while the new address is being asked: that is no silence at the
+// address, and nothing is written.
+TEST_F(SettingsJobTest, TheDeviceGoneWhileTheNewAddressIsAskedWritesNothing) {
+    SaveWith(RS485Block::Read, RS485Block::Address.bit, {9, 0});
+    SetCtrlVal(PanHdlMain, MAIN_RESTOREADDRESS, 1);
+    detector.at = {5};
+    messages.clear();
+    detector.frames.clear();
+    UserCommit(PanHdlMain, MAIN_RESTORESETTINGS);
+    auto asked = [&] {
+        for (const Bytes& f : detector.frames)
+            if (f.size() == 9 && f[5] == 9) return true;
+        return false;
+    };
+    for (int ms = 0; ms < 20000 && !asked(); ++ms) RunMs(1);
+    ASSERT_TRUE(asked());
+    peer->Hangup();
+    for (int ms = 0; ms < 20000 && SettingsJobRunning(); ++ms) RunMs(1);
+    SetCtrlVal(PanHdlMain, MAIN_RESTOREADDRESS, 0);
+    ASSERT_FALSE(SettingsJobRunning());
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_NE(Last().find("Detector 5 could not be reached any more: the port is closed. Nothing "
+                          "was written."),
+              std::string::npos)
+        << Last();
+}
+
 // The records no panel shows as plain numbers are decoded as their panels name them.
 TEST(SettingsDecoding, MultiplexAndMatricesAsThePanelsShowThem) {
     using Lines = std::vector<std::string>;
