@@ -312,8 +312,8 @@ TEST_F(SettingsJobTest, ARecordOnlyReportedIsComparedButNeverWritten) {
     SaveWith(ParameterBlock::Read, ParameterBlock::OutputTiming2.bit, timing2);
     ASSERT_TRUE(Run(MAIN_COMPARESETTINGS));
     ASSERT_FALSE(tables.empty());
-    const DifferenceRow* delay =
-        FindRow(DifferenceRowsOf(tables.back()), "output-timing-2", "On delay output 1");
+    const auto rows = DifferenceRowsOf(tables.back());
+    const DifferenceRow* delay = FindRow(rows, "output-timing-2", "On delay output 1");
     ASSERT_NE(delay, nullptr) << Last();
     EXPECT_EQ(delay->file, "700");
     EXPECT_EQ(delay->detector, "0");

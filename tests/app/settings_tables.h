@@ -33,6 +33,9 @@ inline const DifferenceRow* FindRow(const std::vector<DifferenceRow>& rows,
         if (r.record == record && r.value == value) return &r;
     return nullptr;
 }
+// The rows must outlive the pointer.
+const DifferenceRow* FindRow(std::vector<DifferenceRow>&&, const std::string&,
+                             const std::string&) = delete;
 
 // The records named in a difference table, each once, in order.
 inline std::vector<std::string> RecordsOf(const TableRows& table) {
