@@ -1,11 +1,13 @@
 // The table popup as a person meets it: however long the table, the window fits the screen and
 // its buttons are in view; the keyboard answers it; the text can be copied.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -107,6 +109,23 @@ TEST(TablePopup, NoIsTheDefaultAndYesIsAnsweredFromTheKeyboard) {
         },
         Qt::Key_unknown);
     EXPECT_EQ(yes, 1);
+    // Assistive technology finds each button by its name, with the press action a click has.
+    Show(
+        LongTable(3), "Write 1 record to the detector?",
+        [&](QDialog& dlg) {
+            QStringList names;
+            for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+                ASSERT_NE(a, nullptr);
+                ASSERT_NE(a->actionInterface(), nullptr);
+                EXPECT_TRUE(a->actionInterface()->actionNames().contains(
+                    QAccessibleActionInterface::pressAction()));
+                names << a->text(QAccessible::Name).remove('&');
+            }
+            names.sort();
+            EXPECT_EQ(names.join(',').toStdString(), "Copy all,No,Yes");
+        },
+        Qt::Key_Escape);
 }
 
 TEST(TablePopup, TheResponderSeesTheWholeReportAsText) {
