@@ -788,19 +788,53 @@ std::vector<SettingsDifference> CompareSettings(const SettingsSnapshot& file,
     return out;
 }
 
+namespace {
+
+struct ValuePair {
+    std::string name, file, detector;
+};
+
+// The values of a record that differ, paired by their names: a value one side has and the
+// other has not (a matrix row's own bits, shown only when they are not the fixed ones) pairs
+// with "-".
+std::vector<ValuePair> DifferingValues(const SettingsDifference& d) {
+    auto split = [](const std::string& line) {
+        const auto eq = line.find(" = ");
+        return eq == std::string::npos ? std::pair{line, std::string()}
+                                       : std::pair{line.substr(0, eq), line.substr(eq + 3)};
+    };
+    std::vector<ValuePair> out;
+    std::vector<bool> matched(d.detectorValues.size(), false);
+    for (const std::string& f : d.fileValues) {
+        const auto [name, value] = split(f);
+        std::string other = "-";
+        for (std::size_t i = 0; i < d.detectorValues.size(); ++i) {
+            const auto [dname, dvalue] = split(d.detectorValues[i]);
+            if (matched[i] || dname != name) continue;
+            matched[i] = true;
+            other = dvalue;
+            break;
+        }
+        if (other != value) out.push_back({name, value, other});
+    }
+    for (std::size_t i = 0; i < d.detectorValues.size(); ++i) {
+        if (matched[i]) continue;
+        const auto [name, value] = split(d.detectorValues[i]);
+        out.push_back({name, "-", value});
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string DescribeDifferences(const std::vector<SettingsDifference>& diffs) {
     if (diffs.empty()) return "No differences.\n";
     std::string s;
     for (const auto& d : diffs) {
         s += std::string(d.entry->name) + " (file " + Hex(d.fileBytes) + ", detector " +
              Hex(d.detectorBytes) + ")\n";
-        for (std::size_t i = 0; i < d.fileValues.size() && i < d.detectorValues.size(); ++i) {
-            if (d.fileValues[i] == d.detectorValues[i]) continue;
-            const std::string& fv = d.fileValues[i];
-            const auto eq = fv.find(" = ");
-            s += "  " + fv.substr(0, eq) + ": file " + fv.substr(eq + 3) + ", detector " +
-                 d.detectorValues[i].substr(d.detectorValues[i].find(" = ") + 3) + "\n";
-        }
+        for (const ValuePair& v : DifferingValues(d))
+            s += "  " + v.name + ": file " + v.file + ", detector " + v.detector + "\n";
     }
     return s;
 }
@@ -809,16 +843,9 @@ TableRows DifferenceRows(const std::vector<SettingsDifference>& diffs) {
     TableRows rows = {{"Record", "Value", "File", "Detector"}};
     for (const auto& d : diffs) {
         const std::size_t first = rows.size();
-        for (std::size_t i = 0; i < d.fileValues.size() && i < d.detectorValues.size(); ++i) {
-            if (d.fileValues[i] == d.detectorValues[i]) continue;
-            const std::string& fv = d.fileValues[i];
-            const std::string& dv = d.detectorValues[i];
-            const auto eq = fv.find(" = ");
-            const auto deq = dv.find(" = ");
+        for (const ValuePair& v : DifferingValues(d))
             rows.push_back({rows.size() == first ? std::string(d.entry->name) : std::string(),
-                            fv.substr(0, eq), eq == std::string::npos ? fv : fv.substr(eq + 3),
-                            deq == std::string::npos ? dv : dv.substr(deq + 3)});
-        }
+                            v.name, v.file, v.detector});
         // Bytes that differ where no value shows it (bits no panel uses): the bytes themselves.
         if (rows.size() == first)
             rows.push_back(

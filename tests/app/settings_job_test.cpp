@@ -306,6 +306,24 @@ TEST(SettingsDecoding, MultiplexAndMatricesAsThePanelsShowThem) {
     }
 }
 
+// Values pair by their names, also where one side has a value the other has not.
+TEST(SettingsDecoding, TheComparisonPairsValuesByName) {
+    SettingsSnapshot file, detector;
+    file.records = {{MatrixBlock::Read, MatrixBlock::Presence.bit, {0x11, 0x02, 0x04, 0x08}, {}},
+                    {ParameterBlock::Read, ParameterBlock::MuxMode.bit, {0x04, 0xE4}, {}}};
+    detector.records = {
+        {MatrixBlock::Read, MatrixBlock::Presence.bit, {0x13, 0x22, 0x04, 0x08}, {}},
+        {ParameterBlock::Read, ParameterBlock::MuxMode.bit, {0xFC, 0xE4}, {}}};
+    const auto diffs = CompareSettings(file, detector);
+    const TableRows want = {
+        {"Record", "Value", "File", "Detector"},
+        {"presence-matrix", "Presence loop 2 columns", "none", "2"},
+        {"", "Presence loop 1 row bits", "-", "1, 2"},
+        {"multiplex-mode", "bytes", "04 E4", "FC E4"},  // bits no panel shows
+    };
+    EXPECT_EQ(DifferenceRows(diffs), want);
+}
+
 TEST_F(SettingsJobTest, ARecordOnlyReportedIsComparedButNeverWritten) {
     Bytes timing2(12, 0);
     timing2[0] = 7;
