@@ -24,9 +24,11 @@ bool ServiceAccessGranted() {
         case ServicePasswordState::Set:
             break;
     }
-    for (;;) {
+    // After a wrong entry the prompt says so; it asks as often as a wrong text is typed.
+    for (bool wrong = false;; wrong = true) {
         std::string entry;
-        if (PasswordPopup("", "Password?", entry, ServicePasswordMaxLength) != 0) {
+        if (PasswordPopup("", wrong ? "Wrong password.\nPassword?" : "Password?", entry,
+                          ServicePasswordMaxLength) != 0) {
             WipeSecret(entry);
             return false;
         }

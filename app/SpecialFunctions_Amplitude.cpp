@@ -24,6 +24,13 @@ std::string recordingName;  // name of the open recording (for reports)
 // After a recording failed, none is opened again until the stream pauses, the record switch is
 // turned or another folder is chosen: a full disk is reported once, not at every sample.
 bool recordingBlocked = false;
+// While a report of the recording is on the screen. The stream may stand still meanwhile
+// (a message box can hold up the receive cycle), and that is no pause of the stream: a
+// failure reported once is not tried and reported again until a new stream starts.
+bool reportShowing = false;
+
+// The file name display while no recording is open because none could be made.
+constexpr char NoRecording[] = "No recording open";
 
 int Panel() {
     return PanHdlAmplitude;
@@ -58,6 +65,7 @@ std::string OpenRecording() {
     const int handle = OpenTextFile(path);
     if (handle < 0) {
         recordingBlocked = true;
+        SetCtrlVal(Panel(), AMPLITUDE_FILENAME, NoRecording);
         ShowClosed();
         return "The recording " + name + " cannot be created in " +
                (folder.empty() ? WorkingDirectory() : folder) + ":\n" + FileErrorText();
@@ -80,6 +88,15 @@ std::string CloseRecording() {
     if (r == FileOk) return "";
     return "The recording " + recordingName + " could not be written completely:\n" +
            FileErrorText();
+}
+
+void Report(const std::string& report) {
+    if (report.empty()) return;
+    reportShowing = true;
+    MessagePopup(ReportTitle, report);
+    reportShowing = false;
+    // A pause of the stream is counted from now on, when the user has seen the report.
+    ResetTimer(Panel(), AMPLITUDE_CLOSETIMER);
 }
 
 bool RecordSwitchOn() {
@@ -182,7 +199,7 @@ int DrawCurve(int channel, int value) {
     ResetTimer(panel, AMPLITUDE_CLOSETIMER);
     // Last, when the sample is fully processed: the message box runs the event loop, and the
     // samples that arrive meanwhile find the curve and the recording in order.
-    if (!report.empty()) MessagePopup(ReportTitle, report);
+    Report(report);
     return 0;
 }
 
@@ -197,8 +214,7 @@ const std::string& AmplitudeFolder() {
 }
 
 void EndAmplitudeRecording() {
-    const std::string report = CloseRecording();
-    if (!report.empty()) MessagePopup(ReportTitle, report);
+    Report(CloseRecording());
 }
 
 int DiagrammMaxY(int panel, int control, int event, void*, int, int) {
@@ -219,10 +235,9 @@ int SaveDiagramm(int panel, int control, int event, void*, int, int) {
 }
 
 int CloseAmplitudeFile(int, int, int event, void*, int, int) {
-    if (event != EventTimerTick) return 0;
+    if (event != EventTimerTick || reportShowing) return 0;
     recordingBlocked = false;  // the stream has paused; the next one may try again
-    const std::string report = CloseRecording();
-    if (!report.empty()) MessagePopup(ReportTitle, report);
+    Report(CloseRecording());
     return 0;
 }
 

@@ -351,17 +351,18 @@ int ComPoll() {
         bool serve = true;
         if (waiting < 0 || (waiting > 0 && !ReceivePort(port, panel, waiting, serve))) {
             failedPort = port;
-            ReportReadError(port);
             break;
         }
         if (serve && IdCompanel[port - 1] == panel) ServeComJobs(port);
     }
-    refresh();
-    // A port whose reads fail is closed once the cycle is over, never while it runs. The
-    // platform has closed the device already; this frees the slot, keeps the monitor with its
-    // log for reading what happened last, and the user can open the port again once the device
-    // is back.
+    // A port whose reads fail is closed once its frames are handled, and before the message:
+    // the platform has closed the device already, so the screen says "closed" while the user
+    // reads why. This frees the slot and keeps the monitor with its log for reading what
+    // happened last; the user can open the port again once the device is back. Its jobs end
+    // after the cycle, behind the message.
     if (failedPort != 0) ClosePortAfterFailure(failedPort);
+    refresh();
+    if (failedPort != 0) ReportReadError(failedPort);
     cycleRunning = false;
     // Jobs of ports closed during the cycle end now, each through its failure handler.
     RunPendingFailures();

@@ -8,6 +8,7 @@
 #include "PanelFrequency.h"
 #include "PanelHoldTime.h"
 #include "PanelLevel.h"
+#include "PanelMultiplex.h"
 #include "PanelOutputMode.h"
 #include "R2Q_Protokolle.h"
 #include "ZAN_R2Q_ids.h"
@@ -31,6 +32,32 @@ std::vector<std::string> Named(std::span<const Field, N> fields,
         const char* group = names[std::min(i / 4, names.size() - 1)];
         out.push_back(std::string(group) + " " + unit + " " + std::to_string(i % 4 + 1) + " = " +
                       std::to_string(FieldValue(fields[i], bytes)));
+    }
+    return out;
+}
+
+// The columns of an IO matrix row that are set, "1, 6" or "none"; bit `first` is column 1.
+std::string Columns(unsigned bits, int first, int count) {
+    std::string s;
+    for (int k = 0; k < count; ++k)
+        if (bits & (1u << (first + k))) s += (s.empty() ? "" : ", ") + std::to_string(k + 1);
+    return s.empty() ? "none" : s;
+}
+
+// An IO matrix record as the main panel shows it: one line per row ("Loop 1"), naming the
+// columns set. The presence matrix's own four bits of each row are fixed; should a detector
+// hold others, they show as a line of their own.
+std::vector<std::string> MatrixRows(const char* matrix, int columns, const std::uint8_t* b) {
+    std::vector<std::string> out;
+    for (int r = 0; r < 4; ++r) {
+        const std::string row = std::string(matrix) + " loop " + std::to_string(r + 1);
+        if (columns == 4) {
+            out.push_back(row + " columns = " + Columns(b[r], 4, 4));
+            if ((b[r] & 0x0F) != (1u << r))
+                out.push_back(row + " row bits = " + Columns(b[r], 0, 4));
+        } else {
+            out.push_back(row + " columns = " + Columns(b[r], 0, 8));
+        }
     }
     return out;
 }
@@ -80,10 +107,21 @@ std::vector<std::uint8_t> ExpectedAfterWrite(const SettingsRecord& e,
     return w;
 }
 
+// "1 record", "2 records".
+std::string Count(std::size_t n, const char* thing) {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
 // --- The job ---------------------------------------------------------------------------------
 
 enum class Mode { Idle, Save, Compare, Restore };
-enum class Phase { Reading, Writing, Verifying };
+// A restore reads, then (before a new bus address) asks whether another detector answers at that
+// address, then writes and reads back.
+enum class Phase { Reading, Probing, Writing, Verifying };
+
+// How often the new bus address is asked before it counts as free: as often as the bus search
+// asks an address.
+constexpr int ProbeAttempts = 2;
 
 struct Step {
     int code;
@@ -101,6 +139,9 @@ struct Job {
     std::size_t at = 0;
     int attempt = 0;
     std::vector<const SettingsRecord*> writes;
+    std::vector<SettingsDifference> diffs;  // what the restore found to differ
+    std::string leftOut;                    // "\nname: why" for each differing record not written
+    int probe = 0;                          // the new bus address being asked
     std::size_t written = 0;
     int totalSteps = 1;
     int doneSteps = 0;
@@ -122,10 +163,11 @@ void DimGroup(bool running) {
     SetCtrlAttribute(PanHdlMain, MAIN_STOPSETTINGS, AttrDimmed, running ? 0 : 1);
 }
 
-void End(std::string_view message) {
+// Ends the job with its report; a table, when given, lists what was compared.
+void End(std::string_view message, const TableRows& table = {}) {
     gJob.mode = Mode::Idle;
     DimGroup(false);
-    if (!message.empty()) MessagePopup(kTitle, message);
+    if (!message.empty()) TablePopup(kTitle, message, table, "");
 }
 
 std::string BlockName(int code) {
@@ -364,18 +406,147 @@ void WriteFailed() {
 
 void Verify() {
     std::string failed;
+    int failures = 0;
     for (const SettingsRecord* e : gJob.writes) {
         const SavedRecord* want = gJob.file.Find(e->block, e->record->bit);
         const SavedRecord* got = gJob.detector.Find(e->block, e->record->bit);
-        if (!got || got->bytes != ExpectedAfterWrite(*e, want->bytes))
-            failed += (failed.empty() ? "" : ", ") + std::string(e->name);
+        if (got && got->bytes == ExpectedAfterWrite(*e, want->bytes)) continue;
+        failed += (failed.empty() ? "" : ", ") + std::string(e->name);
+        ++failures;
     }
     const std::string who = "Detector " + std::to_string(gJob.address);
     if (failed.empty())
-        End(who + ": restored and verified (" + std::to_string(gJob.writes.size()) +
-            " records written).");
+        End(who + ": restored and verified (" + Count(gJob.writes.size(), "record") + " written).");
     else
-        End(who + ": these records did not take: " + failed + ".");
+        End(who +
+            (failures == 1 ? ": this record did not take: " : ": these records did not take: ") +
+            failed + ".");
+}
+
+bool IsBusAddress(const SettingsRecord& e) {
+    return e.block == RS485Block::Read && e.record->bit == RS485Block::Address.bit;
+}
+
+// The bus address a restore would write, or -1 when it writes none.
+int NewBusAddress() {
+    for (const SettingsRecord* e : gJob.writes)
+        if (IsBusAddress(*e)) return gJob.file.Find(e->block, e->record->bit)->bytes[0];
+    return -1;
+}
+
+// Takes the bus address out of the writes, saying why.
+void LeaveOutAddress(const std::string& why) {
+    std::erase_if(gJob.writes, [](const SettingsRecord* e) { return IsBusAddress(*e); });
+    gJob.leftOut += "\nbus-address: left out: " + why;
+}
+
+// Whether another entry of the address list names the address.
+bool ListedElsewhere(int address) {
+    int count = 0;
+    GetNumListItems(PanHdlMain, MAIN_ADDRESSLIST, count);
+    for (int i = 0; i < count; ++i) {
+        int value = 0;
+        if (GetValueFromIndex(PanHdlMain, MAIN_ADDRESSLIST, i, value) == 0 && value == address &&
+            value != gJob.address)
+            return true;
+    }
+    return false;
+}
+
+void Ask();
+int ProbeAnswer(int context, ReplyKind kind, const std::uint8_t* bytes, int length);
+int ProbeFailed(int context);
+
+bool QueueProbe() {
+    if (ReqDataFromDet(gJob.probe, RS485Block::Read, RS485Block::Address.mask, ProbeAnswer,
+                       ProbeFailed) != 0)
+        return false;
+    ++gPending;
+    return true;
+}
+
+// A new bus address is written only where no other detector is: not onto another entry of the
+// address list, and not onto an address where something answers. Otherwise two detectors
+// would share the address, and the read-back would hear the other one.
+void CheckNewAddress() {
+    const int address = NewBusAddress();
+    if (address < 0 || address == gJob.address) {
+        Ask();  // no new address; at most the offset changes
+        return;
+    }
+    if (address < 1 || address > 254) {
+        LeaveOutAddress(std::to_string(address) + " is not a bus address (1 to 254)");
+        Ask();
+        return;
+    }
+    if (ListedElsewhere(address)) {
+        LeaveOutAddress("address " + std::to_string(address) + " is in use by detector " +
+                        std::to_string(address) + " of the address list");
+        Ask();
+        return;
+    }
+    gJob.phase = Phase::Probing;
+    gJob.probe = address;
+    gJob.attempt = 1;
+    if (!QueueProbe()) End("The request could not be queued: is the port open?");
+}
+
+// Only the question of the running restore counts: one a stopped restore left on the line
+// names its own address.
+bool ProbeOfThisJob(int context) {
+    return gJob.mode == Mode::Restore && gJob.phase == Phase::Probing && context == gJob.probe;
+}
+
+int ProbeAnswer(int context, ReplyKind, const std::uint8_t*, int) {
+    if (gPending > 0) --gPending;
+    if (!ProbeOfThisJob(context)) return 0;
+    // Whatever answers, acknowledge or frame, something is at the address.
+    LeaveOutAddress("detector " + std::to_string(gJob.probe) + " answers at address " +
+                    std::to_string(gJob.probe) + " and is in the way");
+    Ask();
+    return 0;
+}
+
+void ProbeUnanswered() {
+    if (MessagesInQue() < 0) {
+        End(Gone() + ". Nothing was written.");
+        return;
+    }
+    if (gJob.attempt < ProbeAttempts) {
+        ++gJob.attempt;
+        if (QueueProbe()) return;
+    }
+    Ask();  // nobody answers at the new address
+}
+
+int ProbeFailed(int context) {
+    if (gPending > 0) --gPending;
+    if (!ProbeOfThisJob(context)) return 0;
+    ProbeUnanswered();
+    return 0;
+}
+
+// The one question before any write: what differs, what is left out and why, and how many
+// records would be written.
+void Ask() {
+    const std::string heading = "Detector " + std::to_string(gJob.address) + " against " +
+                                gJob.path + ": " + Count(gJob.diffs.size(), "record") +
+                                (gJob.diffs.size() == 1 ? " differs." : " differ.");
+    std::string notes;
+    if (!gJob.leftOut.empty()) notes = "Not restored:" + gJob.leftOut + "\n\n";
+    if (gJob.writes.empty()) {
+        End(heading + "\n\n" + notes + "Nothing of it can be written.", DifferenceRows(gJob.diffs));
+        return;
+    }
+    const std::string question =
+        notes + "Write " + Count(gJob.writes.size(), "record") + " to the detector?";
+    if (TablePopup(kTitle, heading, DifferenceRows(gJob.diffs), question) != 1) {
+        End("Nothing was written.");
+        return;
+    }
+    gJob.totalSteps = gJob.doneSteps + static_cast<int>(gJob.writes.size()) +
+                      static_cast<int>(SettingsBlocks().size());
+    StartWrites();
 }
 
 void AfterReads() {
@@ -395,8 +566,11 @@ void AfterReads() {
         }
         case Mode::Compare: {
             const auto diffs = CompareSettings(gJob.file, gJob.detector);
-            End("Detector " + std::to_string(gJob.address) + " against " + gJob.path + ":\n\n" +
-                DescribeDifferences(diffs));
+            End("Detector " + std::to_string(gJob.address) + " against " + gJob.path + ": " +
+                    (diffs.empty() ? std::string("No differences.")
+                                   : Count(diffs.size(), "record") + " differ" +
+                                         (diffs.size() == 1 ? "s." : ".")),
+                diffs.empty() ? TableRows{} : DifferenceRows(diffs));
             return;
         }
         case Mode::Restore: {
@@ -404,41 +578,25 @@ void AfterReads() {
                 Verify();
                 return;
             }
-            const auto diffs = CompareSettings(gJob.file, gJob.detector);
+            gJob.diffs = CompareSettings(gJob.file, gJob.detector);
             gJob.writes.clear();
-            std::string leftOut;
-            for (const auto& d : diffs) {
+            gJob.leftOut.clear();
+            for (const auto& d : gJob.diffs) {
                 std::string why;
                 if (Restorable(*d.entry, why))
                     gJob.writes.push_back(d.entry);
                 else
-                    leftOut += "\n" + std::string(d.entry->name) + ": " + why;
+                    gJob.leftOut += "\n" + std::string(d.entry->name) + ": " + why;
             }
             // A new bus address goes last, so every other record reaches the detector first.
-            std::stable_partition(gJob.writes.begin(), gJob.writes.end(), [](const auto* e) {
-                return !(e->block == RS485Block::Read && e->record->bit == RS485Block::Address.bit);
-            });
-            if (diffs.empty()) {
+            std::stable_partition(gJob.writes.begin(), gJob.writes.end(),
+                                  [](const auto* e) { return !IsBusAddress(*e); });
+            if (gJob.diffs.empty()) {
                 End("Detector " + std::to_string(gJob.address) +
                     " already holds the file's settings. Nothing was written.");
                 return;
             }
-            std::string question = "Detector " + std::to_string(gJob.address) + " against " +
-                                   gJob.path + ":\n\n" + DescribeDifferences(diffs);
-            if (!leftOut.empty()) question += "\nNot restored:" + leftOut + "\n";
-            if (gJob.writes.empty()) {
-                End(question + "\nNothing of it can be written.");
-                return;
-            }
-            question +=
-                "\nWrite " + std::to_string(gJob.writes.size()) + " records to the detector?";
-            if (ConfirmPopup(kTitle, question) != 1) {
-                End("Nothing was written.");
-                return;
-            }
-            gJob.totalSteps = gJob.doneSteps + static_cast<int>(gJob.writes.size()) +
-                              static_cast<int>(SettingsBlocks().size());
-            StartWrites();
+            CheckNewAddress();
             return;
         }
         case Mode::Idle:
@@ -449,7 +607,8 @@ void AfterReads() {
 int Answer(int context, ReplyKind kind, const std::uint8_t* bytes, int length) {
     AnswerFromDet(context, kind, bytes, length);
     if (gPending > 0) --gPending;
-    if (gJob.mode == Mode::Idle || gJob.phase == Phase::Writing) return 0;
+    if (gJob.mode == Mode::Idle || gJob.phase == Phase::Writing || gJob.phase == Phase::Probing)
+        return 0;
     if (kind == ReplyLong && TakeReply(bytes, length))
         NextAfterRead();
     else
@@ -471,7 +630,7 @@ int Ack(int context, ReplyKind kind, const std::uint8_t* bytes, int length) {
 int Failed(int context) {
     NoAnswerFromDet(context);
     if (gPending > 0) --gPending;
-    if (gJob.mode == Mode::Idle) return 0;
+    if (gJob.mode == Mode::Idle || gJob.phase == Phase::Probing) return 0;
     if (gJob.phase == Phase::Writing)
         WriteFailed();
     else
@@ -486,10 +645,18 @@ int Watch(int, int, int event, void*, int, int) {
     if (event != EventTimerTick || gJob.mode == Mode::Idle || gPending == 0) return 0;
     if (MessagesInQue() > 0) return 0;
     gPending = 0;
-    if (gJob.phase == Phase::Writing)
+    if (gJob.phase == Phase::Writing) {
         WriteFailed();
-    else
+    } else if (gJob.phase == Phase::Probing) {
+        // A dropped question is no answer: a new address counts as free only when it was
+        // asked and nothing answered.
+        if (MessagesInQue() < 0)
+            End(Gone() + ". Nothing was written.");
+        else if (!QueueProbe())
+            End("The request could not be queued: is the port open?");
+    } else {
         ReadFailed();
+    }
     return 0;
 }
 
@@ -542,6 +709,17 @@ bool Begin(Mode mode) {
 std::vector<std::string> DecodeSettingsRecord(int block, int bit, const std::uint8_t* b) {
     if (block == ParameterBlock::Read) {
         switch (bit) {
+            case ParameterBlock::MuxMode.bit: {
+                // As the multiplex panel shows it; bits 3 to 7 of byte 0 mean nothing.
+                static constexpr const char* Speeds[] = {"4 loops share the cycle",
+                                                         "2 loops share the cycle", "1 loop alone",
+                                                         "speed code 3"};
+                const MuxGrid g = MuxGridFromRecord(b);
+                return {"Speed = " + std::to_string(g.speed) + " (" +
+                            Speeds[static_cast<std::size_t>(g.speed)] + ")",
+                        std::string("Cycle flag = ") + (g.cycleFlag ? "set" : "clear"),
+                        "Slot sequence = " + MuxSequenceText(g.slotLoop)};
+            }
             case ParameterBlock::FrequencyRange.bit:
                 return Named(std::span(IndividualRangeFields), {"Frequency range"}, "loop", b);
             case ParameterBlock::Sensitivity.bit:
@@ -581,6 +759,18 @@ std::vector<std::string> DecodeSettingsRecord(int block, int bit, const std::uin
                 break;
         }
     }
+    if (block == MatrixBlock::Read) {
+        switch (bit) {
+            case MatrixBlock::Presence.bit:
+                return MatrixRows("Presence", 4, b);
+            case MatrixBlock::Direction.bit:
+                return MatrixRows("Direction", 8, b);
+            case MatrixBlock::Classification.bit:
+                return MatrixRows("Classification", 8, b);
+            default:
+                break;
+        }
+    }
     const SettingsRecord* e = FindSettingsRecord(block, bit);
     return Bytes(b, e ? e->record->size : 0);
 }
@@ -598,21 +788,70 @@ std::vector<SettingsDifference> CompareSettings(const SettingsSnapshot& file,
     return out;
 }
 
+namespace {
+
+struct ValuePair {
+    std::string name, file, detector;
+};
+
+// The values of a record that differ, paired by their names: a value one side has and the
+// other has not (a matrix row's own bits, shown only when they are not the fixed ones) pairs
+// with "-".
+std::vector<ValuePair> DifferingValues(const SettingsDifference& d) {
+    auto split = [](const std::string& line) {
+        const auto eq = line.find(" = ");
+        return eq == std::string::npos ? std::pair{line, std::string()}
+                                       : std::pair{line.substr(0, eq), line.substr(eq + 3)};
+    };
+    std::vector<ValuePair> out;
+    std::vector<bool> matched(d.detectorValues.size(), false);
+    for (const std::string& f : d.fileValues) {
+        const auto [name, value] = split(f);
+        std::string other = "-";
+        for (std::size_t i = 0; i < d.detectorValues.size(); ++i) {
+            const auto [dname, dvalue] = split(d.detectorValues[i]);
+            if (matched[i] || dname != name) continue;
+            matched[i] = true;
+            other = dvalue;
+            break;
+        }
+        if (other != value) out.push_back({name, value, other});
+    }
+    for (std::size_t i = 0; i < d.detectorValues.size(); ++i) {
+        if (matched[i]) continue;
+        const auto [name, value] = split(d.detectorValues[i]);
+        out.push_back({name, "-", value});
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string DescribeDifferences(const std::vector<SettingsDifference>& diffs) {
     if (diffs.empty()) return "No differences.\n";
     std::string s;
     for (const auto& d : diffs) {
         s += std::string(d.entry->name) + " (file " + Hex(d.fileBytes) + ", detector " +
              Hex(d.detectorBytes) + ")\n";
-        for (std::size_t i = 0; i < d.fileValues.size() && i < d.detectorValues.size(); ++i) {
-            if (d.fileValues[i] == d.detectorValues[i]) continue;
-            const std::string& fv = d.fileValues[i];
-            const auto eq = fv.find(" = ");
-            s += "  " + fv.substr(0, eq) + ": file " + fv.substr(eq + 3) + ", detector " +
-                 d.detectorValues[i].substr(d.detectorValues[i].find(" = ") + 3) + "\n";
-        }
+        for (const ValuePair& v : DifferingValues(d))
+            s += "  " + v.name + ": file " + v.file + ", detector " + v.detector + "\n";
     }
     return s;
+}
+
+TableRows DifferenceRows(const std::vector<SettingsDifference>& diffs) {
+    TableRows rows = {{"Record", "Value", "File", "Detector"}};
+    for (const auto& d : diffs) {
+        const std::size_t first = rows.size();
+        for (const ValuePair& v : DifferingValues(d))
+            rows.push_back({rows.size() == first ? std::string(d.entry->name) : std::string(),
+                            v.name, v.file, v.detector});
+        // Bytes that differ where no value shows it (bits no panel uses): the bytes themselves.
+        if (rows.size() == first)
+            rows.push_back(
+                {std::string(d.entry->name), "bytes", Hex(d.fileBytes), Hex(d.detectorBytes)});
+    }
+    return rows;
 }
 
 void SetSettingsServiceCheck(ServiceCheck check) {
@@ -641,7 +880,8 @@ int RestoreSettings(int, int, int event, void*, int, int) {
 int StopSettings(int, int, int event, void*, int, int) {
     if (event != EventCommit || gJob.mode == Mode::Idle) return 0;
     const bool writing = gJob.mode == Mode::Restore && gJob.phase == Phase::Writing;
-    const bool wrote = gJob.mode == Mode::Restore && gJob.phase != Phase::Reading;
+    const bool wrote = gJob.mode == Mode::Restore &&
+                       (gJob.phase == Phase::Writing || gJob.phase == Phase::Verifying);
     std::string message;
     if (!wrote)
         message = "Stopped. Nothing was written to the detector" +

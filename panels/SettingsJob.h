@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SettingsFile.h"
+#include "ui.h"
 
 inline constexpr int SettingsAttempts = 3;
 
@@ -35,6 +36,10 @@ std::vector<SettingsDifference> CompareSettings(const SettingsSnapshot& file,
 // The text the comparison shows: per record its name and each value that differs, file value
 // and detector value; "No differences." when there are none.
 std::string DescribeDifferences(const std::vector<SettingsDifference>& diffs);
+// The same as a table: the heads Record, Value, File, Detector, then one row per value that
+// differs (the record's name on its first row only), or the bytes where no value shows the
+// difference.
+TableRows DifferenceRows(const std::vector<SettingsDifference>& diffs);
 // The decoded "name = value" lines of a record, with the names the panels use.
 std::vector<std::string> DecodeSettingsRecord(int block, int bit, const std::uint8_t* bytes);
 

@@ -554,6 +554,9 @@ void RegisterPanelCallback(std::string_view name, PanelCallback callback) {
 
 int InitUserInterface(int& argc, char** argv) {
     if (!qApp) {
+#ifndef _WIN32
+        ui::EnsureRuntimeFolder();
+#endif
         static QApplication* app = new QApplication(argc, argv);
         (void)app;
     }

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum UiError : int {
     UiOk = 0,
@@ -249,3 +250,16 @@ int FileSelectPopup(std::string_view title, std::string_view filter, bool forSav
 // As PromptPopup, for a secret: the typed characters are not shown.
 int PasswordPopup(std::string_view title, std::string_view message, std::string& reply,
                   int maxLength);
+// A report with a table, in a window that fits the screen however long the table is: the
+// message above, the table (its first row the column heads) scrolling where it is long, and
+// below it the question with Yes and No, or OK when the question is empty; the buttons are
+// always in view and every text can be selected and copied (Ctrl+C copies the table's
+// selected cells, or the whole report, as tab-separated lines). Returns 1 for Yes, 0 for No,
+// closing the window or OK.
+using TableRows = std::vector<std::vector<std::string>>;
+int TablePopup(std::string_view title, std::string_view message, const TableRows& table,
+               std::string_view question);
+// The report of a TablePopup as plain text: the message, the table as lines with its columns
+// aligned, and the question, each part followed by a blank line when another follows.
+std::string TablePopupText(std::string_view message, const TableRows& table,
+                           std::string_view question);

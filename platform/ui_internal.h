@@ -24,6 +24,8 @@
 
 class PanelWidget;
 
+struct PopupRecord;  // ui_test.h
+
 namespace ui {
 
 struct ControlKind;
@@ -201,6 +203,15 @@ int PersonReach(int panel, int control, Control*& c);
 int PersonSelectIndex(int panel, int control, int index);
 // Gives a control of a kind with AccessFlag bits the interface assistive technology drives it by.
 void RegisterAccess(Control& c);
+
+// Gives the process a private runtime folder when its environment names none (XDG_RUNTIME_DIR),
+// before the application object is made: Qt wants one and warns without it. Unix only.
+void EnsureRuntimeFolder();
+
+// Records a popup and, while a test has set a responder, has it answered: the responder's
+// result, or NoResponder when a person is to answer.
+inline constexpr int NoResponder = -1000;
+int AnswerByResponder(const ::PopupRecord& popup);
 
 // Shared operations of the kinds whose value is text: a number is the wrong type.
 int RefuseNumber(Control& c, int value);

@@ -73,11 +73,21 @@ int Ask(PopupKind kind, std::string_view title, std::string_view message, std::s
             if (reply) *reply = ui::S(path);
             return 0;
         }
+        case PopupTable:
+        case PopupTableConfirm:
+            break;  // TablePopup shows its own window
     }
     return 0;
 }
 
 }  // namespace
+
+int ui::AnswerByResponder(const PopupRecord& popup) {
+    gPopups.push_back(popup);
+    if (!gResponder) return NoResponder;
+    std::string unused;
+    return gResponder(popup, unused);
+}
 
 int MessagePopup(std::string_view title, std::string_view message) {
     Ask(PopupMessage, title, message, nullptr, 0);

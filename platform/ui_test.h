@@ -16,12 +16,16 @@ enum PopupKind : int {
     PopupPassword = 4,
     PopupFileSave = 5,
     PopupFileOpen = 6,
+    PopupTable = 7,         // a TablePopup with OK only
+    PopupTableConfirm = 8,  // a TablePopup with a question: the responder's 1 is Yes
 };
 
+// A table popup records its whole report as the message (TablePopupText) and its rows apart.
 struct PopupRecord {
     PopupKind kind;
     std::string title;
     std::string message;
+    std::vector<std::vector<std::string>> table = {};
 };
 
 // While a responder is set, popups never show a dialog: the responder answers them (the result

@@ -154,12 +154,17 @@ int GetAddressFromActivePanel() {
     return value;
 }
 
+bool AskedOfChosen(int context) {
+    const int chosen = GetAddressFromActivePanel();
+    return context == 0 || chosen <= 0 || context == chosen;
+}
+
 int AckFromDet(int context, ReplyKind kind, const std::uint8_t*, int) {
     // A write or command is good only when the detector acknowledges it; a frame in its place
     // means the detector did not take it.
     if (kind == ReplyAck) {
         CommunicationOk(context);
-    } else {
+    } else if (AskedOfChosen(context)) {
         SetFailureReason("answered with a frame, not the acknowledge");
         CommunicationError(context);
     }
@@ -167,6 +172,7 @@ int AckFromDet(int context, ReplyKind kind, const std::uint8_t*, int) {
 }
 
 int NoAnswerFromDet(int context) {
+    if (!AskedOfChosen(context)) return 0;
     SetFailureReason("no answer");
     CommunicationError(context);
     return 0;

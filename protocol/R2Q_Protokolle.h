@@ -68,10 +68,15 @@ int GetAddressFromActivePanel();  // the address selected in the main panel's li
 // Handlers of the queued jobs, and the feedback routines every answer handler reports through.
 // AnswerFromDet judges a reply to a data request and hands its records to the display routines;
 // AckFromDet judges the reply to a write or command (only the acknowledge byte is good);
-// NoAnswerFromDet counts a job that got no reply. All return 0.
+// NoAnswerFromDet counts a job that got no reply. All return 0. A failure of a job asked of
+// another detector than the chosen one counts nowhere on the main panel, as a late reply of it
+// is not shown there (AskedOfChosen).
 int AnswerFromDet(int context, ReplyKind kind, const std::uint8_t* bytes, int length);
 int AckFromDet(int context, ReplyKind kind, const std::uint8_t* bytes, int length);
 int NoAnswerFromDet(int context);
+// Whether a job with this context speaks for the detector chosen in the main panel's list: the
+// chosen one itself, the one detector of a line (0), or any while none is chosen.
+bool AskedOfChosen(int context);
 // A good exchange hides the error sign and moves the activity indicator on; while the search
 // switch of the interface panel has the focus, it also shows the address in the address field.
 int CommunicationOk(int address);

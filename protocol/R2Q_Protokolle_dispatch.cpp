@@ -45,6 +45,7 @@ int AnswerFromDet(int context, ReplyKind kind, const std::uint8_t* bytes, int le
     // A data request must be answered with data; an acknowledge or short frame means the
     // detector did not serve it.
     if (kind != ReplyLong) {
+        if (!AskedOfChosen(context)) return 0;
         SetFailureReason(kind == ReplyAck ? "acknowledged, no data"
                                           : "answered with a short frame");
         CommunicationError(context);
@@ -55,8 +56,7 @@ int AnswerFromDet(int context, ReplyKind kind, const std::uint8_t* bytes, int le
     // chosen another detector was meant for the one before, and the monitor's log is all that
     // keeps it. The one detector of a line, asked under address 0, is the chosen one; with no
     // detector chosen there is none to mistake it for.
-    const int chosen = GetAddressFromActivePanel();
-    if (context != 0 && chosen > 0 && context != chosen) return 0;
+    if (!AskedOfChosen(context)) return 0;
 
     // The records end before the checksum. The receive engine hands over exactly the frame that
     // its length byte announces; the smaller of the two bounds keeps any other caller safe too.

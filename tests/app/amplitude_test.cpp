@@ -370,6 +370,32 @@ TEST_F(Diagram, RecordingThatCannotBeCreatedIsReportedOnceAndNotOpen) {
     EXPECT_EQ(Lines(PathOf(made[0].toStdString())).size(), 5u);
 }
 
+// The technician takes two seconds to read the report while the stream goes on: one report for
+// the one failure, and the file name display says that no recording is open.
+TEST_F(Diagram, AFolderThatCannotBeWrittenIsReportedOnceWhileTheStreamGoesOn) {
+    const std::string notAFolder = PathOf("plain-file");
+    std::ofstream(notAFolder) << "x";
+    SetAmplitudeFolder(notAFolder);
+    SetPopupResponder([](const PopupRecord& p, std::string&) {
+        if (p.title == "Amplitude recording") AdvanceClockMs(2000);
+        return 0;
+    });
+    RecordOn();
+    for (int i = 0; i < 10; ++i) {
+        peer->Send(Stream(50, 10));
+        RunMs(100);
+    }
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(AmplitudeFile, 0);
+    EXPECT_EQ(Text(PanHdlAmplitude, AMPLITUDE_FILENAME), "No recording open");
+    EXPECT_NE(Color(), UiRed);
+    // A new stream after a pause tries again, and says so again.
+    RunMs(600);
+    peer->Send(Stream(5, 10));
+    RunMs(20);
+    EXPECT_EQ(Reports(), 2);
+}
+
 TEST_F(Diagram, RecordingThatCannotBeWrittenIsReportedOnceAndClosed) {
     // The recording's name leads to a device that takes no bytes, as a full disk.
     if (!QFile::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";

@@ -240,8 +240,12 @@ TEST_F(Selection, WaitingPollsAreDroppedAndEveryLaterFrameGoesToTheNewDetector) 
     ASSERT_EQ(addresses.size(), 4u);
     for (size_t i = 1; i < addresses.size(); ++i) EXPECT_EQ(addresses[i], 17) << i;
     EXPECT_EQ(NoComJobs(kPort), 0);
-    // The unanswered head job counted once more, after the counter was set back.
-    EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), 1);
+    // The unanswered head job was detector 3's: it counts nowhere on detector 17's panel, nor
+    // does its failure show on the status line.
+    EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), 0);
+    EXPECT_FALSE(Visible(PanHdlMain, MAIN_COMERROR));
+    EXPECT_EQ(Text(PanHdlMain, MAIN_STATUSLINE).find("detector 3"), std::string::npos)
+        << Text(PanHdlMain, MAIN_STATUSLINE);
 }
 
 }  // namespace

@@ -126,12 +126,13 @@ class ServicePrompt : public AppTest {
         ClearPopupsAsked();
         UserCommit(PanHdlMain, MAIN_OPENRS485PROT);
     }
+    // The prompts shown; the first of an opening asks, each after a wrong entry says so.
     static int Prompts() {
         int n = 0;
         for (const PopupRecord& r : PopupsAsked()) {
             if (r.kind != PopupPassword) continue;
             EXPECT_EQ(r.title, "");
-            EXPECT_EQ(r.message, "Password?");
+            EXPECT_EQ(r.message, n == 0 ? "Password?" : "Wrong password.\nPassword?") << n;
             ++n;
         }
         return n;

@@ -16,6 +16,7 @@
 #include "companel_ids.h"
 #include "real_time.h"
 #include "settings.h"
+#include "settings_tables.h"
 #include "sim_process.h"
 
 namespace apptest {
@@ -39,8 +40,14 @@ class SettingsOnTheSimulator : public AppTest {
                 reply = file.string();
                 return 0;
             }
-            if (p.kind == PopupMessage) messages.push_back(p.message);
-            if (p.kind == PopupConfirm) questions.push_back(p.message);
+            if (p.kind == PopupMessage || p.kind == PopupTable) {
+                messages.push_back(p.message);
+                tables.push_back(p.table);
+            }
+            if (p.kind == PopupConfirm || p.kind == PopupTableConfirm) {
+                questions.push_back(p.message);
+                tables.push_back(p.table);
+            }
             return answer;
         });
     }
@@ -97,6 +104,7 @@ class SettingsOnTheSimulator : public AppTest {
     bool Run(int button) {
         messages.clear();
         questions.clear();
+        tables.clear();
         UserCommit(PanHdlMain, button);
         return RunInRealTimeUntil([] { return !SettingsJobRunning(); }, 20000);
     }
@@ -163,6 +171,7 @@ class SettingsOnTheSimulator : public AppTest {
     std::filesystem::path dir;
     std::filesystem::path file;
     std::vector<std::string> messages, questions;
+    std::vector<TableRows> tables;  // the table of each report and question, in order
 };
 
 TEST_F(SettingsOnTheSimulator, SaveChangeCompareRestoreVerify) {
@@ -188,16 +197,16 @@ TEST_F(SettingsOnTheSimulator, SaveChangeCompareRestoreVerify) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Run(MAIN_COMPARESETTINGS));
     const std::string diff = Last();
-    EXPECT_NE(diff.find("sensitivity (file "), std::string::npos) << diff;
-    EXPECT_NE(diff.find("  Level loop 1: file "), std::string::npos) << diff;
-    EXPECT_NE(diff.find(", detector 1230"), std::string::npos) << diff;
-    EXPECT_NE(diff.find("hold-time (file "), std::string::npos) << diff;
-    EXPECT_NE(diff.find("  Hold time loop 2: file "), std::string::npos) << diff;
-    EXPECT_EQ(diff.find("Level loop 2"), std::string::npos) << diff;
-    size_t records = 0;
-    for (size_t at = diff.find("(file "); at != std::string::npos; at = diff.find("(file ", at + 1))
-        ++records;
-    EXPECT_EQ(records, 2u) << diff;
+    EXPECT_NE(diff.find("2 records differ."), std::string::npos) << diff;
+    ASSERT_FALSE(tables.empty());
+    const auto rows = DifferenceRowsOf(tables.back());
+    const DifferenceRow* level1 = FindRow(rows, "sensitivity", "Level loop 1");
+    ASSERT_NE(level1, nullptr) << diff;
+    EXPECT_EQ(level1->detector, "1230");
+    EXPECT_NE(level1->file, "1230");
+    EXPECT_NE(FindRow(rows, "hold-time", "Hold time loop 2"), nullptr) << diff;
+    EXPECT_EQ(FindRow(rows, "sensitivity", "Level loop 2"), nullptr) << diff;
+    EXPECT_EQ(RecordsOf(tables.back()), (std::vector<std::string>{"sensitivity", "hold-time"}));
 
     // Restore: asks once, writes exactly those two records with their saved bytes, verifies.
     ClearMonitor();
@@ -240,10 +249,57 @@ TEST_F(SettingsOnTheSimulator, RestoreToASecondDetectorMakesItsSettingsEqual) {
               std::string::npos)
         << Last();
     ASSERT_TRUE(Run(MAIN_COMPARESETTINGS));
-    const std::string diff = Last();
-    EXPECT_NE(diff.find("bus-address (file 03"), std::string::npos) << diff;
-    EXPECT_EQ(diff.find("sensitivity"), std::string::npos) << diff;
-    EXPECT_EQ(diff.find("hold-time"), std::string::npos) << diff;
+    ASSERT_FALSE(tables.empty());
+    const auto rows = DifferenceRowsOf(tables.back());
+    const DifferenceRow* bus = FindRow(rows, "bus-address", "Bus address");
+    ASSERT_NE(bus, nullptr) << Last();
+    EXPECT_EQ(bus->file, "3");
+    EXPECT_EQ(bus->detector, "17");
+    EXPECT_EQ(RecordsOf(tables.back()), std::vector<std::string>{"bus-address"}) << Last();
+}
+
+// The file of detector 3 restored to detector 17 with the bus address ticked, while 3 is still
+// on the bus: nothing of the address is written (it would be a collision, and the read-back
+// would hear detector 3); the other records are written once the technician agrees, and
+// verified at 17.
+TEST_F(SettingsOnTheSimulator, ABusAddressInUseIsNotWrittenAndTheRestVerifiedAtTheOldAddress) {
+    Start();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ChangeTwo();
+    if (HasFatalFailure()) return;
+    file = dir / "detector3.zans";
+    ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
+    // Only detector 17 in the address list: the one in the way is found by asking the bus.
+    ClearListCtrl(PanHdlMain, MAIN_ADDRESSLIST);
+    ClearListCtrl(PanHdlCom, INTERFACE_ADDRESSLIST);
+    ListAddresses({17});
+    ASSERT_TRUE(Settle());
+    SetCtrlVal(PanHdlMain, MAIN_RESTOREADDRESS, 1);
+    ClearMonitor();
+    ASSERT_TRUE(Run(MAIN_RESTORESETTINGS));
+    SetCtrlVal(PanHdlMain, MAIN_RESTOREADDRESS, 0);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find(
+                  "bus-address: left out: detector 3 answers at address 3 and is in the way"),
+              std::string::npos)
+        << questions[0];
+    EXPECT_NE(questions[0].find("Write 2 records to the detector?"), std::string::npos);
+    for (const Bytes& w : WritesSent()) {
+        EXPECT_EQ(w[5], 17) << MonitorLog();
+        EXPECT_FALSE(w[4] == RS485Block::Write && (w[6] & RS485Block::Address.mask))
+            << MonitorLog();
+    }
+    EXPECT_EQ(WritesSent().size(), 2u) << MonitorLog();
+    EXPECT_NE(Last().find("Detector 17: restored and verified (2 records written)."),
+              std::string::npos)
+        << Last();
+    // Both detectors are where they were.
+    file = dir / "detector17.zans";
+    ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
+    std::string error;
+    const auto seventeen = ParseSettings(ReadFile(file), error);
+    ASSERT_TRUE(seventeen) << error;
+    EXPECT_EQ(seventeen->Find(RS485Block::Read, RS485Block::Address.bit)->bytes[0], 17);
 }
 
 TEST_F(SettingsOnTheSimulator, ADetectorThatDropsAnswersLeavesNoFileAndNamesTheBlock) {

@@ -131,6 +131,28 @@ TEST_F(StatusLine, FollowsTheLiveStateAndADeviceFailure) {
               "Actual amplitude of loop 1, as sent by the detector: a signed number, not scaled");
 }
 
+// While the message about the failed device is on the screen, the status line already says
+// "closed", and the queued job ends after the message.
+TEST_F(StatusLine, SaysClosedWhileTheDeviceFailureIsReported) {
+    Poll(2);
+    ASSERT_TRUE(Has(Status(), "·  open")) << Status();
+    std::vector<std::string> seen;  // the status line as each popup finds it
+    SetPopupResponder([&](const PopupRecord& p, std::string&) {
+        seen.push_back(p.title + " | " + p.message + " | " + Status());
+        return 0;
+    });
+    detector.silent = true;
+    Tick();  // a poll waits for its answer when the adapter goes
+    RunMs(5);
+    peer->Hangup();
+    RunMs(300);
+    ASSERT_EQ(IdCompanel[kPort - 1], 0);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0].rfind("COM1 | Fehler beim Lesen auf COM", 0), 0u) << seen[0];
+    EXPECT_TRUE(Has(seen[0], "COM1  /dev/zanA  ·  closed")) << seen[0];
+    EXPECT_FALSE(Has(seen[0], "·  open")) << seen[0];
+}
+
 TEST_F(StatusLine, ValuesNoLongerRefreshedLookItUntilTheNextAnswer) {
     Poll(2);
     ASSERT_FALSE(Faded(MAIN_AMPLITUDE2));

@@ -39,6 +39,12 @@ struct ScriptedDetector {
 
     bool silent = false;  // answers nothing at all
 
+    // The addresses at which requests and writes are answered; empty: every address. With
+    // `takesAddress`, a write of a new bus address (block 0x22, record 0x02) moves the detector
+    // there, and its RS-485 block reports the new address and offset from then on.
+    std::set<int> at;
+    bool takesAddress = false;
+
     std::vector<Bytes> frames;  // everything written, frame by frame
     Bytes pending;
 
@@ -87,9 +93,15 @@ struct ScriptedDetector {
             AnswerHello(peer, frame[2]);
         } else if (!answersRequests) {
             return;
+        } else if (!at.empty() && !at.count(frame[0] == wire::ShortStart ? frame[2]
+                                            : frame.size() > 5           ? frame[5]
+                                                                         : -1)) {
+            return;
         } else if (frame[0] == wire::ShortStart) {
             peer.Send({wire::Ack});
         } else if (frame[0] == wire::LongStart && frame.size() > wire::LongOverhead + 3) {
+            if (takesAddress && frame[4] == 0x22 && frame[6] == 0x02)
+                TakeAddress(frame[7], frame[8]);
             peer.Send({wire::Ack});  // a data write: records follow the mask
         } else if (frame[0] == wire::LongStart && frame.size() == wire::LongOverhead + 3) {
             const std::uint8_t code = frame[4], address = frame[5];
@@ -100,6 +112,17 @@ struct ScriptedDetector {
                 payload.insert(payload.end(), body.begin(), body.end());
             }
             peer.Send(wire::Long(payload));
+        }
+    }
+
+    void TakeAddress(std::uint8_t address, std::uint8_t offset) {
+        at = {address};
+        for (auto& [code, body] : records) {
+            if (code != 0x12 || body.empty() || !(body[0] & 0x02)) continue;
+            const std::size_t pos = (body[0] & 0x01) ? 2 : 1;  // behind the interface byte
+            if (body.size() < pos + 2) continue;
+            body[pos] = address;
+            body[pos + 1] = offset;
         }
     }
 
