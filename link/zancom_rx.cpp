@@ -261,34 +261,13 @@ void ReportReadError(int port) {
     MessagePopup(title, text);
 }
 
-// Reads what waits on an open port and hands on every frame in it. Returns false when the read
-// failed, which ends the cycle; true otherwise. Sets serve to whether the port's queue is
-// served afterwards.
-bool ReceivePort(int port, int panel, int waiting, bool& serve) {
+// Hands on every frame held in the port's receive buffer and keeps the rest, a frame still
+// arriving, at the buffer's start. False when a handler closed the port.
+bool ScanReceived(int port, int panel) {
     PortSlot& slot = Slot(port);
-    serve = true;
-    StartTimer(panel, COMPANEL_ENDTIMER);
-    if (waiting > RxBufferSize) {
-        // More than the buffer can ever hold: a stalled program or a runaway line. Throw the lot
-        // away unread and find the alignment again from the next frame on.
-        FlushInQ(port);
-        slot.rxFill = 0;
-        slot.inSync = false;
-        serve = false;
-        return true;
-    }
-    if (waiting + slot.rxFill > RxBufferSize) {
-        slot.rxFill = 0;
-        slot.inSync = false;
-    }
-    const int got = ComRd(port, slot.rxBuffer.data() + slot.rxFill, waiting);
-    if (got < 0) return false;
-    slot.rxFill += got < waiting ? got : waiting;
-
-    // Frames are recognised in place; a handler runs before the rest is scanned. A timer tick
-    // delivered from a handler's nested event loop may empty the buffer under us, so the fill
-    // is read afresh at every step.
+    // Frames are recognised in place; a handler runs before the rest is scanned.
     BeginReceiveScan(port, panel);
+    bool open = true;
     int pos = 0;
     while (pos < slot.rxFill) {
         const FrameMatch m =
@@ -317,22 +296,56 @@ bool ReceivePort(int port, int panel, int waiting, bool& serve) {
         pos += m.length;
         if (IdCompanel[port - 1] != panel) {
             // A handler closed the port; what is left of its bytes is of no use any more.
-            serve = false;
+            open = false;
             break;
         }
     }
     EndReceiveScan();
-    const int rest = slot.rxFill - pos;
-    if (rest > 0) {
+    const int rest = open ? slot.rxFill - pos : 0;
+    if (rest > 0 && pos > 0)
         std::memmove(slot.rxBuffer.data(), slot.rxBuffer.data() + pos,
                      static_cast<std::size_t>(rest));
-        slot.rxFill = rest;
-    } else {
-        slot.rxFill = 0;
+    slot.rxFill = rest;
+    return open;
+}
+
+// Reads the waiting bytes of an open port and hands on every frame in them. After a stall of
+// the event loop more may wait than the buffer holds: they are read in pieces that fit behind
+// the bytes kept, each piece scanned before the next is read, until all that waited is taken.
+// What is kept between pieces is less than one frame, so the buffer always has room for more.
+// Returns false when the read failed, which ends the cycle; true otherwise. Sets serve to
+// whether the port's queue is served afterwards.
+bool ReceivePort(int port, int panel, int waiting, bool& serve) {
+    PortSlot& slot = Slot(port);
+    serve = true;
+    StartTimer(panel, COMPANEL_ENDTIMER);
+    int left = waiting;
+    while (left > 0) {
+        if (slot.rxFill >= RxBufferSize) {
+            // Cannot happen with frames of at most 100 bytes; never read past the buffer.
+            slot.rxFill = 0;
+            slot.inSync = false;
+        }
+        const int room = RxBufferSize - slot.rxFill;
+        const int want = left < room ? left : room;
+        const int got = ComRd(port, slot.rxBuffer.data() + slot.rxFill, want);
+        if (got < 0) return false;
+        if (got == 0) break;
+        slot.rxFill += got < want ? got : want;
+        left -= got;
+        if (!ScanReceived(port, panel)) {
+            serve = false;
+            break;
+        }
     }
     return true;
 }
 
+}  // namespace
+
+namespace {
+// Set when a read inside the serving of a queue failed; the cycle reports it as its own.
+int lateReadFailure = 0;
 }  // namespace
 
 int ComPoll() {
@@ -355,6 +368,13 @@ int ComPoll() {
             break;
         }
         if (serve && IdCompanel[port - 1] == panel) ServeComJobs(port);
+        if (lateReadFailure != 0) {
+            // The last look at the line before a job's decision found the device failed.
+            failedPort = lateReadFailure;
+            lateReadFailure = 0;
+            ReportReadError(failedPort);
+            break;
+        }
     }
     refresh();
     // A port whose reads fail is closed once the cycle is over, never while it runs. The
@@ -379,11 +399,21 @@ void ServeComJobs(int port) {
     if (TimerRunning(panel, COMPANEL_SENDTIMER)) return;
     if (slot.answerTimedOut) {
         slot.answerTimedOut = false;
-        // The answer timer has just run out. After a stall of the event loop the answer may be
-        // on the line already, held by the system because the loop has not yet taken it in:
-        // take a last look, and if bytes came, let the next cycle read them before the job is
-        // sent again or given up.
-        if (ComTakeInput(port) > 0) return;
+        // The answer window has just run out. After a stall of the event loop the answer may
+        // be on the line already, held by the system because the loop has not yet taken it in:
+        // take it in and read it now, so that a frame it completes answers the job before the
+        // job is sent again or given up.
+        const int held = ComTakeInput(port);
+        if (held < 0) return;  // the device failed; the next cycle reports it
+        if (held > 0) {
+            bool serve = true;
+            if (!ReceivePort(port, panel, held, serve)) {
+                lateReadFailure = port;
+                return;
+            }
+            if (!serve || PanelOf(port) != panel) return;
+            if (slot.jobCount == 0 || TimerRunning(panel, COMPANEL_SENDTIMER)) return;
+        }
     }
     if (slot.jobs[0].sendsLeft <= 0) {
         // No transmission left and no reply: the job gives up. As on the answer path, the head
@@ -513,8 +543,9 @@ int ReceiveEnd(int panel, int control, int event, void*, int, int) {
     }
     if (slot.rxFill > 0 && ComTakeInput(port) > 0) {
         // The event loop stalled while a frame was arriving: the rest of it may be on the line
-        // already, held by the system. The next cycle reads it; the quiet starts again then.
+        // already, held by the system. Read it now; the quiet starts again with it.
         StartTimer(panel, control);
+        CycleNow();
         return 0;
     }
     // The line has been quiet: what is left can never become a frame. Log it and let it go.
