@@ -466,9 +466,15 @@ void AnswerComJob(int port, ReplyKind kind, const std::uint8_t* bytes, int lengt
         receiveWithoutRequest(port, kind, bytes, length);
         return;
     }
-    // The first reply while a job is at the head completes it; nothing in the reply is compared
-    // with the request. Judging it is the answer handler's business.
+    // A long reply names its data code and its detector; one that names another request's is
+    // not this job's answer, however early it comes (a late reply to a job given up before):
+    // it goes on as a reply without request, and the job waits on for its own. Any other reply
+    // completes the head job; judging it is the answer handler's business.
     const ComJob& head = slot.jobs[0];
+    if (!ReplyFits(head.match, kind, bytes, length)) {
+        receiveWithoutRequest(port, kind, bytes, length);
+        return;
+    }
     if (head.onAnswer) {
         slot.handlerRunning = true;
         head.onAnswer(head.context, kind, bytes, length);
