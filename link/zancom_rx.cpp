@@ -43,8 +43,9 @@ int NoServicedaten(int, const std::uint8_t*, int) {
     return 0;
 }
 
-// Set while ComPoll runs. A modal message box inside the cycle runs a nested event loop whose
-// cycle timer ticks must not start a second cycle over the same buffers.
+// Set while ComPoll runs. Nothing modal runs inside it, but an in-memory device tells of input
+// from inside the write that a cycle makes; that input waits for the next cycle instead of
+// starting a second one over the same buffers.
 bool cycleRunning = false;
 
 // Failure handlers of the jobs of closed ports, and the notes that a port has closed, waiting
@@ -87,6 +88,8 @@ void RunPendingFailures() {
     // A handler that closes another port adds to the list; the loop below runs that too.
     if (cycleRunning || pendingRunning) return;
     pendingRunning = true;
+    // The handlers are the link's, as inside the cycle: what they tell the user shows after.
+    BeginModalFreeSection();
     while (pendingFirst < pendingCount) {
         const PendingEnd end = pending[pendingFirst++];
         if (end.port != 0)
@@ -95,6 +98,7 @@ void RunPendingFailures() {
             end.onFailure(end.context);
     }
     pendingFirst = pendingCount = 0;
+    EndModalFreeSection();
     pendingRunning = false;
 }
 
@@ -219,9 +223,9 @@ int Zyklus1ms(int panel, int control, int event, void*, int, int) {
 }
 
 namespace {
-// A cycle of its own, now rather than at the next tick. Inside a cycle (a handler's message box
-// runs the event loop) or while the jobs of closed ports end, the work waits for the next cycle,
-// which the wake brings at once.
+// A cycle of its own, now rather than at the next tick. Inside a cycle (input that an in-memory
+// device tells of from inside a write) or while the jobs of closed ports end, the work waits for
+// the next cycle, which the wake brings at once.
 void CycleNow() {
     if (cycleRunning || pendingRunning) {
         WakeTimersNow();
@@ -351,6 +355,9 @@ int lateReadFailure = 0;
 int ComPoll() {
     if (cycleRunning) return 0;
     cycleRunning = true;
+    // Nothing inside the cycle opens a modal loop: the link's own messages and whatever a
+    // handler tells the user show after it, from the event loop, in the order they were given.
+    BeginModalFreeSection();
     int failedPort = 0;
     // The platform tells us cheaply whether any port has bytes or a failure waiting; when none
     // has, a quiet port costs only the look at its queue.
@@ -385,6 +392,7 @@ int ComPoll() {
     cycleRunning = false;
     // Jobs of ports closed during the cycle end now, each through its failure handler.
     RunPendingFailures();
+    EndModalFreeSection();
     return 0;
 }
 
@@ -392,8 +400,7 @@ void ServeComJobs(int port) {
     const int panel = PanelOf(port);
     if (panel == 0) return;
     PortSlot& slot = Slot(port);
-    if (slot.jobCount == 0 || slot.handlerRunning || TimerRunning(panel, COMPANEL_ANSWERTIMER))
-        return;
+    if (slot.jobCount == 0 || TimerRunning(panel, COMPANEL_ANSWERTIMER)) return;
     // After a reply the next job waits for the send gap, and the gap's tick sends it: sending it
     // here too would put it on the line twice.
     if (TimerRunning(panel, COMPANEL_SENDTIMER)) return;
@@ -434,9 +441,7 @@ void SendComJob(int port) {
     const int panel = PanelOf(port);
     if (panel == 0) return;
     PortSlot& slot = Slot(port);
-    // While a handler of the head job runs (a message box in it runs timers), the head is not
-    // sent again; the handler's end decides what goes next.
-    if (slot.jobCount == 0 || slot.handlerRunning || slot.jobs[0].sendsLeft <= 0) return;
+    if (slot.jobCount == 0 || slot.jobs[0].sendsLeft <= 0) return;
     ComJob& head = slot.jobs[0];
     --head.sendsLeft;
     // The answer window fits what can answer this job; it is set before the frame goes out, so
@@ -541,12 +546,6 @@ int ReceiveEnd(int panel, int control, int event, void*, int, int) {
     const int port = PortOfPanel(panel);
     if (port == 0) return 0;
     PortSlot& slot = Slot(port);
-    if (receiveScan.port == port) {
-        // A handler of this port's scan runs a nested event loop (a message box): the bytes are
-        // being handed on right now, and what remains is the scan's to keep or to step over.
-        StartTimer(panel, control);
-        return 0;
-    }
     if (slot.rxFill > 0 && ComTakeInput(port) > 0) {
         // The event loop stalled while a frame was arriving: the rest of it may be on the line
         // already, held by the system. Read it now; the quiet starts again with it.

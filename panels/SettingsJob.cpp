@@ -122,7 +122,11 @@ void DimGroup(bool running) {
     SetCtrlAttribute(PanHdlMain, MAIN_STOPSETTINGS, AttrDimmed, running ? 0 : 1);
 }
 
+// Counts the jobs that have ended, so that work posted for one finds out it is over.
+int gRun = 0;
+
 void End(std::string_view message) {
+    ++gRun;
     gJob.mode = Mode::Idle;
     DimGroup(false);
     if (!message.empty()) MessagePopup(kTitle, message);
@@ -432,13 +436,19 @@ void AfterReads() {
             }
             question +=
                 "\nWrite " + std::to_string(gJob.writes.size()) + " records to the detector?";
-            if (ConfirmPopup(kTitle, question) != 1) {
-                End("Nothing was written.");
-                return;
-            }
-            gJob.totalSteps = gJob.doneSteps + static_cast<int>(gJob.writes.size()) +
-                              static_cast<int>(SettingsBlocks().size());
-            StartWrites();
+            // The last read's answer handler runs inside the receive cycle, which no question
+            // may stop: the question is asked from the event loop, and the restore goes on with
+            // its answer, unless it was stopped in the meantime.
+            PostDeferredCall([question, run = gRun] {
+                if (run != gRun || gJob.mode != Mode::Restore) return;
+                if (ConfirmPopup(kTitle, question) != 1) {
+                    End("Nothing was written.");
+                    return;
+                }
+                gJob.totalSteps = gJob.doneSteps + static_cast<int>(gJob.writes.size()) +
+                                  static_cast<int>(SettingsBlocks().size());
+                StartWrites();
+            });
             return;
         }
         case Mode::Idle:

@@ -223,17 +223,25 @@ TEST_F(TrafficTest, AReopenedPortStartsWithAnEmptyReceiveBuffer) {
 
 // --- A handler that opens a message box ---------------------------------------------------------
 
-// The message box runs an event loop of its own: time passes and timers fire while it is open.
 int PopupInHandler(int context, ReplyKind kind, const std::uint8_t* bytes, int length) {
     RecordAnswer(context, kind, bytes, length);
     MessagePopup("", "in the handler");
     return 0;
 }
 
-TEST_F(TrafficTest, AMessageBoxInAHandlerLosesAndRepeatsNothing) {
-    const int quiet = IntervalMs(COMPANEL_ENDTIMER) + IntervalMs(COMPANEL_ANSWERTIMER) + 5;
-    SetPopupResponder([quiet](const PopupRecord&, std::string&) {
-        AdvanceClockMs(quiet);
+TEST_F(TrafficTest, AMessageBoxOfAHandlerShowsAfterTheCycleWhileTheLinkRunsOn) {
+    // The box is a modal loop of its own: time passes and timers fire while it is up. It opens
+    // once the cycle is over, so the engine is not below it and goes on serving the line.
+    bool engineBelow = true;
+    std::size_t answersWhenShown = 0;
+    Bytes sentWhileUp;
+    SetPopupResponder([&](const PopupRecord&, std::string&) {
+        engineBelow = InModalFreeSection();
+        answersWhenShown = rec.answers.size();
+        Cycle(IntervalMs(COMPANEL_SENDTIMER) + 2);
+        sentWhileUp = peer->TakeWritten();
+        peer->Send(kShortFrame);
+        Cycle(IntervalMs(COMPANEL_ENDTIMER) + IntervalMs(COMPANEL_ANSWERTIMER) + 5);
         return 1;
     });
     IniComJob(kPort, kRequest.data(), 9, 2, 1, PopupInHandler, RecordFailure);
@@ -241,25 +249,32 @@ TEST_F(TrafficTest, AMessageBoxInAHandlerLosesAndRepeatsNothing) {
     Queue(kShortFrame, 1, 3);
     Cycle();
     EXPECT_EQ(peer->TakeWritten(), kRequest);
-    // Two replies in one read: the first handler's box stays open well past the end of the burst
-    // and past the answer timer.
+    // Two replies in one read: both are handed on in the cycle; the first handler's box waits.
     peer->Send(Concat({kLongReply, kAck}));
-    Cycle();
-    EXPECT_EQ(PopupsAsked().size(), 1u);
+    AdvanceClockMs(1);
+    ComPoll();
+    EXPECT_TRUE(PopupsAsked().empty());
     ASSERT_EQ(rec.answers.size(), 2u);
-    EXPECT_EQ(rec.answers[0].context, 1);
-    EXPECT_EQ(rec.answers[1].context, 2);
+    RunDeferredCalls();
+    ASSERT_EQ(PopupsAsked().size(), 1u);
+    EXPECT_EQ(PopupsAsked()[0].message, "in the handler");
+    EXPECT_FALSE(engineBelow);
+    EXPECT_EQ(answersWhenShown, 2u);
+    // While the box was up the third job went out and its answer was taken.
+    EXPECT_EQ(sentWhileUp, kShortFrame);
+    ASSERT_EQ(rec.answers.size(), 3u);
     EXPECT_EQ(rec.answers[1].kind, ReplyAck);
+    EXPECT_EQ(rec.answers[2].context, 3);
     EXPECT_TRUE(rec.failures.empty());
-    // The job whose handler held the box was not sent again meanwhile.
+    // Nothing is sent again and nothing shows twice.
+    Cycle(300);
     EXPECT_TRUE(peer->TakeWritten().empty());
+    EXPECT_EQ(PopupsAsked().size(), 1u);
     const std::vector<std::string> lines = LogLines();
     EXPECT_FALSE(HasStrayLine(lines));
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.rfind("R:", 0) == 0; }),
-              2);
-    Cycle(IntervalMs(COMPANEL_SENDTIMER) + 2);
-    EXPECT_EQ(peer->TakeWritten(), kShortFrame);
+              3);
 }
 
 // --- The end of a burst after a stall -----------------------------------------------------------
