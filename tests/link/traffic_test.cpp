@@ -132,6 +132,71 @@ TEST_F(TrafficTest, AFailingReadEndsTheJobsAndClosesThePortAfterTheCycle) {
     EXPECT_TRUE(rec.answers.empty());
 }
 
+// A failure handler that tells the user, as the application's do.
+int TellFailure(int context) {
+    RecordFailure(context);
+    MessagePopup("", "job " + std::to_string(context) + " failed");
+    return 0;
+}
+
+TEST_F(TrafficTest, TwoDevicesFailingAtOnceAreEachToldOnceInOrderWhileAThirdPortPolls) {
+    // Port 2 polls; the devices of ports 3 and 4 are pulled out together. The cycle that finds
+    // the first failure ends there; the next finds the second. Every message shows after its
+    // cycle, in order, one box at a time, while port 2 goes on being served under the boxes.
+    constexpr int kPolling = kPort - 1, kOther = kPort + 1;
+    MemoryPortPeer& polling = AttachMemoryPort(kPolling);
+    MemoryPortPeer& other = AttachMemoryPort(kOther);
+    ASSERT_GT(OpenComPort(kPolling), 0);
+    ASSERT_GT(OpenComPort(kOther), 0);
+    IniComJob(kPort, kRequest.data(), 9, 1, 31, RecordAnswer, TellFailure);
+    IniComJob(kOther, kRequest.data(), 9, 1, 41, RecordAnswer, TellFailure);
+    Cycle();
+    peer->TakeWritten();
+    other.TakeWritten();
+    int depth = 0, deepest = 0, polledUnderBoxes = 0;
+    bool engineBelow = false;
+    SetPopupResponder([&](const PopupRecord&, std::string&) {
+        engineBelow = engineBelow || InModalFreeSection();
+        deepest = std::max(deepest, ++depth);
+        // Each box stays up while port 2 asks and is answered.
+        IniComJob(kPolling, kShortFrame.data(), 5, 1, 20, RecordAnswer, RecordFailure);
+        Bytes asked;
+        for (int ms = 0; ms < 300 && asked.empty(); ++ms) {
+            Cycle();
+            asked = polling.TakeWritten();
+        }
+        if (asked == kShortFrame) {
+            polling.Send(kAck);
+            Cycle(2);
+            ++polledUnderBoxes;
+        }
+        --depth;
+        return 1;
+    });
+    peer->Hangup();
+    other.Hangup();
+    Cycle(5);
+    std::vector<std::string> told;
+    for (const PopupRecord& p : PopupsAsked())
+        told.push_back(p.title + ": " + p.message.substr(0, 25));
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"COM3: Fehler beim Lesen auf COM", ": job 31 failed",
+                                        "COM4: Fehler beim Lesen auf COM", ": job 41 failed"}));
+    EXPECT_FALSE(engineBelow);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(polledUnderBoxes, 4);
+    EXPECT_EQ(rec.failures, (std::vector<int>{31, 41}));
+    EXPECT_EQ(IdCompanel[kPort - 1], 0);
+    EXPECT_EQ(IdCompanel[kOther - 1], 0);
+    // Nothing more is told, and the polling port goes on.
+    Cycle(500);
+    EXPECT_EQ(PopupsAsked().size(), 4u);
+    EXPECT_EQ(rec.failures.size(), 2u);
+    CloseComPort(kPolling);
+    DetachMemoryPort(kPolling);
+    DetachMemoryPort(kOther);
+}
+
 std::vector<int> closedPorts;
 void RecordClosed(int port) {
     closedPorts.push_back(port);
