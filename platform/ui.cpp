@@ -561,6 +561,19 @@ int DisplayPanel(int panel) {
     p->widget->raise();
     if (!p->parent) p->widget->activateWindow();
     gActivePanel = panel;
+    // The panel in front takes the keyboard: a child panel gets the focus on its first control,
+    // so that the window, when it is activated later, gives the focus back to it rather than
+    // to a control of the panel behind, which would make that panel the active one.
+    if (p->parent) {
+        for (QWidget* w = p->widget->nextInFocusChain(); w && w != p->widget;
+             w = w->nextInFocusChain()) {
+            if (!p->widget->isAncestorOf(w)) continue;
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(p->widget)) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
     return 0;
 }
 
