@@ -8,12 +8,15 @@
 //               answer timer nor the send-gap timer runs; while the send gap runs, its tick
 //               sends it instead, so that it goes out exactly once.
 //   sent        written to the line, sendsLeft decremented, the answer timer running. The first
-//               reply recognised on the port completes it.
+//               reply recognised on the port that fits its request completes it (a long reply
+//               names its data code and detector; one naming another request's is not its
+//               answer and goes on as a reply without request).
 //   answered    its answer handler has run (handlerRunning while it does) and it is removed;
 //               the send-gap timer runs, and the next job waits in `queued` for its tick.
 //   timed out   the answer timer ran out without a reply (answerTimedOut). Before anything else
 //               the cycle takes a last look at the line: bytes the system already holds (after a
-//               stall of the event loop) are read by the next cycle and may still answer it.
+//               stall of the event loop) are read and scanned there and then, and a frame they
+//               complete answers it.
 //   sent again  nothing came and a transmission is left: back to `sent`.
 //   given up    nothing came and none is left: its failure handler runs (handlerRunning while
 //               it does), then it is removed and the next job is sent in the same cycle.
