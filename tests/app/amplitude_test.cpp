@@ -424,6 +424,22 @@ TEST_F(Diagram, WhileTheDiskFullBoxIsUpTheSamplesGoOnReachingTheChart) {
     EXPECT_EQ(Reports(), 1);
 }
 
+TEST_F(Diagram, AHalfSecondStallUnderTheFullStreamLosesNoSample) {
+    // The event loop stood still for half a second of the full service stream (3,840 frames a
+    // second): 5,760 bytes wait, far more than the receive buffer holds. All are read, in pieces.
+    RecordOn();
+    peer->Send(Stream(1, 10));
+    RunMs(5);
+    peer->Send(Stream(480, 100));
+    RunMs(5);
+    EXPECT_EQ(Chart()->held(), 4 + 3 + 1920);
+    RunMs(600);
+    const std::vector<std::string> lines = Lines(PathOf("14_03_09_125.CSV"));
+    ASSERT_EQ(lines.size(), 1u + 4 + 1920);
+    EXPECT_EQ(lines.back(), "1;100;101;102;103;");
+    EXPECT_EQ(Reports(), 0);
+}
+
 TEST_F(Diagram, EverySampleIsInTheFileAtCloseAndAtQuit) {
     RecordOn();
     // Service frames beside a poll and its reply on the same line.
