@@ -353,6 +353,9 @@ TEST_F(TrafficTest, TheEndOfBurstTakesALastLookBeforeDiscarding) {
     // The loop stalls longer than the burst interval while the rest arrives.
     peer->SendHeld(Bytes(kLongReply.begin() + 4, kLongReply.end()));
     AdvanceClockMs(IntervalMs(COMPANEL_ENDTIMER) + 10);
+    // The look at the end of the burst reads the rest there and then: the frame answers the job
+    // at that tick, not at some later cycle.
+    ASSERT_EQ(rec.answers.size(), 1u);
     Cycle();
     ASSERT_EQ(rec.answers.size(), 1u);
     EXPECT_EQ(rec.answers[0].bytes, kLongReply);
