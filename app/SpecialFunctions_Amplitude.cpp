@@ -24,10 +24,10 @@ std::string recordingName;  // name of the open recording (for reports)
 // After a recording failed, none is opened again until the stream pauses, the record switch is
 // turned or another folder is chosen: a full disk is reported once, not at every sample.
 bool recordingBlocked = false;
-// While a report of the recording is on the screen. The stream may stand still meanwhile
-// (a message box can hold up the receive cycle), and that is no pause of the stream: a
-// failure reported once is not tried and reported again until a new stream starts.
-bool reportShowing = false;
+// Reports of the recording told but not yet closed by the user. The close timer goes on ticking
+// while one is on the screen, and that is no pause of the stream: a failure reported once is not
+// tried and reported again until a new stream starts.
+int reportsShowing = 0;
 
 // The file name display while no recording is open because none could be made.
 constexpr char NoRecording[] = "No recording open";
@@ -92,11 +92,15 @@ std::string CloseRecording() {
 
 void Report(const std::string& report) {
     if (report.empty()) return;
-    reportShowing = true;
-    MessagePopup(ReportTitle, report);
-    reportShowing = false;
-    // A pause of the stream is counted from now on, when the user has seen the report.
-    ResetTimer(Panel(), AMPLITUDE_CLOSETIMER);
+    // Told from the event loop, after the cycle that found the failure: the samples go on
+    // reaching the curve while the box is up.
+    ++reportsShowing;
+    PostDeferredCall([report] {
+        MessagePopup(ReportTitle, report);
+        --reportsShowing;
+        // A pause of the stream is counted from now on, when the user has seen the report.
+        ResetTimer(Panel(), AMPLITUDE_CLOSETIMER);
+    });
 }
 
 bool RecordSwitchOn() {
@@ -197,8 +201,6 @@ int DrawCurve(int channel, int value) {
         if (WriteTextFile(AmplitudeFile, line, n) != FileOk) report = FailRecording();
     }
     ResetTimer(panel, AMPLITUDE_CLOSETIMER);
-    // Last, when the sample is fully processed: the message box runs the event loop, and the
-    // samples that arrive meanwhile find the curve and the recording in order.
     Report(report);
     return 0;
 }
@@ -235,7 +237,7 @@ int SaveDiagramm(int panel, int control, int event, void*, int, int) {
 }
 
 int CloseAmplitudeFile(int, int, int event, void*, int, int) {
-    if (event != EventTimerTick || reportShowing) return 0;
+    if (event != EventTimerTick || reportsShowing > 0) return 0;
     recordingBlocked = false;  // the stream has paused; the next one may try again
     Report(CloseRecording());
     return 0;

@@ -157,6 +157,18 @@ enum ReplyKind : int { ReplyAck = 1, ReplyShort = 2, ReplyLong = 3 };
 using AnswerHandler = int (*)(int context, ReplyKind kind, const std::uint8_t* bytes, int length);
 using FailureHandler = int (*)(int context);
 
+// What a job's request asked, by which a long reply is told to be its answer or not: a long
+// reply names its data code and its detector (payload bytes 0 and 1). code -1 takes any code,
+// address -1 any detector (a request to address 0 reaches whichever detector is connected).
+// Acknowledges and short frames name neither and fit every job.
+struct ReplyMatch {
+    int code = -1;
+    int address = -1;
+};
+inline constexpr ReplyMatch AnyReply{};
+// Whether a reply of this kind can be the answer to a request that asked what match says.
+bool ReplyFits(const ReplyMatch& match, ReplyKind kind, const std::uint8_t* bytes, int length);
+
 struct ComJob {
     std::array<std::uint8_t, MaxProtLen> frame;  // the exact bytes to write
     int length;                                  // how many bytes of frame are sent
@@ -165,6 +177,7 @@ struct ComJob {
     AnswerHandler onAnswer;    // may be null
     FailureHandler onFailure;  // may be null
     int longestReply;          // bytes of the longest frame that can answer it; 0 if not known
+    ReplyMatch match;          // what a long reply must name to be its answer
 };
 
 // One per port; the slot of port n is PortSlots[n - 1]. The port's monitor panel handle, nonzero
@@ -192,9 +205,12 @@ extern std::array<int, MaxComPorts> IdCompanel;
 // queued, for a port outside 1 to 256 or not open, a full queue or a length outside 0 to 100.
 // longestReply, when known, is the length of the longest frame that can answer the job (up to
 // 100); its answer window is then sized for the request and that reply instead of for the
-// longest frames each way. 0 leaves the window for the longest frames.
+// longest frames each way. 0 leaves the window for the longest frames. match says what a long
+// reply must name to answer the job; one that names something else goes on as a reply without
+// request while the job waits on.
 int IniComJob(int port, const std::uint8_t* frame, int length, int sendCount, int context,
-              AnswerHandler onAnswer, FailureHandler onFailure, int longestReply = 0);
+              AnswerHandler onAnswer, FailureHandler onFailure, int longestReply = 0,
+              ReplyMatch match = AnyReply);
 // The number of queued jobs, the one in progress included; -1 when the port is not open.
 int NoComJobs(int port);
 // Keeps the head job (which may be in progress) and drops all others without handler calls.

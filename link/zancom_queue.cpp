@@ -14,7 +14,8 @@ std::array<std::uint64_t, MaxComPorts / 64> openPorts{};
 using namespace zancom;
 
 int IniComJob(int port, const std::uint8_t* frame, int length, int sendCount, int context,
-              AnswerHandler onAnswer, FailureHandler onFailure, int longestReply) {
+              AnswerHandler onAnswer, FailureHandler onFailure, int longestReply,
+              ReplyMatch match) {
     if (PanelOf(port) == 0) return -1;
     if (length < 0 || length > MaxProtLen || (length > 0 && frame == nullptr)) return -1;
     PortSlot& slot = Slot(port);
@@ -27,6 +28,7 @@ int IniComJob(int port, const std::uint8_t* frame, int length, int sendCount, in
     job.onAnswer = onAnswer;
     job.onFailure = onFailure;
     job.longestReply = longestReply > 0 && longestReply <= MaxProtLen ? longestReply : 0;
+    job.match = match;
     ++slot.jobCount;
     // The cycle timer may be asleep when the job is queued from outside any callback. The job
     // goes out at the next turn of the event loop rather than a tick later.
@@ -52,4 +54,13 @@ void RemoveComJob(int port) {
     if (slot.jobCount <= 0) return;
     for (int i = 1; i < slot.jobCount; ++i) slot.jobs[i - 1] = slot.jobs[i];
     --slot.jobCount;
+}
+
+bool ReplyFits(const ReplyMatch& match, ReplyKind kind, const std::uint8_t* bytes, int length) {
+    // A long reply's payload starts at frame offset 4: its data code, then its detector. One too
+    // short to name them cannot be told apart from the answer, as an acknowledge cannot.
+    if (kind != ReplyLong || bytes == nullptr || length < LongProtOverhead + 2) return true;
+    if (match.code >= 0 && bytes[4] != static_cast<std::uint8_t>(match.code)) return false;
+    if (match.address >= 0 && bytes[5] != static_cast<std::uint8_t>(match.address)) return false;
+    return true;
 }

@@ -8,12 +8,15 @@
 //               answer timer nor the send-gap timer runs; while the send gap runs, its tick
 //               sends it instead, so that it goes out exactly once.
 //   sent        written to the line, sendsLeft decremented, the answer timer running. The first
-//               reply recognised on the port completes it.
+//               reply recognised on the port that fits its request completes it (a long reply
+//               names its data code and detector; one naming another request's is not its
+//               answer and goes on as a reply without request).
 //   answered    its answer handler has run (handlerRunning while it does) and it is removed;
 //               the send-gap timer runs, and the next job waits in `queued` for its tick.
 //   timed out   the answer timer ran out without a reply (answerTimedOut). Before anything else
 //               the cycle takes a last look at the line: bytes the system already holds (after a
-//               stall of the event loop) are read by the next cycle and may still answer it.
+//               stall of the event loop) are read and scanned there and then, and a frame they
+//               complete answers it.
 //   sent again  nothing came and a transmission is left: back to `sent`.
 //   given up    nothing came and none is left: its failure handler runs (handlerRunning while
 //               it does), then it is removed and the next job is sent in the same cycle.
@@ -43,8 +46,9 @@ int NoServicedaten(int, const std::uint8_t*, int) {
     return 0;
 }
 
-// Set while ComPoll runs. A modal message box inside the cycle runs a nested event loop whose
-// cycle timer ticks must not start a second cycle over the same buffers.
+// Set while ComPoll runs. Nothing modal runs inside it, but an in-memory device tells of input
+// from inside the write that a cycle makes; that input waits for the next cycle instead of
+// starting a second one over the same buffers.
 bool cycleRunning = false;
 
 // Failure handlers of the jobs of closed ports, and the notes that a port has closed, waiting
@@ -87,6 +91,8 @@ void RunPendingFailures() {
     // A handler that closes another port adds to the list; the loop below runs that too.
     if (cycleRunning || pendingRunning) return;
     pendingRunning = true;
+    // The handlers are the link's, as inside the cycle: what they tell the user shows after.
+    BeginModalFreeSection();
     while (pendingFirst < pendingCount) {
         const PendingEnd end = pending[pendingFirst++];
         if (end.port != 0)
@@ -95,6 +101,7 @@ void RunPendingFailures() {
             end.onFailure(end.context);
     }
     pendingFirst = pendingCount = 0;
+    EndModalFreeSection();
     pendingRunning = false;
 }
 
@@ -219,9 +226,9 @@ int Zyklus1ms(int panel, int control, int event, void*, int, int) {
 }
 
 namespace {
-// A cycle of its own, now rather than at the next tick. Inside a cycle (a handler's message box
-// runs the event loop) or while the jobs of closed ports end, the work waits for the next cycle,
-// which the wake brings at once.
+// A cycle of its own, now rather than at the next tick. Inside a cycle (input that an in-memory
+// device tells of from inside a write) or while the jobs of closed ports end, the work waits for
+// the next cycle, which the wake brings at once.
 void CycleNow() {
     if (cycleRunning || pendingRunning) {
         WakeTimersNow();
@@ -261,34 +268,13 @@ void ReportReadError(int port) {
     MessagePopup(title, text);
 }
 
-// Reads what waits on an open port and hands on every frame in it. Returns false when the read
-// failed, which ends the cycle; true otherwise. Sets serve to whether the port's queue is
-// served afterwards.
-bool ReceivePort(int port, int panel, int waiting, bool& serve) {
+// Hands on every frame held in the port's receive buffer and keeps the rest, a frame still
+// arriving, at the buffer's start. False when a handler closed the port.
+bool ScanReceived(int port, int panel) {
     PortSlot& slot = Slot(port);
-    serve = true;
-    StartTimer(panel, COMPANEL_ENDTIMER);
-    if (waiting > RxBufferSize) {
-        // More than the buffer can ever hold: a stalled program or a runaway line. Throw the lot
-        // away unread and find the alignment again from the next frame on.
-        FlushInQ(port);
-        slot.rxFill = 0;
-        slot.inSync = false;
-        serve = false;
-        return true;
-    }
-    if (waiting + slot.rxFill > RxBufferSize) {
-        slot.rxFill = 0;
-        slot.inSync = false;
-    }
-    const int got = ComRd(port, slot.rxBuffer.data() + slot.rxFill, waiting);
-    if (got < 0) return false;
-    slot.rxFill += got < waiting ? got : waiting;
-
-    // Frames are recognised in place; a handler runs before the rest is scanned. A timer tick
-    // delivered from a handler's nested event loop may empty the buffer under us, so the fill
-    // is read afresh at every step.
+    // Frames are recognised in place; a handler runs before the rest is scanned.
     BeginReceiveScan(port, panel);
+    bool open = true;
     int pos = 0;
     while (pos < slot.rxFill) {
         const FrameMatch m =
@@ -317,27 +303,64 @@ bool ReceivePort(int port, int panel, int waiting, bool& serve) {
         pos += m.length;
         if (IdCompanel[port - 1] != panel) {
             // A handler closed the port; what is left of its bytes is of no use any more.
-            serve = false;
+            open = false;
             break;
         }
     }
     EndReceiveScan();
-    const int rest = slot.rxFill - pos;
-    if (rest > 0) {
+    const int rest = open ? slot.rxFill - pos : 0;
+    if (rest > 0 && pos > 0)
         std::memmove(slot.rxBuffer.data(), slot.rxBuffer.data() + pos,
                      static_cast<std::size_t>(rest));
-        slot.rxFill = rest;
-    } else {
-        slot.rxFill = 0;
+    slot.rxFill = rest;
+    return open;
+}
+
+// Reads the waiting bytes of an open port and hands on every frame in them. After a stall of
+// the event loop more may wait than the buffer holds: they are read in pieces that fit behind
+// the bytes kept, each piece scanned before the next is read, until all that waited is taken.
+// What is kept between pieces is less than one frame, so the buffer always has room for more.
+// Returns false when the read failed, which ends the cycle; true otherwise. Sets serve to
+// whether the port's queue is served afterwards.
+bool ReceivePort(int port, int panel, int waiting, bool& serve) {
+    PortSlot& slot = Slot(port);
+    serve = true;
+    StartTimer(panel, COMPANEL_ENDTIMER);
+    int left = waiting;
+    while (left > 0) {
+        if (slot.rxFill >= RxBufferSize) {
+            // Cannot happen with frames of at most 100 bytes; never read past the buffer.
+            slot.rxFill = 0;
+            slot.inSync = false;
+        }
+        const int room = RxBufferSize - slot.rxFill;
+        const int want = left < room ? left : room;
+        const int got = ComRd(port, slot.rxBuffer.data() + slot.rxFill, want);
+        if (got < 0) return false;
+        if (got == 0) break;
+        slot.rxFill += got < want ? got : want;
+        left -= got;
+        if (!ScanReceived(port, panel)) {
+            serve = false;
+            break;
+        }
     }
     return true;
 }
 
 }  // namespace
 
+namespace {
+// Set when a read inside the serving of a queue failed; the cycle reports it as its own.
+int lateReadFailure = 0;
+}  // namespace
+
 int ComPoll() {
     if (cycleRunning) return 0;
     cycleRunning = true;
+    // Nothing inside the cycle opens a modal loop: the link's own messages and whatever a
+    // handler tells the user show after it, from the event loop, in the order they were given.
+    BeginModalFreeSection();
     int failedPort = 0;
     // The platform tells us cheaply whether any port has bytes or a failure waiting; when none
     // has, a quiet port costs only the look at its queue.
@@ -354,6 +377,13 @@ int ComPoll() {
             break;
         }
         if (serve && IdCompanel[port - 1] == panel) ServeComJobs(port);
+        if (lateReadFailure != 0) {
+            // The last look at the line before a job's decision found the device failed.
+            failedPort = lateReadFailure;
+            lateReadFailure = 0;
+            ReportReadError(failedPort);
+            break;
+        }
     }
     // A port whose reads fail is closed once its frames are handled, and before the message:
     // the platform has closed the device already, so the screen says "closed" while the user
@@ -366,6 +396,7 @@ int ComPoll() {
     cycleRunning = false;
     // Jobs of ports closed during the cycle end now, each through its failure handler.
     RunPendingFailures();
+    EndModalFreeSection();
     return 0;
 }
 
@@ -373,18 +404,27 @@ void ServeComJobs(int port) {
     const int panel = PanelOf(port);
     if (panel == 0) return;
     PortSlot& slot = Slot(port);
-    if (slot.jobCount == 0 || slot.handlerRunning || TimerRunning(panel, COMPANEL_ANSWERTIMER))
-        return;
+    if (slot.jobCount == 0 || TimerRunning(panel, COMPANEL_ANSWERTIMER)) return;
     // After a reply the next job waits for the send gap, and the gap's tick sends it: sending it
     // here too would put it on the line twice.
     if (TimerRunning(panel, COMPANEL_SENDTIMER)) return;
     if (slot.answerTimedOut) {
         slot.answerTimedOut = false;
-        // The answer timer has just run out. After a stall of the event loop the answer may be
-        // on the line already, held by the system because the loop has not yet taken it in:
-        // take a last look, and if bytes came, let the next cycle read them before the job is
-        // sent again or given up.
-        if (ComTakeInput(port) > 0) return;
+        // The answer window has just run out. After a stall of the event loop the answer may
+        // be on the line already, held by the system because the loop has not yet taken it in:
+        // take it in and read it now, so that a frame it completes answers the job before the
+        // job is sent again or given up.
+        const int held = ComTakeInput(port);
+        if (held < 0) return;  // the device failed; the next cycle reports it
+        if (held > 0) {
+            bool serve = true;
+            if (!ReceivePort(port, panel, held, serve)) {
+                lateReadFailure = port;
+                return;
+            }
+            if (!serve || PanelOf(port) != panel) return;
+            if (slot.jobCount == 0 || TimerRunning(panel, COMPANEL_SENDTIMER)) return;
+        }
     }
     if (slot.jobs[0].sendsLeft <= 0) {
         // No transmission left and no reply: the job gives up. As on the answer path, the head
@@ -405,9 +445,7 @@ void SendComJob(int port) {
     const int panel = PanelOf(port);
     if (panel == 0) return;
     PortSlot& slot = Slot(port);
-    // While a handler of the head job runs (a message box in it runs timers), the head is not
-    // sent again; the handler's end decides what goes next.
-    if (slot.jobCount == 0 || slot.handlerRunning || slot.jobs[0].sendsLeft <= 0) return;
+    if (slot.jobCount == 0 || slot.jobs[0].sendsLeft <= 0) return;
     ComJob& head = slot.jobs[0];
     --head.sendsLeft;
     // The answer window fits what can answer this job; it is set before the frame goes out, so
@@ -437,9 +475,15 @@ void AnswerComJob(int port, ReplyKind kind, const std::uint8_t* bytes, int lengt
         receiveWithoutRequest(port, kind, bytes, length);
         return;
     }
-    // The first reply while a job is at the head completes it; nothing in the reply is compared
-    // with the request. Judging it is the answer handler's business.
+    // A long reply names its data code and its detector; one that names another request's is
+    // not this job's answer, however early it comes (a late reply to a job given up before):
+    // it goes on as a reply without request, and the job waits on for its own. Any other reply
+    // completes the head job; judging it is the answer handler's business.
     const ComJob& head = slot.jobs[0];
+    if (!ReplyFits(head.match, kind, bytes, length)) {
+        receiveWithoutRequest(port, kind, bytes, length);
+        return;
+    }
     if (head.onAnswer) {
         slot.handlerRunning = true;
         head.onAnswer(head.context, kind, bytes, length);
@@ -506,16 +550,11 @@ int ReceiveEnd(int panel, int control, int event, void*, int, int) {
     const int port = PortOfPanel(panel);
     if (port == 0) return 0;
     PortSlot& slot = Slot(port);
-    if (receiveScan.port == port) {
-        // A handler of this port's scan runs a nested event loop (a message box): the bytes are
-        // being handed on right now, and what remains is the scan's to keep or to step over.
-        StartTimer(panel, control);
-        return 0;
-    }
     if (slot.rxFill > 0 && ComTakeInput(port) > 0) {
         // The event loop stalled while a frame was arriving: the rest of it may be on the line
-        // already, held by the system. The next cycle reads it; the quiet starts again then.
+        // already, held by the system. Read it now; the quiet starts again with it.
         StartTimer(panel, control);
+        CycleNow();
         return 0;
     }
     // The line has been quiet: what is left can never become a frame. Log it and let it go.

@@ -163,8 +163,12 @@ void DimGroup(bool running) {
     SetCtrlAttribute(PanHdlMain, MAIN_STOPSETTINGS, AttrDimmed, running ? 0 : 1);
 }
 
+// Counts the jobs that have ended, so that work posted for one finds out it is over.
+int gRun = 0;
+
 // Ends the job with its report; a table, when given, lists what was compared.
 void End(std::string_view message, const TableRows& table = {}) {
+    ++gRun;
     gJob.mode = Mode::Idle;
     DimGroup(false);
     if (!message.empty()) TablePopup(kTitle, message, table, "");
@@ -540,13 +544,19 @@ void Ask() {
     }
     const std::string question =
         notes + "Write " + Count(gJob.writes.size(), "record") + " to the detector?";
-    if (TablePopup(kTitle, heading, DifferenceRows(gJob.diffs), question) != 1) {
-        End("Nothing was written.");
-        return;
-    }
-    gJob.totalSteps = gJob.doneSteps + static_cast<int>(gJob.writes.size()) +
-                      static_cast<int>(SettingsBlocks().size());
-    StartWrites();
+    // The answer handler that brings us here runs inside the receive cycle, which no question
+    // may stop: the question is asked from the event loop, and the restore goes on with its
+    // answer, unless it was stopped or ended in the meantime.
+    PostDeferredCall([heading, question, run = gRun] {
+        if (run != gRun || gJob.mode != Mode::Restore) return;
+        if (TablePopup(kTitle, heading, DifferenceRows(gJob.diffs), question) != 1) {
+            End("Nothing was written.");
+            return;
+        }
+        gJob.totalSteps = gJob.doneSteps + static_cast<int>(gJob.writes.size()) +
+                          static_cast<int>(SettingsBlocks().size());
+        StartWrites();
+    });
 }
 
 void AfterReads() {

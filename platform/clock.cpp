@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "scheduler.h"
+#include "ui.h"
 
 namespace {
 
@@ -47,8 +48,18 @@ bool ClockIsVirtual() {
 
 int AdvanceClockUs(std::int64_t us) {
     if (!gVirtual || us < 0) return 0;
-    std::int64_t until = gVirtualNowUs + us;
-    int fired = sched::FireDue(until, true, SetVirtualNow);
+    // As the event loop does: the work posted to it runs first, and again after each tick.
+    RunDeferredCalls();
+    const std::int64_t until = gVirtualNowUs + us;
+    int fired = 0;
+    for (;;) {
+        const std::int64_t next = sched::NextDueUs();
+        if (next < 0 || next > until) break;
+        const int ticks = sched::FireDue(next, true, SetVirtualNow);
+        fired += ticks;
+        RunDeferredCalls();
+        if (ticks == 0) break;
+    }
     gVirtualNowUs = until;
     return fired;
 }

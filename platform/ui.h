@@ -8,6 +8,7 @@
 // acts as the user, see ui_test.h) does.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -263,3 +264,20 @@ int TablePopup(std::string_view title, std::string_view message, const TableRows
 // aligned, and the question, each part followed by a blank line when another follows.
 std::string TablePopupText(std::string_view message, const TableRows& table,
                            std::string_view question);
+
+// Work for the event loop: fn runs once the callback that posts it has returned, from the event
+// loop itself (in tests, also at the next move of the virtual clock), in the order posted. Work
+// posted while posted work runs waits for it to return, so two popups never stand one over the
+// other.
+void PostDeferredCall(std::function<void()> fn);
+// Runs the posted work now, in order (tests; the event loop does it by itself).
+void RunDeferredCalls();
+
+// Code that must never lie below a modal event loop (the receive engine and the handlers it
+// calls) runs in a section without modal popups. A MessagePopup inside one does not show at
+// once: it is posted, in order, and shows from the event loop after the section has closed. A
+// question (ConfirmPopup, PromptPopup...) needs its answer to go on, so code in such a section
+// posts the part that asks (PostDeferredCall) instead of asking. Sections nest.
+void BeginModalFreeSection();
+void EndModalFreeSection();
+bool InModalFreeSection();

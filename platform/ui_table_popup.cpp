@@ -189,6 +189,14 @@ std::string TablePopupText(std::string_view message, const TableRows& table,
 int TablePopup(std::string_view title, std::string_view message, const TableRows& table,
                std::string_view question) {
     const PopupKind kind = question.empty() ? PopupTable : PopupTableConfirm;
+    if (kind == PopupTable && InModalFreeSection()) {
+        // A report asks nothing: inside the receive engine it is told after the cycle, from the
+        // event loop, as a message is.
+        PostDeferredCall([t = std::string(title), m = std::string(message), table] {
+            TablePopup(t, m, table, "");
+        });
+        return 0;
+    }
     const int answer = ui::AnswerByResponder(
         PopupRecord{kind, std::string(title), TablePopupText(message, table, question), table});
     if (answer != ui::NoResponder) return kind == PopupTableConfirm && answer == 1 ? 1 : 0;

@@ -55,10 +55,16 @@ int ResolveAddress(int address) {
     return address;
 }
 
+// What a long reply must name to answer a request of this code to this address: the address
+// 0 reaches whichever detector is connected, so any address answers it.
+ReplyMatch Expect(int code, int address) {
+    return ReplyMatch{code, address == 0 ? -1 : address};
+}
+
 int Queue(const std::uint8_t* frame, int length, int sendCount, int context, AnswerHandler onAnswer,
-          FailureHandler onFailure, int longestReply) {
-    return IniComJob(COM_Port, frame, length, sendCount, context, onAnswer, onFailure,
-                     longestReply) < 0
+          FailureHandler onFailure, int longestReply, ReplyMatch match) {
+    return IniComJob(COM_Port, frame, length, sendCount, context, onAnswer, onFailure, longestReply,
+                     match) < 0
                ? -1
                : 0;
 }
@@ -79,7 +85,8 @@ int QueueCommand(int address, std::uint8_t command, int sendCount, AnswerHandler
     // The short-frame builder fills the template's bytes 1 to 3: one framing rule for the link.
     std::array<std::uint8_t, ShortProtLen> frame = CmdTemplate;
     const int length = BuildShortFrame(command, Low(address), frame.data());
-    return Queue(frame.data(), length, sendCount, address, onAnswer, onFailure, longestReply);
+    return Queue(frame.data(), length, sendCount, address, onAnswer, onFailure, longestReply,
+                 Expect(-1, address));
 }
 
 }  // namespace
@@ -95,7 +102,7 @@ int ReqDataFromDet(int address, int code, int mask, AnswerHandler onAnswer,
     std::array<std::uint8_t, MaxProtLen> frame{};
     const int length = BuildDataFrame(resolved, code, mask, nullptr, 0, frame);
     return Queue(frame.data(), length, SendOnce, resolved, onAnswer, onFailure,
-                 LongestDataReply(code, mask));
+                 LongestDataReply(code, mask), Expect(Low(code), resolved));
 }
 
 int SendDataToDet(int address, int code, int mask, const std::uint8_t* data, int length) {
@@ -110,7 +117,7 @@ int SendDataToDet(int address, int code, int mask, const std::uint8_t* data, int
     std::array<std::uint8_t, MaxProtLen> frame{};
     const int frameLength = BuildDataFrame(resolved, code, mask, data, length, frame);
     return Queue(frame.data(), frameLength, SendOnce, resolved, onAnswer, onFailure,
-                 LongestAckReply);
+                 LongestAckReply, Expect(Low(code), resolved));
 }
 
 int SendCmdToDet(int address, int command) {

@@ -415,6 +415,57 @@ TEST_F(Diagram, RecordingThatCannotBeWrittenIsReportedOnceAndClosed) {
     EXPECT_EQ(Reports(), 1);
 }
 
+TEST_F(Diagram, WhileTheDiskFullBoxIsUpTheSamplesGoOnReachingTheChart) {
+    // The box about the full disk stays up for 2.5 s of a running stream. It shows from the
+    // event loop, after the cycle, so the receive engine is not below it and keeps taking the
+    // samples in: the chart has each one while the box is still up.
+    if (!QFile::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(QFile::link("/dev/full", QString::fromStdString(PathOf("14_03_09_125.CSV"))));
+    RecordOn();
+    int sent = 0;
+    int heldWhenClosed = -1;
+    SetPopupResponder([&](const PopupRecord& p, std::string&) {
+        if (p.title != "Amplitude recording" || heldWhenClosed >= 0) return 1;
+        for (int i = 0; i < 25; ++i) {
+            peer->Send(Stream(10, 200 + i));
+            sent += 40;
+            RunMs(100);
+        }
+        heldWhenClosed = Chart()->held();
+        return 1;
+    });
+    for (int i = 0; i < 8 && heldWhenClosed < 0; ++i) {
+        peer->Send(Stream(10, 100 + i));
+        sent += 40;
+        RunMs(100);
+    }
+    ASSERT_GE(heldWhenClosed, 0) << "the box never showed";
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(heldWhenClosed, sent + 3);  // the first sample fills four slots
+    EXPECT_EQ(Chart()->held(), sent + 3);
+    // The curve runs on without a gap after the box: each next sample fills one slot.
+    peer->Send(Stream(1, 300));
+    RunMs(5);
+    EXPECT_EQ(Chart()->held(), sent + 3 + 4);
+    EXPECT_EQ(Reports(), 1);
+}
+
+TEST_F(Diagram, AHalfSecondStallUnderTheFullStreamLosesNoSample) {
+    // The event loop stood still for half a second of the full service stream (3,840 frames a
+    // second): 5,760 bytes wait, far more than the receive buffer holds. All are read, in pieces.
+    RecordOn();
+    peer->Send(Stream(1, 10));
+    RunMs(5);
+    peer->Send(Stream(480, 100));
+    RunMs(5);
+    EXPECT_EQ(Chart()->held(), 4 + 3 + 1920);
+    RunMs(600);
+    const std::vector<std::string> lines = Lines(PathOf("14_03_09_125.CSV"));
+    ASSERT_EQ(lines.size(), 1u + 4 + 1920);
+    EXPECT_EQ(lines.back(), "1;100;101;102;103;");
+    EXPECT_EQ(Reports(), 0);
+}
+
 TEST_F(Diagram, EverySampleIsInTheFileAtCloseAndAtQuit) {
     RecordOn();
     // Service frames beside a poll and its reply on the same line.

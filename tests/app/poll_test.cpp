@@ -1,4 +1,7 @@
 // The poll cycle and the full refresh.
+#include <QCoreApplication>
+#include <QWidget>
+
 #include "app_fixture.h"
 
 namespace apptest {
@@ -147,6 +150,33 @@ TEST_F(Poll, NothingWhileSwitchedOffTheInterfacePanelIsActiveOrThePortIsClosed) 
     CloseComPort(kPort);
     Tick();  // nothing to look at, nothing to fail
     EXPECT_EQ(NoComJobs(kPort), -1);
+}
+
+TEST_F(Poll, TheInterfacePanelInFrontStaysActiveWhenTheWindowIsActivatedLater) {
+    // The interface panel is shown over the main panel; the window system activates the window
+    // afterwards (at start, or after the program was stopped and continued), and the window gives
+    // the keyboard focus back to where it was. Had the focus gone to a main panel control, the
+    // poll timer would find the interface panel not active and ask the old selection, address
+    // 1, ahead of the refresh that closing the panel sends to the detector chosen there.
+    SetCtrlVal(PanHdlMain, MAIN_POLLBUSYTIME, 1);
+    HidePanel(PanHdlCom);
+    DisplayPanel(PanHdlMain);
+    DisplayPanel(PanHdlCom);
+    static_cast<QWidget*>(PanelWindow(PanHdlMain))->activateWindow();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(GetActivePanel(), PanHdlCom);
+    Tick();
+    EXPECT_TRUE(Queued().empty());
+    // The user closes the panel: the refresh of the detector chosen there goes first, and the
+    // poll follows it.
+    ASSERT_EQ(UserCommit(PanHdlCom, INTERFACE_CLOSE), 0);
+    Tick();
+    EXPECT_EQ(QueuedRequests(), (Requests{{MatrixBlock::Read, AllRecords},
+                                          {ParameterBlock::Read, AllRecords},
+                                          {LoopDataBlock::Read, AllRecords},
+                                          {CounterBlock::Read, AllRecords},
+                                          {RS485Block::Read, AllRecords},
+                                          {LoopDataBlock::Read, LoopDataBlock::BusyTime.mask}}));
 }
 
 TEST_F(Poll, NoDetectorSelectedMeansNothingIsAsked) {

@@ -131,9 +131,9 @@ TEST_F(EngineTest, AnAnswerHeldByTheSystemWhenTheTimerRunsOutStillCompletesTheJo
     Cycle();
     EXPECT_EQ(peer->TakeWritten(), kRequest);
     peer->SendHeld(kShortFrame);
+    // The look at the line at the end of the window reads the answer and takes it there.
     Cycle(IntervalMs(COMPANEL_ANSWERTIMER));
     EXPECT_TRUE(rec.failures.empty());
-    Cycle();
     ASSERT_EQ(rec.answers.size(), 1u);
     EXPECT_EQ(rec.answers[0].context, 5);
     EXPECT_TRUE(rec.failures.empty());
@@ -218,41 +218,55 @@ TEST_F(EngineTest, BurstTimerIsRestartedWhileBytesKeepComing) {
     EXPECT_EQ(rec.unrequested[0].bytes, frame);
 }
 
-TEST_F(EngineTest, ExactlyFullBufferIsReadOneMoreIsThrownAway) {
-    // 2048 bytes of noise: read and scanned.
-    peer->Send(Bytes(RxBufferSize, 0x55));
-    Cycle();
-    EXPECT_EQ(slot().rxFill, 0);
-    EXPECT_GT(slot().rxCount, 0);
-    EXPECT_EQ(GetInQLen(kPort), 0);
-
-    // 2049 bytes: flushed unread, and the queue is not served in that cycle.
-    const int linesBefore = slot().rxCount;
-    Queue(kRequest, 1, 1);
-    peer->Send(Concat({Bytes(RxBufferSize, 0x55), kAck}));
-    Cycle();
-    EXPECT_EQ(GetInQLen(kPort), 0);
-    EXPECT_EQ(slot().rxCount, linesBefore);
-    EXPECT_FALSE(slot().inSync);
-    EXPECT_TRUE(rec.answers.empty());
-    EXPECT_TRUE(peer->TakeWritten().empty());
-    Cycle();
-    EXPECT_EQ(peer->TakeWritten(), kRequest);
+TEST_F(EngineTest, MoreThanTheBufferHoldsIsReadInPiecesAndEveryFrameHandedOn) {
+    // A stall of the event loop under the service stream left more waiting than the receive
+    // buffer holds: every service frame reaches the application and the reply among them
+    // answers the job. The sizes put frame boundaries on both sides of each piece's end.
+    for (const int frames : {RxBufferSize / 3, RxBufferSize / 3 + 1, 1500, 4000}) {
+        SCOPED_TRACE(frames);
+        rec = Recorder{};
+        Bytes stream;
+        for (int i = 0; i < frames; ++i) {
+            const std::uint8_t sample[] = {static_cast<std::uint8_t>(0xA0 | (i & 3)),
+                                           static_cast<std::uint8_t>((i & 3) << 6 | (i >> 8 & 15)),
+                                           static_cast<std::uint8_t>(i)};
+            stream.insert(stream.end(), sample, sample + 3);
+        }
+        Queue(kRequest, 1, 4);
+        Cycle(IntervalMs(COMPANEL_SENDTIMER) + 1);
+        EXPECT_EQ(peer->TakeWritten(), kRequest);
+        const std::size_t half = stream.size() / 2 / 3 * 3;
+        peer->Send(
+            Concat({Bytes(stream.begin(), stream.begin() + static_cast<long>(half)), kShortFrame,
+                    Bytes(stream.begin() + static_cast<long>(half), stream.end())}));
+        Cycle();
+        EXPECT_EQ(GetInQLen(kPort), 0);
+        EXPECT_EQ(slot().rxFill, 0);
+        ASSERT_EQ(rec.serviceFrames.size(), static_cast<std::size_t>(frames));
+        EXPECT_EQ(rec.serviceFrames.back(), Bytes(stream.end() - 3, stream.end()));
+        ASSERT_EQ(rec.answers.size(), 1u);
+        EXPECT_EQ(rec.answers[0].context, 4);
+        EXPECT_TRUE(slot().inSync);
+    }
 }
 
-TEST_F(EngineTest, BytesThatDoNotFitBehindTheBufferedOnesDropThem) {
-    // 10 bytes of an unfinished long frame are held; then 2040 bytes arrive.
-    Bytes start = {0x02, 0x5E, 0x5E, 0x02, 1, 2, 3, 4, 5, 6};
-    peer->Send(start);
+TEST_F(EngineTest, AFrameStartHeldWhenMoreArrivesIsKeptAndCompleted) {
+    // The first 10 bytes of a long frame are held; its rest comes behind more than a buffer's
+    // worth of other bytes would have pushed it out of before.
+    const Bytes frame = wire::Long(Bytes(60, 0x33));
+    peer->Send(Bytes(frame.begin(), frame.begin() + 10));
     Cycle();
     ASSERT_EQ(slot().rxFill, 10);
     Queue(kRequest, 1, 1);
-    peer->Send(Concat({Bytes(RxBufferSize - 8, 0x00), kShortFrame}));
+    peer->Send(
+        Concat({Bytes(frame.begin() + 10, frame.end()), Bytes(RxBufferSize, 0x55), kShortFrame}));
     Cycle();
-    // The held bytes are gone; the new ones were read and the short frame answered the job.
     EXPECT_EQ(slot().rxFill, 0);
     ASSERT_EQ(rec.answers.size(), 1u);
-    EXPECT_EQ(rec.answers[0].kind, ReplyShort);
+    EXPECT_EQ(rec.answers[0].bytes, frame);
+    // The noise went into the log byte by byte; the short frame after it found no job left.
+    ASSERT_EQ(rec.unrequested.size(), 1u);
+    EXPECT_EQ(rec.unrequested[0].bytes, kShortFrame);
 }
 
 TEST_F(EngineTest, AfterStrayByteAckIsNotTrustedUntilTheNextTransmission) {

@@ -132,6 +132,71 @@ TEST_F(TrafficTest, AFailingReadEndsTheJobsAndClosesThePortAfterTheCycle) {
     EXPECT_TRUE(rec.answers.empty());
 }
 
+// A failure handler that tells the user, as the application's do.
+int TellFailure(int context) {
+    RecordFailure(context);
+    MessagePopup("", "job " + std::to_string(context) + " failed");
+    return 0;
+}
+
+TEST_F(TrafficTest, TwoDevicesFailingAtOnceAreEachToldOnceInOrderWhileAThirdPortPolls) {
+    // Port 2 polls; the devices of ports 3 and 4 are pulled out together. The cycle that finds
+    // the first failure ends there; the next finds the second. Every message shows after its
+    // cycle, in order, one box at a time, while port 2 goes on being served under the boxes.
+    constexpr int kPolling = kPort - 1, kOther = kPort + 1;
+    MemoryPortPeer& polling = AttachMemoryPort(kPolling);
+    MemoryPortPeer& other = AttachMemoryPort(kOther);
+    ASSERT_GT(OpenComPort(kPolling), 0);
+    ASSERT_GT(OpenComPort(kOther), 0);
+    IniComJob(kPort, kRequest.data(), 9, 1, 31, RecordAnswer, TellFailure);
+    IniComJob(kOther, kRequest.data(), 9, 1, 41, RecordAnswer, TellFailure);
+    Cycle();
+    peer->TakeWritten();
+    other.TakeWritten();
+    int depth = 0, deepest = 0, polledUnderBoxes = 0;
+    bool engineBelow = false;
+    SetPopupResponder([&](const PopupRecord&, std::string&) {
+        engineBelow = engineBelow || InModalFreeSection();
+        deepest = std::max(deepest, ++depth);
+        // Each box stays up while port 2 asks and is answered.
+        IniComJob(kPolling, kShortFrame.data(), 5, 1, 20, RecordAnswer, RecordFailure);
+        Bytes asked;
+        for (int ms = 0; ms < 300 && asked.empty(); ++ms) {
+            Cycle();
+            asked = polling.TakeWritten();
+        }
+        if (asked == kShortFrame) {
+            polling.Send(kAck);
+            Cycle(2);
+            ++polledUnderBoxes;
+        }
+        --depth;
+        return 1;
+    });
+    peer->Hangup();
+    other.Hangup();
+    Cycle(5);
+    std::vector<std::string> told;
+    for (const PopupRecord& p : PopupsAsked())
+        told.push_back(p.title + ": " + p.message.substr(0, 25));
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"COM3: Fehler beim Lesen auf COM", ": job 31 failed",
+                                        "COM4: Fehler beim Lesen auf COM", ": job 41 failed"}));
+    EXPECT_FALSE(engineBelow);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(polledUnderBoxes, 4);
+    EXPECT_EQ(rec.failures, (std::vector<int>{31, 41}));
+    EXPECT_EQ(IdCompanel[kPort - 1], 0);
+    EXPECT_EQ(IdCompanel[kOther - 1], 0);
+    // Nothing more is told, and the polling port goes on.
+    Cycle(500);
+    EXPECT_EQ(PopupsAsked().size(), 4u);
+    EXPECT_EQ(rec.failures.size(), 2u);
+    CloseComPort(kPolling);
+    DetachMemoryPort(kPolling);
+    DetachMemoryPort(kOther);
+}
+
 std::vector<int> closedPorts;
 void RecordClosed(int port) {
     closedPorts.push_back(port);
@@ -223,17 +288,25 @@ TEST_F(TrafficTest, AReopenedPortStartsWithAnEmptyReceiveBuffer) {
 
 // --- A handler that opens a message box ---------------------------------------------------------
 
-// The message box runs an event loop of its own: time passes and timers fire while it is open.
 int PopupInHandler(int context, ReplyKind kind, const std::uint8_t* bytes, int length) {
     RecordAnswer(context, kind, bytes, length);
     MessagePopup("", "in the handler");
     return 0;
 }
 
-TEST_F(TrafficTest, AMessageBoxInAHandlerLosesAndRepeatsNothing) {
-    const int quiet = IntervalMs(COMPANEL_ENDTIMER) + IntervalMs(COMPANEL_ANSWERTIMER) + 5;
-    SetPopupResponder([quiet](const PopupRecord&, std::string&) {
-        AdvanceClockMs(quiet);
+TEST_F(TrafficTest, AMessageBoxOfAHandlerShowsAfterTheCycleWhileTheLinkRunsOn) {
+    // The box is a modal loop of its own: time passes and timers fire while it is up. It opens
+    // once the cycle is over, so the engine is not below it and goes on serving the line.
+    bool engineBelow = true;
+    std::size_t answersWhenShown = 0;
+    Bytes sentWhileUp;
+    SetPopupResponder([&](const PopupRecord&, std::string&) {
+        engineBelow = InModalFreeSection();
+        answersWhenShown = rec.answers.size();
+        Cycle(IntervalMs(COMPANEL_SENDTIMER) + 2);
+        sentWhileUp = peer->TakeWritten();
+        peer->Send(kShortFrame);
+        Cycle(IntervalMs(COMPANEL_ENDTIMER) + IntervalMs(COMPANEL_ANSWERTIMER) + 5);
         return 1;
     });
     IniComJob(kPort, kRequest.data(), 9, 2, 1, PopupInHandler, RecordFailure);
@@ -241,25 +314,32 @@ TEST_F(TrafficTest, AMessageBoxInAHandlerLosesAndRepeatsNothing) {
     Queue(kShortFrame, 1, 3);
     Cycle();
     EXPECT_EQ(peer->TakeWritten(), kRequest);
-    // Two replies in one read: the first handler's box stays open well past the end of the burst
-    // and past the answer timer.
+    // Two replies in one read: both are handed on in the cycle; the first handler's box waits.
     peer->Send(Concat({kLongReply, kAck}));
-    Cycle();
-    EXPECT_EQ(PopupsAsked().size(), 1u);
+    AdvanceClockMs(1);
+    ComPoll();
+    EXPECT_TRUE(PopupsAsked().empty());
     ASSERT_EQ(rec.answers.size(), 2u);
-    EXPECT_EQ(rec.answers[0].context, 1);
-    EXPECT_EQ(rec.answers[1].context, 2);
+    RunDeferredCalls();
+    ASSERT_EQ(PopupsAsked().size(), 1u);
+    EXPECT_EQ(PopupsAsked()[0].message, "in the handler");
+    EXPECT_FALSE(engineBelow);
+    EXPECT_EQ(answersWhenShown, 2u);
+    // While the box was up the third job went out and its answer was taken.
+    EXPECT_EQ(sentWhileUp, kShortFrame);
+    ASSERT_EQ(rec.answers.size(), 3u);
     EXPECT_EQ(rec.answers[1].kind, ReplyAck);
+    EXPECT_EQ(rec.answers[2].context, 3);
     EXPECT_TRUE(rec.failures.empty());
-    // The job whose handler held the box was not sent again meanwhile.
+    // Nothing is sent again and nothing shows twice.
+    Cycle(300);
     EXPECT_TRUE(peer->TakeWritten().empty());
+    EXPECT_EQ(PopupsAsked().size(), 1u);
     const std::vector<std::string> lines = LogLines();
     EXPECT_FALSE(HasStrayLine(lines));
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.rfind("R:", 0) == 0; }),
-              2);
-    Cycle(IntervalMs(COMPANEL_SENDTIMER) + 2);
-    EXPECT_EQ(peer->TakeWritten(), kShortFrame);
+              3);
 }
 
 // --- The end of a burst after a stall -----------------------------------------------------------
@@ -273,6 +353,9 @@ TEST_F(TrafficTest, TheEndOfBurstTakesALastLookBeforeDiscarding) {
     // The loop stalls longer than the burst interval while the rest arrives.
     peer->SendHeld(Bytes(kLongReply.begin() + 4, kLongReply.end()));
     AdvanceClockMs(IntervalMs(COMPANEL_ENDTIMER) + 10);
+    // The look at the end of the burst reads the rest there and then: the frame answers the job
+    // at that tick, not at some later cycle.
+    ASSERT_EQ(rec.answers.size(), 1u);
     Cycle();
     ASSERT_EQ(rec.answers.size(), 1u);
     EXPECT_EQ(rec.answers[0].bytes, kLongReply);

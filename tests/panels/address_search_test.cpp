@@ -149,10 +149,26 @@ INSTANTIATE_TEST_SUITE_P(
         HelloCase{"ShortFrameWithItsAddress", 6, ShortFrame(CmdHello, 6), true},
         HelloCase{"ShortFrameWithAnotherAddress", 6, {0x10, 0x0A, 0x05, 0x0F, 0x04}, false},
         HelloCase{"LongFrameWithItsAddress", 200, LongFrame({CmdHello, 200, 0x00}), true},
-        HelloCase{"LongFrameWithAnotherAddress", 200, LongFrame({CmdHello, 201, 0x00}), false},
         // Payload 0A alone: frame byte 5 is the checksum, 0x0A, which is not an address byte.
         HelloCase{"LongFrameTooShortToCarryAnAddress", 10, LongFrame({CmdHello}), false}),
     [](const testing::TestParamInfo<HelloCase>& p) { return std::string(p.param.name); });
+
+TEST_F(AddressSearch, ALongReplyNamingAnotherDetectorIsNotTheHellosAnswer) {
+    // A long reply that names detector 201 answers no hello to 200: the hello waits on and is
+    // sent again; with nothing else coming, 200 is not found, and no wrong answer is counted.
+    OpenPort();
+    bus.scripted[200] = LongFrame({CmdHello, 201, 0x00});
+    SetCtrlVal(PanHdlCom, INTERFACE_SEARCH, 1);
+    ASSERT_EQ(HelloAddress(200), 0);
+    for (int i = 0; i < 2000 && Int(INTERFACE_SEARCHADDR) != 201; ++i) Cycle();
+    ASSERT_EQ(Int(INTERFACE_SEARCHADDR), 201);
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(ErrorCount(), 0);
+    ASSERT_GE(bus.Hellos().size(), 2u);
+    EXPECT_EQ(bus.Hellos()[0], 200);
+    EXPECT_EQ(bus.Hellos()[1], 200);
+    UserCommit(PanHdlCom, INTERFACE_STOPSEARCH);
+}
 
 TEST_F(AddressSearch, ASearchWithoutAnyDetectorEndsWithEmptyListsAndAsksNobody) {
     OpenPort();

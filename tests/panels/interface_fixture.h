@@ -106,11 +106,14 @@ class InterfaceTest : public testing::Test {
         bus.frames.clear();
     }
 
-    // One receive cycle after a millisecond has passed, as the cycle timer gives them.
+    // One receive cycle after a millisecond has passed, as the cycle timer gives them, and the
+    // turn of the event loop after it.
     static void Cycle(int count = 1) {
         for (int i = 0; i < count; ++i) {
             AdvanceClockMs(1);
             ComPoll();
+            // What the cycle left for the event loop (its messages) runs right after it.
+            RunDeferredCalls();
         }
     }
 

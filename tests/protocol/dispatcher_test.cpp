@@ -194,24 +194,67 @@ TEST_F(DispatcherTest, SettingOneTimerBlockSetsAllThree) {
 }
 
 // Over the line: the reply at the head is decoded by what it carries, not by what was asked.
-TEST_F(DispatcherTest, ReplyOfAnotherBlockAndAddressIsDecodedAllTheSame) {
+// A long reply that names another block or another detector answers another request: it is
+// handed on as a reply without request, and the job waits on for its own answer.
+int unrequestedReplies = 0;
+int CountUnrequested(int, ReplyKind, const std::uint8_t*, int) {
+    ++unrequestedReplies;
+    return 0;
+}
+
+TEST_F(DispatcherTest, AReplyNamingAnotherBlockOrDetectorIsNotTheJobsAnswer) {
     SetAllSpies();
+    SetReceiveWithoutRequest(CountUnrequested);
     ListDetectors({5});
-    ASSERT_EQ(ReqDataFromDet(256, LoopDataBlock::Read,
-                             LoopDataBlock::ActAmplitude.mask | LoopDataBlock::MaxAmplitude.mask),
-              0);
-    Cycle();
-    EXPECT_EQ(peer->TakeWritten(), (Bytes{0x02, 0x03, 0x03, 0x02, 0x51, 0x05, 0x12, 0x68, 0x04}));
-    Bytes reply =
+    const int mask = LoopDataBlock::ActAmplitude.mask | LoopDataBlock::MaxAmplitude.mask;
+    Bytes otherBlock =
         Reply(MatrixBlock::Read, MatrixBlock::Presence.mask | MatrixBlock::Direction.mask, 8);
-    reply[5] = 0x2A;  // from detector 42
-    reply[reply.size() - 2] = static_cast<std::uint8_t>(reply[reply.size() - 2] + 0x2A - 0x05);
-    peer->Send(reply);
+    Bytes otherDetector = Reply(LoopDataBlock::Read, mask, 16);
+    otherDetector[5] = 0x2A;  // from detector 42
+    otherDetector[otherDetector.size() - 2] =
+        static_cast<std::uint8_t>(otherDetector[otherDetector.size() - 2] + 0x2A - 0x05);
+    for (const Bytes& stranger : {otherBlock, otherDetector}) {
+        shown.clear();
+        unrequestedReplies = 0;
+        const Feedback before = Shows();
+        ASSERT_EQ(ReqDataFromDet(256, LoopDataBlock::Read, mask), 0);
+        Cycle(5);
+        EXPECT_EQ(peer->TakeWritten(), wire::Request(LoopDataBlock::Read, 5, mask));
+        // The stranger comes first and in the same read as the answer.
+        peer->Send(Concat(stranger, Reply(LoopDataBlock::Read, mask, 16)));
+        Cycle();
+        EXPECT_EQ(unrequestedReplies, 1);
+        EXPECT_EQ(shown, (std::vector<Shown>{{LoopDataBlock::ActAmplitude, Payload(3, 10)},
+                                             {LoopDataBlock::MaxAmplitude, Payload(11, 18)}}));
+        EXPECT_EQ(Shows(), (Feedback{false, (before.activity + 1) % 4, before.errors}));
+        EXPECT_EQ(JobCount(), 0);
+    }
+    SetReceiveWithoutRequest(nullptr);
+}
+
+TEST_F(DispatcherTest, ALateReplyInFrontOfTheNextJobsAnswerLeavesThatJobItsOwn) {
+    // The request for the loop data went unanswered in its window and was given up; its reply
+    // comes late, just before the answer to the matrix request that followed it.
+    SetAllSpies();
+    SetReceiveWithoutRequest(CountUnrequested);
+    unrequestedReplies = 0;
+    ASSERT_EQ(ReqDataFromDet(5, LoopDataBlock::Read, LoopDataBlock::Outputs.mask), 0);
+    ASSERT_EQ(ReqDataFromDet(5, MatrixBlock::Read, MatrixBlock::Presence.mask), 0);
     Cycle();
-    EXPECT_EQ(shown, (std::vector<Shown>{{MatrixBlock::Presence, Payload(3, 6)},
-                                         {MatrixBlock::Direction, Payload(7, 10)}}));
-    EXPECT_EQ(Shows(), (Feedback{false, 1, 0}));
+    peer->TakeWritten();
+    for (int i = 0; i < 300 && JobCount() == 2; ++i) Cycle();
+    ASSERT_EQ(JobCount(), 1);
+    EXPECT_EQ(Shows().errors, 1);
+    Cycle(10);
+    EXPECT_EQ(peer->TakeWritten(), wire::Request(MatrixBlock::Read, 5, MatrixBlock::Presence.mask));
+    peer->Send(Concat(Reply(LoopDataBlock::Read, LoopDataBlock::Outputs.mask, 1),
+                      Reply(MatrixBlock::Read, MatrixBlock::Presence.mask, 4)));
+    Cycle();
+    EXPECT_EQ(unrequestedReplies, 1);
+    EXPECT_EQ(shown, (std::vector<Shown>{{MatrixBlock::Presence, Payload(3, 6)}}));
+    EXPECT_EQ(Shows().errors, 1);
     EXPECT_EQ(JobCount(), 0);
+    SetReceiveWithoutRequest(nullptr);
 }
 
 TEST_F(DispatcherTest, RequestAnsweredByAnAcknowledgeOverTheLineCountsAsFailure) {
