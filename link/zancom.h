@@ -50,6 +50,14 @@ struct FrameMatch {
 // Inline: the receive engine applies it to every position of its buffer.
 inline FrameMatch RecogniseFrame(const std::uint8_t* bytes, int count, bool& inSync);
 
+// The value of one hex digit (either case) as frames are written for people, or -1.
+constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
 // Builds a short frame from its two content bytes into out (5 bytes). Returns 5.
 int BuildShortFrame(std::uint8_t first, std::uint8_t second, std::uint8_t* out);
 // Builds a long frame around n payload bytes into out (n + 6 bytes). Returns n + 6, or -1 (and

@@ -252,9 +252,8 @@ TEST_F(SettingsOnTheSimulator, ADetectorThatDropsAnswersLeavesNoFileAndNamesTheB
     file = dir / "never.zans";
     ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_NE(
-        Last().find("did not answer for the detector version (block 51). Nothing was written."),
-        std::string::npos)
+    EXPECT_NE(Last().find("did not answer for the live loop data (block 51). Nothing was written."),
+              std::string::npos)
         << Last();
     EXPECT_GE(Int(PanHdlMain, MAIN_ERRORCOUNT), SettingsAttempts);
 }
