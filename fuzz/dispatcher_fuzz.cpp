@@ -20,6 +20,7 @@
 #include <sanitizer/asan_interface.h>
 
 #include "R2Q_Protokolle.h"
+#include "ZAN_R2Q_Feedback.h"
 #include "ZAN_R2Q_ids.h"
 #include "clock.h"
 #include "companel_ids.h"
@@ -123,7 +124,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QTemporaryDir dir;
     SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
     RegisterZancomCallbacks();
-    // The program's callbacks are not linked here; the main panel's feedback still runs.
+    // The program's callbacks are not registered here; the main panel's feedback still runs.
+    RegisterProtocolPanels();
     AllowUnregisteredCallbacks(true);
     PanHdlMain = LoadPanel(0, ZanR2qUir, MAIN);
     PanHdlCom = LoadPanel(PanHdlMain, ZanR2qUir, INTERFACE);

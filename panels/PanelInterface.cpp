@@ -444,6 +444,12 @@ int HelloAddressAnswer(int context, ReplyKind kind, const std::uint8_t* bytes, i
     return 0;
 }
 
+void FollowAnsweringDetector(int address) {
+    if (PanHdlCom > 0 && GetActivePanel() == PanHdlCom &&
+        GetActiveCtrl(PanHdlCom) == INTERFACE_SEARCH)
+        SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, address);
+}
+
 int AddressNotFound(int address) {
     GoOnAfter(address);
     return 0;

@@ -3,11 +3,7 @@
 #include "R2Q_Protokolle.h"
 
 #include <array>
-#include <climits>
 #include <cstring>
-
-#include "ZAN_R2Q_ids.h"
-#include "ui.h"
 
 int COM_Port = 1;
 
@@ -27,7 +23,7 @@ int PanHdlRS485Prot = 0;
 
 namespace {
 
-constexpr int ActivityStates = 4;
+ProtocolPanels panels;
 
 // Transmissions per job: a hello is tried once more when the first goes unanswered, so that one
 // lost frame on a busy bus does not hide a detector from the search.
@@ -140,18 +136,12 @@ int FlushR2QMessageQue() {
     return FlushComJobs(COM_Port);
 }
 
+void SetProtocolPanels(const ProtocolPanels& p) {
+    panels = p;
+}
+
 int GetAddressFromActivePanel() {
-    // Whichever panel is active, the selected detector is the one of the main panel's list.
-    int index = -1;
-    if (GetCtrlIndex(PanHdlMain, MAIN_ADDRESSLIST, index) < 0 || index < 0) return -1;
-    // The value stored with the entry is not used, and no leftover: reading it is the check the
-    // program makes that the selected entry holds a value. The list's own value, the same
-    // number, is what it goes by.
-    int stored = 0;
-    if (GetValueFromIndex(PanHdlMain, MAIN_ADDRESSLIST, index, stored) < 0) return -1;
-    int value = 0;
-    if (GetCtrlVal(PanHdlMain, MAIN_ADDRESSLIST, value) < 0) return -1;
-    return value;
+    return panels.chosenDetector ? panels.chosenDetector() : -1;
 }
 
 int AckFromDet(int context, ReplyKind kind, const std::uint8_t*, int) {
@@ -173,31 +163,13 @@ int NoAnswerFromDet(int context) {
 }
 
 int CommunicationOk(int address) {
-    SetCtrlAttribute(PanHdlMain, MAIN_COMERROR, AttrVisible, 0);
-
-    int state = 0;
-    if (GetCtrlVal(PanHdlMain, MAIN_ACTIVITY, state) == 0) {
-        const int next = state >= 0 ? (state + 1) % ActivityStates : 0;
-        // A text ring takes its state by position, a ring or numeric by value.
-        if (SetCtrlVal(PanHdlMain, MAIN_ACTIVITY, next) < 0)
-            SetCtrlIndex(PanHdlMain, MAIN_ACTIVITY, next);
-    }
-
-    // While the user holds the focus on the search switch, the address field follows the
-    // detectors that answer.
-    if (PanHdlCom > 0 && GetActivePanel() == PanHdlCom &&
-        GetActiveCtrl(PanHdlCom) == INTERFACE_SEARCH) {
-        SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, address);
-    }
+    if (panels.showGoodExchange) panels.showGoodExchange(address);
     NoteGoodExchange();
     return 0;
 }
 
 int CommunicationError(int address) {
-    SetCtrlAttribute(PanHdlMain, MAIN_COMERROR, AttrVisible, 1);
-    int errors = 0;
-    if (GetCtrlVal(PanHdlMain, MAIN_ERRORCOUNT, errors) == 0 && errors < INT_MAX)
-        SetCtrlVal(PanHdlMain, MAIN_ERRORCOUNT, errors + 1);
+    if (panels.showFailedExchange) panels.showFailedExchange(address);
     NoteFailedExchange(address);
     return 0;
 }
