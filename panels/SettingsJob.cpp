@@ -38,6 +38,7 @@ std::vector<std::string> Named(std::span<const Field, N> fields,
 
 std::vector<std::string> Bytes(const std::uint8_t* bytes, int size) {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(std::max(size, 0)));
     for (int i = 0; i < size; ++i)
         out.push_back("byte " + std::to_string(i) + " = " + std::to_string(bytes[i]));
     return out;
