@@ -10,8 +10,6 @@
 //   0x20  a data write is queued first (its answer is judged by the acknowledge handler)
 //   0x80  let 250 ms pass afterwards, so that answer timeouts and ends of bursts happen
 //   low nibble: milliseconds of cycles after the chunk arrives, minus one
-#include <QApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -24,6 +22,7 @@
 #include "ZAN_R2Q_ids.h"
 #include "clock.h"
 #include "companel_ids.h"
+#include "harness.h"
 #include "memory_port.h"
 #include "open_slot.h"
 #include "serial.h"
@@ -112,18 +111,8 @@ void ResetPort() {
 
 }  // namespace
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication* app = new QApplication(*argc, *argv);
-    (void)app;
-    UseVirtualClock();
-    static QTemporaryDir dir;
-    SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
-    RegisterZancomCallbacks();
+    StartLinkHarness(argc, argv);
     // The program's callbacks are not registered here; the main panel's feedback still runs.
     RegisterProtocolPanels();
     AllowUnregisteredCallbacks(true);

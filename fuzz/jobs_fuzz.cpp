@@ -13,9 +13,7 @@
 //   0x20  flush the queue afterwards (with 0x40 and 0x80 too: close and reopen the port)
 //   0xC0  without 0x20: the device hangs up afterwards; the port is opened again
 //   0x80  let (length & 0x0F) * 20 ms of cycles pass afterwards
-#include <QApplication>
 #include <QEvent>
-#include <QTemporaryDir>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +23,7 @@
 
 #include "clock.h"
 #include "companel_ids.h"
+#include "harness.h"
 #include "memory_port.h"
 #include "serial.h"
 #include "settings.h"
@@ -211,20 +210,8 @@ void Deliver(int mode, const std::vector<std::uint8_t>& chunk, int stallMs) {
 
 }  // namespace
 
-// The font library that Qt loads keeps a few blocks for the life of the process; they are not
-// ours and not a finding.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication* app = new QApplication(*argc, *argv);
-    (void)app;
-    UseVirtualClock();
-    static QTemporaryDir dir;
-    SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
-    RegisterZancomCallbacks();
+    StartLinkHarness(argc, argv);
     // The message of a failed device is answered at once.
     SetPopupResponder([](const PopupRecord&, std::string&) { return 1; });
     peer = &AttachMemoryPort(kPort);

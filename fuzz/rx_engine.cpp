@@ -8,14 +8,13 @@
 //   0x40  toggle the log switch (0x40 with 0x80: toggle the receive switch instead)
 //   0x80  let 250 ms pass afterwards, so that answer timeouts and ends of bursts happen
 //   0xC0 with length 255: the chunk is repeated 9 times (more than the receive buffer holds)
-#include <QApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "clock.h"
 #include "companel_ids.h"
+#include "harness.h"
 #include "memory_port.h"
 #include "open_slot.h"
 #include "serial.h"
@@ -94,20 +93,8 @@ void Toggle(int control) {
 
 }  // namespace
 
-// The font library that Qt loads keeps a few blocks for the life of the process; they are not
-// ours and not a finding.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication* app = new QApplication(*argc, *argv);
-    (void)app;
-    UseVirtualClock();
-    static QTemporaryDir dir;
-    SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
-    RegisterZancomCallbacks();
+    StartLinkHarness(argc, argv);
     SetReceiveWithoutRequest(OnUnrequested);
     SetServicedatenVerarbeiten(OnService);
     peer = &AttachMemoryPort(kPort);
