@@ -30,6 +30,7 @@
 #include "SpecialFunctions_Amplitude.h"
 #include "ZAN_R2Q.h"
 #include "companel_ids.h"
+#include "process.h"
 #include "settings.h"
 #include "stripchart.h"
 #include "ui.h"
@@ -38,12 +39,7 @@
 
 namespace {
 
-double CpuSeconds() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
+using bench::CpuSeconds;
 
 long long gSamples = 0;
 long long gSamplesRecorded = 0;  // samples that arrived while a recording was open
@@ -128,13 +124,8 @@ int main(int argc, char** argv) {
     }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (bare) return RunBare(argc, argv, seconds, deliver);
-    InitUserInterface(argc, argv);
-    SetPopupResponder([](const PopupRecord& r, std::string&) {
-        std::fprintf(stderr, "popup: %s: %s\n", r.title.c_str(), r.message.c_str());
-        return 1;
-    });
     QTemporaryDir dir;
-    SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
+    bench::StartProgramRun(argc, argv, dir);
     RegisterProgram();
     if (StartUp(ZanR2qUir) != 0) return 1;
     SetServiceSampleRoutine(diagram ? CountingDrawCurve : CountOnly);
