@@ -91,24 +91,6 @@ void ReadRecord<LoopDataBlock::Read, LoopDataBlock::Outputs.bit>(const std::uint
     if (record[0] & 0x01) QueueRequest(record[0] >> 1, CounterBlock::Read, AllRecords);
 }
 
-void Cycles(int ms) {
-    for (int i = 0; i < ms; ++i) {
-        AdvanceClockMs(1);
-        ComPoll();
-    }
-}
-
-void ResetPort() {
-    FlushInQ(kPort);
-    peer->TakeWritten();
-    ResetSlot(kPort);
-    const int monitor = IdCompanel[kPort - 1];
-    for (int timer : {COMPANEL_ANSWERTIMER, COMPANEL_SENDTIMER, COMPANEL_ENDTIMER}) {
-        SetCtrlAttribute(monitor, timer, AttrEnabled, 0);
-    }
-    ResetTextBox(monitor, COMPANEL_LOG, "");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -130,7 +112,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ResetPort();
+    ResetPort(kPort, *peer);
     int requests = 0;
     std::size_t i = 0;
     while (i + 2 <= size) {

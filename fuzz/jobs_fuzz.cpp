@@ -122,13 +122,6 @@ void Written(MemoryPortPeer&, const std::uint8_t* bytes, int count, void*) {
     a.lastWriteUs = now;
 }
 
-void Cycles(int ms) {
-    for (int i = 0; i < ms; ++i) {
-        AdvanceClockMs(1);
-        ComPoll();
-    }
-}
-
 int Panel() {
     return IdCompanel[kPort - 1];
 }

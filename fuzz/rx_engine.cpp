@@ -64,25 +64,12 @@ int OnService(int, const std::uint8_t* bytes, int length) {
     return 0;
 }
 
-void Cycles(int ms) {
-    for (int i = 0; i < ms; ++i) {
-        AdvanceClockMs(1);
-        ComPoll();
-    }
-}
-
-// Each input starts from the same state: empty buffers and queue, log cleared, timers idle.
-void ResetPort() {
-    FlushInQ(kPort);
-    peer->TakeWritten();
-    ResetSlot(kPort);
-    for (int timer : {COMPANEL_ANSWERTIMER, COMPANEL_SENDTIMER, COMPANEL_ENDTIMER}) {
-        SetCtrlAttribute(panel, timer, AttrEnabled, 0);
-    }
+// Each input starts from the same state, with every kind of line logged.
+void ResetPortAndLog() {
+    ResetPort(kPort, *peer);
     SetCtrlVal(panel, COMPANEL_LOGSWITCH, 1);
     SetCtrlVal(panel, COMPANEL_RXSWITCH, 1);
     SetCtrlVal(panel, COMPANEL_TXSWITCH, 1);
-    ResetTextBox(panel, COMPANEL_LOG, "");
 }
 
 void Toggle(int control) {
@@ -104,7 +91,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ResetPort();
+    ResetPortAndLog();
     static const std::uint8_t request[] = {0x02, 0x03, 0x03, 0x02, 0x51, 0x05, 0xFF, 0x55, 0x04};
     int context = 0;
     std::size_t i = 0;
