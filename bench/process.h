@@ -4,8 +4,12 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,5 +38,39 @@ inline void StartProgramRun(int argc, char** argv, const QTemporaryDir& dir) {
     });
     SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
 }
+
+// Runs the event loop for `seconds`.
+inline void RunEventLoopFor(double seconds) {
+    QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+// A 1 ms precise timer that notes the longest gap between its ticks while it runs: the longest
+// stall of the event loop.
+class StallProbe {
+  public:
+    StallProbe() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = wall_.nsecsElapsed();
+            if (lastNs_ >= 0) longestNs_ = std::max(longestNs_, now - lastNs_);
+            lastNs_ = now;
+        });
+    }
+    void start() {
+        wall_.start();
+        timer_.start(1);
+    }
+    void stop() { timer_.stop(); }
+    double longestMs() const { return static_cast<double>(longestNs_) / 1e6; }
+    // Seconds since start().
+    double elapsed() const { return static_cast<double>(wall_.nsecsElapsed()) / 1e9; }
+
+  private:
+    QTimer timer_;
+    QElapsedTimer wall_;
+    qint64 lastNs_ = -1;
+    qint64 longestNs_ = 0;
+};
 
 }  // namespace bench

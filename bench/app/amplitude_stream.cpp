@@ -74,32 +74,21 @@ int RunBare(int argc, char** argv, double seconds, const QString& deliver) {
     }
     long long bytes = 0;
     QObject::connect(&port, &QSerialPort::readyRead, [&] { bytes += port.readAll().size(); });
-    QElapsedTimer wall;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    qint64 lastNs = -1, longestNs = 0;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = wall.nsecsElapsed();
-        if (lastNs >= 0) longestNs = std::max(longestNs, now - lastNs);
-        lastNs = now;
-    });
-    QTimer::singleShot(1000, qApp, [] { QCoreApplication::exit(0); });
-    QApplication::exec();
+    bench::StallProbe probe;
+    bench::RunEventLoopFor(1.0);
     const long long bytes0 = bytes;
-    wall.start();
-    probe.start(1);
+    probe.start();
     const double cpu0 = CpuSeconds();
-    QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, [] { QCoreApplication::exit(0); });
-    QApplication::exec();
+    bench::RunEventLoopFor(seconds);
     const double cpu = CpuSeconds() - cpu0;
-    const double took = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    const double took = probe.elapsed();
     port.close();
     sim.terminate();
     sim.waitForFinished(3000);
     std::printf("%.1f s of the full service stream at 115200 bit/s into a bare QSerialPort:\n",
                 took);
     std::printf("  bytes taken in: %.0f a second\n", static_cast<double>(bytes - bytes0) / took);
-    std::printf("  longest event-loop stall: %.1f ms\n", static_cast<double>(longestNs) / 1e6);
+    std::printf("  longest event-loop stall: %.1f ms\n", probe.longestMs());
     std::printf("  CPU: %.1f %% of a core\n", 100.0 * cpu / took);
     return 0;
 }
@@ -153,30 +142,17 @@ int main(int argc, char** argv) {
     UserCommit(PanHdlCom, INTERFACE_CLOSE);
     if (showMonitor) DisplayPanelCom(1);
 
-    // The stall probe: a 1 ms timer notes the longest gap between its ticks.
-    QElapsedTimer wall;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    qint64 lastNs = -1, longestNs = 0;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = wall.nsecsElapsed();
-        if (lastNs >= 0) longestNs = std::max(longestNs, now - lastNs);
-        lastNs = now;
-    });
-
-    // One second to settle (the stream finds its alignment, the first recording opens), then
-    // the measured run.
-    QTimer::singleShot(1000, qApp, [] { QCoreApplication::exit(0); });
-    QApplication::exec();
+    // The stall probe, then one second to settle (the stream finds its alignment, the first
+    // recording opens), then the measured run.
+    bench::StallProbe probe;
+    bench::RunEventLoopFor(1.0);
     const long long samples0 = gSamples;
     const long long redraws0 = chart->redraws();
-    wall.start();
-    probe.start(1);
+    probe.start();
     const double cpu0 = CpuSeconds();
-    QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, [] { QCoreApplication::exit(0); });
-    QApplication::exec();
+    bench::RunEventLoopFor(seconds);
     const double cpu = CpuSeconds() - cpu0;
-    const double took = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    const double took = probe.elapsed();
     probe.stop();
     if (shot) static_cast<QWidget*>(PanelWindow(PanHdlMain))->grab().save(shot);
     const long long samples = gSamples - samples0;
@@ -217,7 +193,7 @@ int main(int argc, char** argv) {
         files, lines, gSamplesRecorded, gSamplesRecorded - lines, slots);
     std::printf("  frames lost on the line (gaps in the channel rotation): %lld\n", gaps);
     std::printf("  chart redraws: %.1f a second\n", static_cast<double>(redraws) / took);
-    std::printf("  longest event-loop stall: %.1f ms\n", static_cast<double>(longestNs) / 1e6);
+    std::printf("  longest event-loop stall: %.1f ms\n", probe.longestMs());
     std::printf("  CPU: %.1f %% of a core\n", 100.0 * cpu / took);
     return 0;
 }
