@@ -23,6 +23,7 @@
 #include "clock.h"
 #include "companel_ids.h"
 #include "harness.h"
+#include "input.h"
 #include "memory_port.h"
 #include "open_slot.h"
 #include "serial.h"
@@ -114,14 +115,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ResetPort(kPort, *peer);
     int requests = 0;
-    std::size_t i = 0;
-    while (i + 2 <= size) {
-        const std::uint8_t control = data[i];
-        const std::size_t length = data[i + 1];
-        i += 2;
-        const std::size_t take = length < size - i ? length : size - i;
-        const std::vector<std::uint8_t> chunk(data + i, data + i + take);
-        i += take;
+    FuzzInput input(data, size);
+    while (input.Next()) {
+        const std::uint8_t control = input.control;
+        const std::size_t take = input.take;
+        const std::vector<std::uint8_t> chunk(input.bytes, input.bytes + take);
 
         if (control & 0x20) {
             SendDataToDet(SelectedDetector, LoopDataBlock::Write, LoopDataBlock::Outputs.mask,

@@ -24,6 +24,7 @@
 #include "clock.h"
 #include "companel_ids.h"
 #include "harness.h"
+#include "input.h"
 #include "memory_port.h"
 #include "serial.h"
 #include "settings.h"
@@ -219,14 +220,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Reset();
-    std::size_t i = 0;
-    while (i + 2 <= size) {
-        const std::uint8_t control = data[i];
-        const std::uint8_t length = data[i + 1];
-        i += 2;
-        const std::size_t take = length < size - i ? length : size - i;
-        const std::vector<std::uint8_t> chunk(data + i, data + i + take);
-        i += take;
+    FuzzInput input(data, size);
+    while (input.Next()) {
+        const std::uint8_t control = input.control;
+        const std::uint8_t length = input.length;
+        const std::size_t take = input.take;
+        const std::vector<std::uint8_t> chunk(input.bytes, input.bytes + take);
 
         if (queue.empty()) QueueJob(2);
         if (control & 0x04) QueueJob((control >> 3) % 3);

@@ -15,6 +15,7 @@
 #include "clock.h"
 #include "companel_ids.h"
 #include "harness.h"
+#include "input.h"
 #include "memory_port.h"
 #include "open_slot.h"
 #include "serial.h"
@@ -94,14 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ResetPortAndLog();
     static const std::uint8_t request[] = {0x02, 0x03, 0x03, 0x02, 0x51, 0x05, 0xFF, 0x55, 0x04};
     int context = 0;
-    std::size_t i = 0;
-    while (i + 2 <= size) {
-        const std::uint8_t control = data[i];
-        const std::size_t length = data[i + 1];
-        i += 2;
-        const std::size_t take = length < size - i ? length : size - i;
-        std::vector<std::uint8_t> chunk(data + i, data + i + take);
-        i += take;
+    FuzzInput input(data, size);
+    while (input.Next()) {
+        const std::uint8_t control = input.control;
+        const std::size_t length = input.length;
+        const std::size_t take = input.take;
+        std::vector<std::uint8_t> chunk(input.bytes, input.bytes + take);
 
         // Keep jobs waiting, so that replies have a head to complete.
         while (NoComJobs(kPort) >= 0 && NoComJobs(kPort) < 3) {
