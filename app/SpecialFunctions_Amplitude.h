@@ -62,7 +62,7 @@ void StartAmplitudeDiagram();
 int DrawCurve(int channel, int value);
 
 // Where recordings go; empty is the working directory. Shown on the panel.
-void SetAmplitudeFolder(std::string_view folder);
+void SetAmplitudeFolder(std::string_view path);
 const std::string& AmplitudeFolder();
 // Closes an open recording when the program ends; a failure to write it is reported.
 void EndAmplitudeRecording();

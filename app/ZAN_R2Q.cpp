@@ -16,6 +16,7 @@
 #include "ZAN_R2Q_Counters.h"
 #include "ZAN_R2Q_DataDisplay.h"
 #include "ZAN_R2Q_DataRequests.h"
+#include "ZAN_R2Q_Feedback.h"
 #include "ZAN_R2Q_Status.h"
 #include "settings.h"
 #include "ui.h"
@@ -115,6 +116,7 @@ void AskToQuit() {
 
 void RegisterProgram() {
     RegisterZancomCallbacks();
+    RegisterProtocolPanels();
     RegisterPanelInterfaceCallbacks();
     RegisterParameterPanels();
     SetTimerRequest(RequestTimer);

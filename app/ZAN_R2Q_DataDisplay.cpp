@@ -60,11 +60,11 @@ int Bit(std::uint8_t byte, int bit) {
 }
 
 int Signed16(const std::uint8_t* bytes) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>((bytes[0] << 8) | bytes[1]));
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(Word16(bytes)));
 }
 
 int Unsigned16(const std::uint8_t* bytes) {
-    return (bytes[0] << 8) | bytes[1];
+    return Word16(bytes);
 }
 
 int Signed8(std::uint8_t byte) {

@@ -10,8 +10,6 @@
 //   0x20  a data write is queued first (its answer is judged by the acknowledge handler)
 //   0x80  let 250 ms pass afterwards, so that answer timeouts and ends of bursts happen
 //   low nibble: milliseconds of cycles after the chunk arrives, minus one
-#include <QApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -20,9 +18,12 @@
 #include <sanitizer/asan_interface.h>
 
 #include "R2Q_Protokolle.h"
+#include "ZAN_R2Q_Feedback.h"
 #include "ZAN_R2Q_ids.h"
 #include "clock.h"
 #include "companel_ids.h"
+#include "harness.h"
+#include "input.h"
 #include "memory_port.h"
 #include "open_slot.h"
 #include "serial.h"
@@ -91,39 +92,12 @@ void ReadRecord<LoopDataBlock::Read, LoopDataBlock::Outputs.bit>(const std::uint
     if (record[0] & 0x01) QueueRequest(record[0] >> 1, CounterBlock::Read, AllRecords);
 }
 
-void Cycles(int ms) {
-    for (int i = 0; i < ms; ++i) {
-        AdvanceClockMs(1);
-        ComPoll();
-    }
-}
-
-void ResetPort() {
-    FlushInQ(kPort);
-    peer->TakeWritten();
-    ResetSlot(kPort);
-    const int monitor = IdCompanel[kPort - 1];
-    for (int timer : {COMPANEL_ANSWERTIMER, COMPANEL_SENDTIMER, COMPANEL_ENDTIMER}) {
-        SetCtrlAttribute(monitor, timer, AttrEnabled, 0);
-    }
-    ResetTextBox(monitor, COMPANEL_LOG, "");
-}
-
 }  // namespace
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication* app = new QApplication(*argc, *argv);
-    (void)app;
-    UseVirtualClock();
-    static QTemporaryDir dir;
-    SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
-    RegisterZancomCallbacks();
-    // The program's callbacks are not linked here; the main panel's feedback still runs.
+    StartLinkHarness(argc, argv);
+    // The program's callbacks are not registered here; the main panel's feedback still runs.
+    RegisterProtocolPanels();
     AllowUnregisteredCallbacks(true);
     PanHdlMain = LoadPanel(0, ZanR2qUir, MAIN);
     PanHdlCom = LoadPanel(PanHdlMain, ZanR2qUir, INTERFACE);
@@ -139,16 +113,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ResetPort();
+    ResetPort(kPort, *peer);
     int requests = 0;
-    std::size_t i = 0;
-    while (i + 2 <= size) {
-        const std::uint8_t control = data[i];
-        const std::size_t length = data[i + 1];
-        i += 2;
-        const std::size_t take = length < size - i ? length : size - i;
-        const std::vector<std::uint8_t> chunk(data + i, data + i + take);
-        i += take;
+    FuzzInput input(data, size);
+    while (input.Next()) {
+        const std::uint8_t control = input.control;
+        const std::size_t take = input.take;
+        const std::vector<std::uint8_t> chunk(input.bytes, input.bytes + take);
 
         if (control & 0x20) {
             SendDataToDet(SelectedDetector, LoopDataBlock::Write, LoopDataBlock::Outputs.mask,

@@ -13,9 +13,7 @@
 //   0x20  flush the queue afterwards (with 0x40 and 0x80 too: close and reopen the port)
 //   0xC0  without 0x20: the device hangs up afterwards; the port is opened again
 //   0x80  let (length & 0x0F) * 20 ms of cycles pass afterwards
-#include <QApplication>
 #include <QEvent>
-#include <QTemporaryDir>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +23,8 @@
 
 #include "clock.h"
 #include "companel_ids.h"
+#include "harness.h"
+#include "input.h"
 #include "memory_port.h"
 #include "serial.h"
 #include "settings.h"
@@ -123,13 +123,6 @@ void Written(MemoryPortPeer&, const std::uint8_t* bytes, int count, void*) {
     a.lastWriteUs = now;
 }
 
-void Cycles(int ms) {
-    for (int i = 0; i < ms; ++i) {
-        AdvanceClockMs(1);
-        ComPoll();
-    }
-}
-
 int Panel() {
     return IdCompanel[kPort - 1];
 }
@@ -211,20 +204,8 @@ void Deliver(int mode, const std::vector<std::uint8_t>& chunk, int stallMs) {
 
 }  // namespace
 
-// The font library that Qt loads keeps a few blocks for the life of the process; they are not
-// ours and not a finding.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication* app = new QApplication(*argc, *argv);
-    (void)app;
-    UseVirtualClock();
-    static QTemporaryDir dir;
-    SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
-    RegisterZancomCallbacks();
+    StartLinkHarness(argc, argv);
     // The message of a failed device is answered at once.
     SetPopupResponder([](const PopupRecord&, std::string&) { return 1; });
     peer = &AttachMemoryPort(kPort);
@@ -239,14 +220,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Reset();
-    std::size_t i = 0;
-    while (i + 2 <= size) {
-        const std::uint8_t control = data[i];
-        const std::uint8_t length = data[i + 1];
-        i += 2;
-        const std::size_t take = length < size - i ? length : size - i;
-        const std::vector<std::uint8_t> chunk(data + i, data + i + take);
-        i += take;
+    FuzzInput input(data, size);
+    while (input.Next()) {
+        const std::uint8_t control = input.control;
+        const std::uint8_t length = input.length;
+        const std::size_t take = input.take;
+        const std::vector<std::uint8_t> chunk(input.bytes, input.bytes + take);
 
         if (queue.empty()) QueueJob(2);
         if (control & 0x04) QueueJob((control >> 3) % 3);

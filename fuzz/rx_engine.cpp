@@ -8,14 +8,14 @@
 //   0x40  toggle the log switch (0x40 with 0x80: toggle the receive switch instead)
 //   0x80  let 250 ms pass afterwards, so that answer timeouts and ends of bursts happen
 //   0xC0 with length 255: the chunk is repeated 9 times (more than the receive buffer holds)
-#include <QApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "clock.h"
 #include "companel_ids.h"
+#include "harness.h"
+#include "input.h"
 #include "memory_port.h"
 #include "open_slot.h"
 #include "serial.h"
@@ -65,25 +65,12 @@ int OnService(int, const std::uint8_t* bytes, int length) {
     return 0;
 }
 
-void Cycles(int ms) {
-    for (int i = 0; i < ms; ++i) {
-        AdvanceClockMs(1);
-        ComPoll();
-    }
-}
-
-// Each input starts from the same state: empty buffers and queue, log cleared, timers idle.
-void ResetPort() {
-    FlushInQ(kPort);
-    peer->TakeWritten();
-    ResetSlot(kPort);
-    for (int timer : {COMPANEL_ANSWERTIMER, COMPANEL_SENDTIMER, COMPANEL_ENDTIMER}) {
-        SetCtrlAttribute(panel, timer, AttrEnabled, 0);
-    }
+// Each input starts from the same state, with every kind of line logged.
+void ResetPortAndLog() {
+    ResetPort(kPort, *peer);
     SetCtrlVal(panel, COMPANEL_LOGSWITCH, 1);
     SetCtrlVal(panel, COMPANEL_RXSWITCH, 1);
     SetCtrlVal(panel, COMPANEL_TXSWITCH, 1);
-    ResetTextBox(panel, COMPANEL_LOG, "");
 }
 
 void Toggle(int control) {
@@ -94,20 +81,8 @@ void Toggle(int control) {
 
 }  // namespace
 
-// The font library that Qt loads keeps a few blocks for the life of the process; they are not
-// ours and not a finding.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication* app = new QApplication(*argc, *argv);
-    (void)app;
-    UseVirtualClock();
-    static QTemporaryDir dir;
-    SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
-    RegisterZancomCallbacks();
+    StartLinkHarness(argc, argv);
     SetReceiveWithoutRequest(OnUnrequested);
     SetServicedatenVerarbeiten(OnService);
     peer = &AttachMemoryPort(kPort);
@@ -117,17 +92,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ResetPort();
+    ResetPortAndLog();
     static const std::uint8_t request[] = {0x02, 0x03, 0x03, 0x02, 0x51, 0x05, 0xFF, 0x55, 0x04};
     int context = 0;
-    std::size_t i = 0;
-    while (i + 2 <= size) {
-        const std::uint8_t control = data[i];
-        const std::size_t length = data[i + 1];
-        i += 2;
-        const std::size_t take = length < size - i ? length : size - i;
-        std::vector<std::uint8_t> chunk(data + i, data + i + take);
-        i += take;
+    FuzzInput input(data, size);
+    while (input.Next()) {
+        const std::uint8_t control = input.control;
+        const std::size_t length = input.length;
+        const std::size_t take = input.take;
+        std::vector<std::uint8_t> chunk(input.bytes, input.bytes + take);
 
         // Keep jobs waiting, so that replies have a head to complete.
         while (NoComJobs(kPort) >= 0 && NoComJobs(kPort) < 3) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bus.h"
+#include "input.h"
 #include "line.h"
 
 namespace {
@@ -28,14 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zansim::Line line(bus, config, 0);
     std::int64_t now = 0;
     std::vector<std::uint8_t> out;
-    std::size_t i = 0;
-    while (i + 2 <= size) {
-        const std::uint8_t control = data[i];
-        const std::size_t length = data[i + 1];
-        i += 2;
-        const std::size_t take = length < size - i ? length : size - i;
-        line.receive(std::span<const std::uint8_t>(data + i, take), now);
-        i += take;
+    FuzzInput input(data, size);
+    while (input.Next()) {
+        const std::uint8_t control = input.control;
+        line.receive(std::span<const std::uint8_t>(input.bytes, input.take), now);
         now += control == 0xFF ? 1'000'000 : control * 250;
         line.poll(now, out);
         sink = sink + out.size();

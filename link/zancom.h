@@ -50,6 +50,14 @@ struct FrameMatch {
 // Inline: the receive engine applies it to every position of its buffer.
 inline FrameMatch RecogniseFrame(const std::uint8_t* bytes, int count, bool& inSync);
 
+// The value of one hex digit (either case) as frames are written for people, or -1.
+constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
 // Builds a short frame from its two content bytes into out (5 bytes). Returns 5.
 int BuildShortFrame(std::uint8_t first, std::uint8_t second, std::uint8_t* out);
 // Builds a long frame around n payload bytes into out (n + 6 bytes). Returns n + 6, or -1 (and
@@ -157,13 +165,16 @@ enum ReplyKind : int { ReplyAck = 1, ReplyShort = 2, ReplyLong = 3 };
 using AnswerHandler = int (*)(int context, ReplyKind kind, const std::uint8_t* bytes, int length);
 using FailureHandler = int (*)(int context);
 
-// What a job's request asked, by which a long reply is told to be its answer or not: a long
-// reply names its data code and its detector (payload bytes 0 and 1). code -1 takes any code,
-// address -1 any detector (a request to address 0 reaches whichever detector is connected).
-// Acknowledges and short frames name neither and fit every job.
+// What a job's request asked, by which a long reply is told to be its answer or not. The link
+// does not read a reply's payload: the protocol that queued the job hands `fits` with it, which
+// reads the data code and the detector the reply names and compares them. code -1 takes any
+// code, address -1 any detector (a request to address 0 reaches whichever detector is
+// connected). Without `fits`, and for acknowledges and short frames, which name neither, every
+// reply fits.
 struct ReplyMatch {
     int code = -1;
     int address = -1;
+    bool (*fits)(const ReplyMatch& match, const std::uint8_t* frame, int length) = nullptr;
 };
 inline constexpr ReplyMatch AnyReply{};
 // Whether a reply of this kind can be the answer to a request that asked what match says.

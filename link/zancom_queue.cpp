@@ -57,10 +57,6 @@ void RemoveComJob(int port) {
 }
 
 bool ReplyFits(const ReplyMatch& match, ReplyKind kind, const std::uint8_t* bytes, int length) {
-    // A long reply's payload starts at frame offset 4: its data code, then its detector. One too
-    // short to name them cannot be told apart from the answer, as an acknowledge cannot.
-    if (kind != ReplyLong || bytes == nullptr || length < LongProtOverhead + 2) return true;
-    if (match.code >= 0 && bytes[4] != static_cast<std::uint8_t>(match.code)) return false;
-    if (match.address >= 0 && bytes[5] != static_cast<std::uint8_t>(match.address)) return false;
-    return true;
+    if (kind != ReplyLong || match.fits == nullptr || bytes == nullptr) return true;
+    return match.fits(match, bytes, length);
 }

@@ -25,13 +25,6 @@ enum KeyClass : int {
 };
 KeyClass lastKey = KeyNone;
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 // Groups present in a text: a started group counts.
 int GroupCount(const std::string& text) {
     return (static_cast<int>(text.size()) + 2) / 3;
@@ -63,7 +56,7 @@ void ShowCounts(int panel, const std::string& text, int p) {
 // The value of the group whose first digit is at character i, or -1 when it is no group.
 int GroupValue(const std::string& text, std::size_t i) {
     if (i + 1 >= text.size()) return -1;
-    const int high = HexValue(text[i]), low = HexValue(text[i + 1]);
+    const int high = HexDigitValue(text[i]), low = HexDigitValue(text[i + 1]);
     return high < 0 || low < 0 ? -1 : 16 * high + low;
 }
 
@@ -94,7 +87,7 @@ KeyClass ClassOf(int key) {
     if (base == UiKeyBackspace) return KeyBackspace;
     if (base == UiKeyDelete) return KeyForwardDelete;
     if (base & UiKeyVirtualMask) return KeyNone;
-    if (HexValue(static_cast<char>(base)) >= 0) return KeyHexDigit;
+    if (HexDigitValue(static_cast<char>(base)) >= 0) return KeyHexDigit;
     if (base >= 0x20 && base < 0x7F) return KeyOtherChar;
     return KeyNone;
 }
@@ -178,12 +171,12 @@ int ParseHexProt(std::string_view text, std::uint8_t* bytes, int capacity) {
         const char c = text[i];
         switch (i % 3) {
             case 0:
-                value = HexValue(c);
+                value = HexDigitValue(c);
                 if (value < 0 || count >= capacity) return -1;
                 value *= 16;
                 break;
             case 1: {
-                const int low = HexValue(c);
+                const int low = HexDigitValue(c);
                 if (low < 0) return -1;
                 bytes[count++] = static_cast<std::uint8_t>(value + low);
                 break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "R2Q_Protokolle.h"
+#include "R2Q_Reply.h"
 #include "ZAN_R2Q_ids.h"
 #include "clock.h"
 #include "serial.h"
@@ -331,11 +332,8 @@ int ChangeCom(int, int, int event, void*, int, int) {
 
 int SetInterface_Value(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
-    // Bits 0 to 2 the low field, bits 4 and 5 the high field; bits 3, 6 and 7 stay zero.
-    const int low = FieldValue(INTERFACE_PARAMLOW) & 0x07;
-    const int high = FieldValue(INTERFACE_PARAMHIGH) & 0x03;
     const std::uint8_t data[RS485Block::Para.writeSize] = {
-        static_cast<std::uint8_t>(low | (high << 4))};
+        RS485Block::ParaByte(FieldValue(INTERFACE_PARAMLOW), FieldValue(INTERFACE_PARAMHIGH))};
     SendDataToDet(AddressSelected, RS485Block::Write, RS485Block::Para.mask, data,
                   RS485Block::Para.writeSize);
     return 0;
@@ -379,8 +377,8 @@ int PanelInterfaceClose(int, int event, void*, int, int) {
 }
 
 void DisplayRS485Para(const std::uint8_t* record) {
-    SetCtrlVal(PanHdlCom, INTERFACE_PARAMLOW, record[0] & 0x07);
-    SetCtrlVal(PanHdlCom, INTERFACE_PARAMHIGH, (record[0] >> 4) & 0x03);
+    SetCtrlVal(PanHdlCom, INTERFACE_PARAMLOW, RS485Block::ParaLow(record[0]));
+    SetCtrlVal(PanHdlCom, INTERFACE_PARAMHIGH, RS485Block::ParaHigh(record[0]));
 }
 
 void DisplayRS485Address(const std::uint8_t* record) {
@@ -421,8 +419,8 @@ int AddressSearchBreak(int, int, int event, void*, int, int) {
 
 int HelloAddressAnswer(int context, ReplyKind kind, const std::uint8_t* bytes, int length) {
     // A detector answers its hello with the acknowledge byte, or with a frame that carries its
-    // address: byte 2 of a short frame, payload byte 1 (frame byte 5) of a long one. A long frame
-    // too short to hold that byte names no address.
+    // address: byte 2 of a short frame, the address of a long one. A long frame too short to
+    // hold an address names none.
     bool found = false;
     switch (kind) {
         case ReplyAck:
@@ -432,7 +430,7 @@ int HelloAddressAnswer(int context, ReplyKind kind, const std::uint8_t* bytes, i
             found = length >= 3 && bytes[2] == context;
             break;
         case ReplyLong:
-            found = length >= 8 && bytes[5] == context;
+            found = ReadDataFrame(bytes, length).address == context;
             break;
     }
     if (found) {
@@ -444,6 +442,12 @@ int HelloAddressAnswer(int context, ReplyKind kind, const std::uint8_t* bytes, i
         CommunicationError(context);
     }
     return 0;
+}
+
+void FollowAnsweringDetector(int address) {
+    if (PanHdlCom > 0 && GetActivePanel() == PanHdlCom &&
+        GetActiveCtrl(PanHdlCom) == INTERFACE_SEARCH)
+        SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, address);
 }
 
 int AddressNotFound(int address) {

@@ -97,6 +97,9 @@ void AddressFound(int address);
 void AddressSearchEnd();
 // Rebuilds one address list control from AddressArray; its first entry is then selected.
 int AddressArrayToRing(int panel, int listControl);
+// A detector answered well: while the user holds the focus on the search switch, the address
+// field follows the detectors that answer.
+void FollowAnsweringDetector(int address);
 
 // Told by the link when a port has closed (by the user or by a device failure): the port step
 // indicator goes off when it is the current port.

@@ -67,8 +67,8 @@ std::string MuxSequenceText(const std::array<int, 4>& slotLoop);
 // The preset the speed ring loads: speed 0 loops 1-2-3-4, speed 1 loops 1-2-1-2, speed 2 loop 1
 // in every slot. A speed without a preset leaves the grid as it is.
 void MuxLoadPreset(MuxGrid& grid);
-// A loop switch changed; grid.loopOn holds all four switches, `loop` is the one that fired.
-void MuxLoopSwitched(MuxGrid& grid, int loop);
+// A loop switch changed; g.loopOn holds all four switches, loop `k` is the one that fired.
+void MuxLoopSwitched(MuxGrid& g, int k);
 // The user ticked or unticked box (loop, slot); grid.box holds the grid before the change.
 // Returns false when the change is taken back and nothing else happens (no check follows).
 bool MuxBoxTicked(MuxGrid& grid, int loop, int slot, int value);

@@ -6,14 +6,10 @@
 
 namespace {
 
-int Unsigned16(const std::uint8_t* bytes) {
-    return bytes[0] * 256 + bytes[1];
-}
-
 // Loop i's time is bytes 2i (high) and 2i + 1 (low).
 void ShowTimes(const std::array<int, 4>& controls, const std::uint8_t* record) {
     for (std::size_t i = 0; i < controls.size(); ++i)
-        SetCtrlVal(PanHdlTimer, controls[i], Unsigned16(record + 2 * i));
+        SetCtrlVal(PanHdlTimer, controls[i], Word16(record + 2 * i));
 }
 
 }  // namespace
@@ -41,7 +37,7 @@ void DisplayLoopStatus2(const std::uint8_t* record) {
 }
 
 void DisplayTimeBase(const std::uint8_t* record) {
-    SetCtrlVal(PanHdlTimer, TIMER_TIMEBASE, Unsigned16(record));
+    SetCtrlVal(PanHdlTimer, TIMER_TIMEBASE, Word16(record));
 }
 
 void DisplayStartTime(const std::uint8_t* record) {

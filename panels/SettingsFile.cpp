@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "zancom.h"
+
 namespace {
 
 constexpr std::array<SettingsRecord, 15> kRecords = {{
@@ -45,11 +47,11 @@ std::string EscapeLine(std::string_view s) {
     return out;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+// Two hex digits, nothing else (no sign, no prefix): the byte, or -1.
+int HexByte(std::string_view s) {
+    if (s.size() != 2) return -1;
+    const int hi = HexDigitValue(s[0]), lo = HexDigitValue(s[1]);
+    return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
 }
 
 bool UnescapeLine(std::string_view s, std::string& out) {
@@ -60,9 +62,9 @@ bool UnescapeLine(std::string_view s, std::string& out) {
             continue;
         }
         if (i + 3 >= s.size() || s[i + 1] != 'x') return false;
-        const int hi = HexDigit(s[i + 2]), lo = HexDigit(s[i + 3]);
-        if (hi < 0 || lo < 0) return false;
-        out += static_cast<char>(hi * 16 + lo);
+        const int byte = HexByte(s.substr(i + 2, 2));
+        if (byte < 0) return false;
+        out += static_cast<char>(byte);
         i += 3;
     }
     return true;
@@ -212,9 +214,8 @@ std::optional<SettingsSnapshot> ParseSettings(std::string_view text, std::string
             if (s.Find(block, bit)) return fail("record " + std::string(words[0]) + " twice");
             SavedRecord r{block, bit, {}, {}};
             for (size_t i = 2; i < words.size(); ++i) {
-                int byte = 0;
-                if (words[i].size() != 2 || !ParseInt(words[i], 16, byte))
-                    return fail("'" + std::string(words[i]) + "' is not a byte in hex");
+                const int byte = HexByte(words[i]);
+                if (byte < 0) return fail("'" + std::string(words[i]) + "' is not a byte in hex");
                 r.bytes.push_back(static_cast<std::uint8_t>(byte));
             }
             if (static_cast<int>(r.bytes.size()) != known->record->size)

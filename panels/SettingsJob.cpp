@@ -11,6 +11,7 @@
 #include "PanelMultiplex.h"
 #include "PanelOutputMode.h"
 #include "R2Q_Protokolle.h"
+#include "R2Q_Reply.h"
 #include "ZAN_R2Q_ids.h"
 #include "files.h"
 #include "ui.h"
@@ -64,6 +65,7 @@ std::vector<std::string> MatrixRows(const char* matrix, int columns, const std::
 
 std::vector<std::string> Bytes(const std::uint8_t* bytes, int size) {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(std::max(size, 0)));
     for (int i = 0; i < size; ++i)
         out.push_back("byte " + std::to_string(i) + " = " + std::to_string(bytes[i]));
     return out;
@@ -93,7 +95,8 @@ std::vector<std::uint8_t> WriteBytes(const SettingsRecord& e, const std::vector<
         out[0] &= 0x07;  // the multiplex panel writes bits 3 to 7 of byte 0 as 0
     if (e.block == CrossingBlock::Read) out[2] = out[3] = 0;  // as the direction logic panel
     if (e.block == RS485Block::Read && r.bit == RS485Block::Para.bit)
-        out[0] &= 0x37;  // the interface panel's two fields; the other bits go as 0
+        // the interface panel's two fields; the other bits go as 0
+        out[0] = RS485Block::ParaByte(RS485Block::ParaLow(out[0]), RS485Block::ParaHigh(out[0]));
     if (e.block == RS485Block::Read && r.bit == RS485Block::Protocol.bit)
         out[1] &= 0x7F;  // the protocol panel writes option bits 0 to 6 only
     return out;
@@ -175,22 +178,13 @@ void End(std::string_view message, const TableRows& table = {}) {
 }
 
 std::string BlockName(int code) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02X", code);
-    switch (code) {
-        case ParameterBlock::Read:
-            return std::string("detector parameters (block ") + buf + ")";
-        case RS485Block::Read:
-            return std::string("RS-485 interface (block ") + buf + ")";
-        case CrossingBlock::Read:
-            return std::string("crossing parameters (block ") + buf + ")";
-        case MatrixBlock::Read:
-            return std::string("IO matrices (block ") + buf + ")";
-        case LoopDataBlock::Read:
-            return std::string("detector version (block ") + buf + ")";
-        default:
-            return std::string("block ") + buf;
-    }
+    char name[40];
+    char buf[64];
+    if (::BlockName(code, name, sizeof name))
+        std::snprintf(buf, sizeof buf, "%s (block %02X)", name, code & 0xFF);
+    else
+        std::snprintf(buf, sizeof buf, "block %02X", code & 0xFF);
+    return buf;
 }
 
 int Answer(int context, ReplyKind kind, const std::uint8_t* bytes, int length);
@@ -221,33 +215,24 @@ void StartReads(Phase phase) {
 // asked for (another block, another detector, records missing, too short).
 bool TakeReply(const std::uint8_t* bytes, int length) {
     const Step& s = gJob.reads[gJob.at];
-    if (length < 7) return false;
-    const int n = bytes[1];
-    if (length < n + 6 || n < 3) return false;
-    const int code = bytes[4], address = bytes[5], mask = bytes[6];
-    if (code != s.code || address != gJob.address || (mask & s.mask) != s.mask) return false;
-    const int index = DataBlockIndex(code);
-    if (index < 0) return false;
-    int cursor = 7;
-    const int endOfRecords = 4 + n;
+    const DataFrame reply = ReadDataFrame(bytes, length);
+    const int code = reply.code;
+    if (reply.mask < 0 || code != s.code || reply.address != gJob.address ||
+        (reply.mask & s.mask) != s.mask || DataBlockIndex(code) < 0)
+        return false;
     std::vector<SavedRecord> taken;
-    for (const Record& r : DataBlocks[static_cast<std::size_t>(index)].records) {
-        if (!(mask & r.mask)) continue;
-        if (cursor + r.size > endOfRecords) return false;
-        if (s.mask & r.mask) {
-            if (code == LoopDataBlock::Read) {
-                std::string version;
-                GetCtrlVal(PanHdlMain, MAIN_VERSION, version);
-                gJob.detector.version = version;
-            } else {
-                SavedRecord rec{code, r.bit,
-                                std::vector<std::uint8_t>(bytes + cursor, bytes + cursor + r.size),
-                                DecodeSettingsRecord(code, r.bit, bytes + cursor)};
-                taken.push_back(std::move(rec));
-            }
+    const bool whole = ForEachRecord(reply, [&](const Record& r, const std::uint8_t* at) {
+        if (!(s.mask & r.mask)) return;
+        if (code == LoopDataBlock::Read) {
+            std::string version;
+            GetCtrlVal(PanHdlMain, MAIN_VERSION, version);
+            gJob.detector.version = version;
+        } else {
+            taken.push_back(SavedRecord{code, r.bit, std::vector<std::uint8_t>(at, at + r.size),
+                                        DecodeSettingsRecord(code, r.bit, at)});
         }
-        cursor += r.size;
-    }
+    });
+    if (!whole) return false;
     for (auto& rec : taken) gJob.detector.records.push_back(std::move(rec));
     return true;
 }
@@ -757,8 +742,8 @@ std::vector<std::string> DecodeSettingsRecord(int block, int bit, const std::uin
     if (block == RS485Block::Read) {
         switch (bit) {
             case RS485Block::Para.bit:
-                return {"Interface parameter low = " + std::to_string(b[0] & 0x07),
-                        "Interface parameter high = " + std::to_string((b[0] >> 4) & 0x03)};
+                return {"Interface parameter low = " + std::to_string(RS485Block::ParaLow(b[0])),
+                        "Interface parameter high = " + std::to_string(RS485Block::ParaHigh(b[0]))};
             case RS485Block::Address.bit:
                 return {"Bus address = " + std::to_string(b[0]),
                         "Address offset = " + std::to_string(b[1])};

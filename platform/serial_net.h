@@ -81,7 +81,7 @@ class NetSerialDevice final : public SerialDevice {
     bool WaitInLoop(const std::function<bool()>& done, int timeoutMs);
     // Waits on the connection alone until done() or failed_, or the time is up.
     bool WaitOnSocket(const std::function<bool()>& done, int timeoutMs);
-    int ApplyLine(const LineSettings& line, bool inLoop, std::string& reason);
+    int ApplyLine(const LineSettings& line, bool opening, std::string& reason);
     std::string ErrorText() const;
 
     int port_;

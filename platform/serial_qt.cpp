@@ -296,7 +296,8 @@ void QtSerialDevice::RestoreLatency() {
     const int fd = static_cast<int>(serial_->handle());
     serial_struct info{};
     if (ioctl(fd, TIOCGSERIAL, &info) == 0) {
-        info.flags = (info.flags & ~ASYNC_LOW_LATENCY) | (savedSerialFlags_ & ASYNC_LOW_LATENCY);
+        info.flags = static_cast<int>((info.flags & ~ASYNC_LOW_LATENCY) |
+                                      (savedSerialFlags_ & ASYNC_LOW_LATENCY));
         ioctl(fd, TIOCSSERIAL, &info);
     }
     errno = savedErrno;

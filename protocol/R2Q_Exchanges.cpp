@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "R2Q_Protokolle.h"
+#include "R2Q_Reply.h"
 #include "clock.h"
 #include "winfkt.h"
 
@@ -12,33 +13,6 @@ ExchangeObserver observer = nullptr;
 
 // How the job at hand went wrong; the handler that judges it says so before it reports.
 const char* failureReason = "failed";
-
-const char* BlockName(int code) {
-    switch (code) {
-        case ParameterBlock::Read:
-            return "parameters";
-        case RS485Block::Read:
-            return "RS-485 settings";
-        case CanBlock::Read:
-            return "CAN settings";
-        case CrossingBlock::Read:
-            return "crossing parameters";
-        case MatrixBlock::Read:
-            return "IO matrices";
-        case LoopDataBlock::Read:
-            return "live loop data";
-        case CounterBlock::Read:
-            return "counters";
-        case ServiceBlock::Read:
-            return "service data";
-        default:
-            break;
-    }
-    for (std::size_t n = 0; n < TimerBlock::SetCodes.size(); ++n)
-        if (code == TimerBlock::SetCodes[n])
-            return n == 0 ? "timer set 1" : n == 1 ? "timer set 2" : "timer set 3";
-    return nullptr;
-}
 
 const char* CommandName(int command) {
     switch (command) {
@@ -86,30 +60,46 @@ void SetFailureReason(const char* reason) {
     failureReason = reason;
 }
 
+bool BlockName(int code, char* out, int size) {
+    if (size <= 0) return false;
+    out[0] = '\0';
+    const int index = DataBlockIndex(code);
+    if (index < 0) return false;
+    const DataBlock& block = DataBlocks[static_cast<std::size_t>(index)];
+    if (block.sets > 1)
+        std::snprintf(out, static_cast<std::size_t>(size), "%s %d", block.name,
+                      code - block.read + 1);
+    else
+        std::snprintf(out, static_cast<std::size_t>(size), "%s", block.name);
+    return true;
+}
+
 int DescribeRequest(const std::uint8_t* frame, int length, char* out, int size) {
     if (size <= 0) return 0;
     out[0] = '\0';
     if (frame == nullptr) return 0;
-    if (length >= 9 && frame[0] == LongProtStart) {
-        const int code = frame[4];
-        const int address = frame[5];
-        const int mask = frame[6];
-        const char* name = BlockName(code);
+    const DataFrame request = ReadDataFrame(frame, length);
+    if (request.mask >= 0 && frame[0] == LongProtStart) {
+        const int code = request.code;
+        const int address = request.address;
+        const int mask = request.mask;
+        char name[40];
+        bool named = BlockName(code, name, sizeof name);
         const char* verb = "request";
-        if (name == nullptr && code >= WriteCodeOffset) {
+        if (!named && code >= WriteCodeOffset) {
             const int read = code - WriteCodeOffset;
             const int block = DataBlockIndex(read);
             if (block >= 0 && DataBlocks[static_cast<std::size_t>(block)].write == code) {
-                name = BlockName(read);
+                named = BlockName(read, name, sizeof name);
                 verb = "write";
             }
         }
-        const int n = name ? std::snprintf(out, static_cast<std::size_t>(size),
-                                           "%s %s (0x%02X, mask 0x%02X) to detector %d", verb, name,
-                                           code, mask, address)
-                           : std::snprintf(out, static_cast<std::size_t>(size),
-                                           "data code 0x%02X, mask 0x%02X, to detector %d", code,
-                                           mask, address);
+        const int n = named ? std::snprintf(out, static_cast<std::size_t>(size),
+                                            "%s %s (0x%02X, mask 0x%02X) to detector %d", verb,
+                                            name, code, mask, address)
+                            : std::snprintf(out, static_cast<std::size_t>(size),
+                                            "data code 0x%02X, mask 0x%02X, to detector %d", code,
+                                            mask, address);
         return Clip(n, size);
     }
     if (length >= ShortProtLen && frame[0] == ShortProtStart) {

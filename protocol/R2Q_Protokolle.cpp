@@ -1,13 +1,10 @@
 // Requests, data writes, commands and the hello frame; the handlers that judge their answers and
 // the main panel's feedback on every exchange.
 #include "R2Q_Protokolle.h"
+#include "R2Q_Reply.h"
 
 #include <array>
-#include <climits>
 #include <cstring>
-
-#include "ZAN_R2Q_ids.h"
-#include "ui.h"
 
 int COM_Port = 1;
 
@@ -27,7 +24,7 @@ int PanHdlRS485Prot = 0;
 
 namespace {
 
-constexpr int ActivityStates = 4;
+ProtocolPanels panels;
 
 // Transmissions per job: a hello is tried once more when the first goes unanswered, so that one
 // lost frame on a busy bus does not hide a detector from the search.
@@ -55,10 +52,20 @@ int ResolveAddress(int address) {
     return address;
 }
 
+// Whether a long reply names what the request asked. One too short to name its code and
+// detector cannot be told apart from the answer, as an acknowledge cannot.
+bool NamesWhatWasAsked(const ReplyMatch& match, const std::uint8_t* frame, int length) {
+    const DataFrame reply = ReadDataFrame(frame, length);
+    if (reply.code < 0 || reply.address < 0) return true;
+    if (match.code >= 0 && reply.code != match.code) return false;
+    if (match.address >= 0 && reply.address != match.address) return false;
+    return true;
+}
+
 // What a long reply must name to answer a request of this code to this address: the address
 // 0 reaches whichever detector is connected, so any address answers it.
 ReplyMatch Expect(int code, int address) {
-    return ReplyMatch{code, address == 0 ? -1 : address};
+    return ReplyMatch{code, address == 0 ? -1 : address, NamesWhatWasAsked};
 }
 
 int Queue(const std::uint8_t* frame, int length, int sendCount, int context, AnswerHandler onAnswer,
@@ -147,18 +154,12 @@ int FlushR2QMessageQue() {
     return FlushComJobs(COM_Port);
 }
 
+void SetProtocolPanels(const ProtocolPanels& p) {
+    panels = p;
+}
+
 int GetAddressFromActivePanel() {
-    // Whichever panel is active, the selected detector is the one of the main panel's list.
-    int index = -1;
-    if (GetCtrlIndex(PanHdlMain, MAIN_ADDRESSLIST, index) < 0 || index < 0) return -1;
-    // The value stored with the entry is not used, and no leftover: reading it is the check the
-    // program makes that the selected entry holds a value. The list's own value, the same
-    // number, is what it goes by.
-    int stored = 0;
-    if (GetValueFromIndex(PanHdlMain, MAIN_ADDRESSLIST, index, stored) < 0) return -1;
-    int value = 0;
-    if (GetCtrlVal(PanHdlMain, MAIN_ADDRESSLIST, value) < 0) return -1;
-    return value;
+    return panels.chosenDetector ? panels.chosenDetector() : -1;
 }
 
 bool AskedOfChosen(int context) {
@@ -186,31 +187,13 @@ int NoAnswerFromDet(int context) {
 }
 
 int CommunicationOk(int address) {
-    SetCtrlAttribute(PanHdlMain, MAIN_COMERROR, AttrVisible, 0);
-
-    int state = 0;
-    if (GetCtrlVal(PanHdlMain, MAIN_ACTIVITY, state) == 0) {
-        const int next = state >= 0 ? (state + 1) % ActivityStates : 0;
-        // A text ring takes its state by position, a ring or numeric by value.
-        if (SetCtrlVal(PanHdlMain, MAIN_ACTIVITY, next) < 0)
-            SetCtrlIndex(PanHdlMain, MAIN_ACTIVITY, next);
-    }
-
-    // While the user holds the focus on the search switch, the address field follows the
-    // detectors that answer.
-    if (PanHdlCom > 0 && GetActivePanel() == PanHdlCom &&
-        GetActiveCtrl(PanHdlCom) == INTERFACE_SEARCH) {
-        SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, address);
-    }
+    if (panels.showGoodExchange) panels.showGoodExchange(address);
     NoteGoodExchange();
     return 0;
 }
 
 int CommunicationError(int address) {
-    SetCtrlAttribute(PanHdlMain, MAIN_COMERROR, AttrVisible, 1);
-    int errors = 0;
-    if (GetCtrlVal(PanHdlMain, MAIN_ERRORCOUNT, errors) == 0 && errors < INT_MAX)
-        SetCtrlVal(PanHdlMain, MAIN_ERRORCOUNT, errors + 1);
+    if (panels.showFailedExchange) panels.showFailedExchange(address);
     NoteFailedExchange(address);
     return 0;
 }

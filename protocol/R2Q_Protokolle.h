@@ -14,9 +14,8 @@
 // The current port, 1 to 256; 1 at start. Set by the interface panel when a port is opened.
 extern int COM_Port;
 
-// Panel handles of the program's thirteen panels, filled by start-up (0 until then). They live
-// here because the protocol's feedback routines and the address resolution draw on the main and
-// interface panels.
+// Panel handles of the program's thirteen panels, filled by start-up (0 until then). They are
+// defined here, below every module that names them; the protocol itself reaches no panel.
 extern int PanHdlMain, PanHdlMux, PanHdlFreq, PanHdlLevel, PanHdlHold, PanHdlCom, PanHdlInfo,
     PanHdlDirection, PanHdlOutTim, PanHdlOutMode, PanHdlTimer, PanHdlAmplitude, PanHdlRS485Prot;
 
@@ -60,10 +59,21 @@ constexpr int LongestDataReply(int code, int mask) {
     return length > ShortProtLen ? length : ShortProtLen;
 }
 
+// What the protocol needs of the application's panels, which it does not know: the detector
+// chosen in the main panel's address list, and the feedback on each exchange there. The
+// application hands it over once at start-up, before any request (tests hand their own). A
+// routine left null does nothing; with no chosenDetector, no detector is chosen.
+struct ProtocolPanels {
+    int (*chosenDetector)() = nullptr;                  // the address chosen, or -1
+    void (*showGoodExchange)(int address) = nullptr;    // the exchange with `address` went well
+    void (*showFailedExchange)(int address) = nullptr;  // it failed
+};
+void SetProtocolPanels(const ProtocolPanels& panels);
+
 int MessagesInQue();              // jobs queued on the current port, or -1 when it is not open
 int FlushR2QMessageQue();         // keeps only the job in progress on the current port; -1 if
                                   // the port is not open
-int GetAddressFromActivePanel();  // the address selected in the main panel's list, or -1
+int GetAddressFromActivePanel();  // the address chosen in the main panel's list, or -1
 
 // Handlers of the queued jobs, and the feedback routines every answer handler reports through.
 // AnswerFromDet judges a reply to a data request and hands its records to the display routines;
@@ -77,10 +87,11 @@ int NoAnswerFromDet(int context);
 // Whether a job with this context speaks for the detector chosen in the main panel's list: the
 // chosen one itself, the one detector of a line (0), or any while none is chosen.
 bool AskedOfChosen(int context);
-// A good exchange hides the error sign and moves the activity indicator on; while the search
-// switch of the interface panel has the focus, it also shows the address in the address field.
+// A good exchange: shown through the application's showGoodExchange (the main panel hides its
+// error sign and moves its activity indicator on) and noted for LastExchanges.
 int CommunicationOk(int address);
-// A failed exchange shows the error sign and counts one more error.
+// A failed exchange: shown through showFailedExchange (the error sign, one more error counted)
+// and noted.
 int CommunicationError(int address);
 
 // Display routines: each gets a pointer to the first byte of its record inside the received

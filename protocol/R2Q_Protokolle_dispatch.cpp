@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "R2Q_Protokolle.h"
+#include "R2Q_Reply.h"
 
 namespace {
 
@@ -14,14 +15,6 @@ std::array<std::array<DisplayRoutine, MaxRecords>, DataBlocks.size()> routines{}
 bool HasRecord(int block, int bit) {
     return block >= 0 && bit >= 0 && bit < static_cast<int>(DataBlocks[block].records.size());
 }
-
-// Frame offsets of a reply: start, length twice, start again, then the payload of code,
-// address and mask followed by the records; checksum and end byte close it.
-constexpr int CodeOffset = 4;
-constexpr int MaskOffset = 6;
-constexpr int RecordsOffset = 7;
-constexpr int LengthOffset = 1;
-constexpr int Trailer = 2;  // checksum and end byte
 
 }  // namespace
 
@@ -58,26 +51,12 @@ int AnswerFromDet(int context, ReplyKind kind, const std::uint8_t* bytes, int le
     // detector chosen there is none to mistake it for.
     if (!AskedOfChosen(context)) return 0;
 
-    // The records end before the checksum. The receive engine hands over exactly the frame that
-    // its length byte announces; the smaller of the two bounds keeps any other caller safe too.
-    if (bytes == nullptr || length < RecordsOffset + Trailer) return 0;
-    int end = length - Trailer;
-    const int announced = LongProtOverhead - Trailer + bytes[LengthOffset];
-    if (announced < end) end = announced;
-    if (end < RecordsOffset) return 0;  // too short to carry code, address and mask
-
-    // The reply is decoded by the code and mask it carries, whatever was asked for.
-    const int block = DataBlockIndex(bytes[CodeOffset]);
-    if (block < 0) return 0;
-    const int mask = bytes[MaskOffset];
-    int cursor = RecordsOffset;
-    for (const Record& record : DataBlocks[block].records) {
-        if ((mask & record.mask) == 0) continue;
-        const int size = record.size;
-        // A mask that announces more than the payload holds: what follows cannot fit either.
-        if (cursor + size > end) break;
-        if (DisplayRoutine show = routines[block][record.bit]) show(bytes + cursor);
-        cursor += size;
-    }
+    // The receive engine hands over exactly the frame that its length byte announces; the view
+    // keeps any other caller safe too. A frame too short to carry its mask shows nothing.
+    const DataFrame reply = ReadDataFrame(bytes, length);
+    const int block = DataBlockIndex(reply.code);
+    ForEachRecord(reply, [block](const Record& record, const std::uint8_t* at) {
+        if (DisplayRoutine show = routines[block][record.bit]) show(at);
+    });
     return 0;
 }

@@ -57,6 +57,7 @@ struct DataBlock {
     int write;  // NoWriteCode when the block is only read
     int sets;
     std::span<const Record> records;
+    const char* name;  // in words, for people: "detector parameters"; a set adds its number
 };
 
 constexpr int WriteCodeOf(int read) {
@@ -89,6 +90,17 @@ inline constexpr Record Para{Read, 0, 1, 1};
 inline constexpr Record Address{Read, 1, 2, 2};
 inline constexpr Record Protocol{Read, 2, 2, 4};
 inline constexpr std::array Records = {Para, Address, Protocol};
+// The interface parameter byte: bits 0 to 2 the low field, bits 4 and 5 the high field; bits 3,
+// 6 and 7 travel as 0.
+constexpr int ParaLow(std::uint8_t para) {
+    return para & 0x07;
+}
+constexpr int ParaHigh(std::uint8_t para) {
+    return (para >> 4) & 0x03;
+}
+constexpr std::uint8_t ParaByte(int low, int high) {
+    return static_cast<std::uint8_t>((low & 0x07) | ((high & 0x03) << 4));
+}
 }  // namespace RS485Block
 
 // CAN interface: decoded when a detector sends it, never requested or written.
@@ -179,16 +191,17 @@ inline constexpr std::array Records = {BaseValues, ActualValues, MinValues,
 // Every block a reply is decoded by. Codes not here (among them 0xE1 and 0xE3) carry no records
 // that are decoded.
 inline constexpr std::array<DataBlock, 9> DataBlocks = {{
-    {ParameterBlock::Read, ParameterBlock::Write, 1, ParameterBlock::Records},
-    {RS485Block::Read, RS485Block::Write, 1, RS485Block::Records},
-    {CanBlock::Read, CanBlock::Write, 1, CanBlock::Records},
-    {CrossingBlock::Read, CrossingBlock::Write, 1, CrossingBlock::Records},
-    {MatrixBlock::Read, MatrixBlock::Write, 1, MatrixBlock::Records},
-    {LoopDataBlock::Read, LoopDataBlock::Write, 1, LoopDataBlock::Records},
+    {ParameterBlock::Read, ParameterBlock::Write, 1, ParameterBlock::Records,
+     "detector parameters"},
+    {RS485Block::Read, RS485Block::Write, 1, RS485Block::Records, "RS-485 interface"},
+    {CanBlock::Read, CanBlock::Write, 1, CanBlock::Records, "CAN interface"},
+    {CrossingBlock::Read, CrossingBlock::Write, 1, CrossingBlock::Records, "crossing parameters"},
+    {MatrixBlock::Read, MatrixBlock::Write, 1, MatrixBlock::Records, "IO matrices"},
+    {LoopDataBlock::Read, LoopDataBlock::Write, 1, LoopDataBlock::Records, "live loop data"},
     {TimerBlock::Read, TimerBlock::Write, static_cast<int>(TimerBlock::SetCodes.size()),
-     TimerBlock::Records},
-    {CounterBlock::Read, CounterBlock::Write, 1, CounterBlock::Records},
-    {ServiceBlock::Read, ServiceBlock::Write, 1, ServiceBlock::Records},
+     TimerBlock::Records, "timer set"},
+    {CounterBlock::Read, CounterBlock::Write, 1, CounterBlock::Records, "counters"},
+    {ServiceBlock::Read, ServiceBlock::Write, 1, ServiceBlock::Records, "service values"},
 }};
 
 // The index in DataBlocks of the block whose replies carry `code` (any of a block's set codes),
@@ -201,12 +214,23 @@ constexpr int DataBlockIndex(int code) {
     return -1;
 }
 
+// A block's name in words for a read code (a set of the timer block with its number: "timer
+// set 2"), written into out (at most size bytes, NUL-terminated); false, with out empty, for a
+// code the catalogue does not hold.
+bool BlockName(int code, char* out, int size);
+
+// Records are packed bytes; a 16-bit value is high byte first.
+constexpr int Word16(const std::uint8_t* bytes) {
+    return (bytes[0] << 8) | bytes[1];
+}
+
 namespace detail {
 // Every block's records sit at their own bit, carry their block's code, fit in a mask and are
 // at most eight; a set code lies where the dispatcher looks for it.
 constexpr bool CatalogueIsWellFormed() {
     for (const DataBlock& block : DataBlocks) {
-        if (block.records.empty() || block.records.size() > MaxRecords || block.sets < 1)
+        if (block.records.empty() || block.records.size() > MaxRecords || block.sets < 1 ||
+            block.name == nullptr)
             return false;
         for (std::size_t bit = 0; bit < block.records.size(); ++bit) {
             const Record& r = block.records[bit];

@@ -33,21 +33,17 @@
 #include "R2Q_Protokolle.h"
 #include "SpecialFunctions_Amplitude.h"
 #include "ZAN_R2Q.h"
+#include "process.h"
 #include "stripchart.h"
 #include "ui.h"
 #include "ui_test.h"
 
 namespace {
 
+using bench::CpuSeconds;
+
 constexpr double FramesPerSecond = 3840.0;
 constexpr int Points = 8000;  // the diagram's strip chart length
-
-double CpuSeconds() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
 
 // One second of service frames: channel k in turn, each a slow wave of its own.
 struct Frame {

@@ -30,6 +30,7 @@
 #include "SpecialFunctions_Amplitude.h"
 #include "ZAN_R2Q.h"
 #include "companel_ids.h"
+#include "process.h"
 #include "settings.h"
 #include "stripchart.h"
 #include "ui.h"
@@ -38,12 +39,7 @@
 
 namespace {
 
-double CpuSeconds() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
+using bench::CpuSeconds;
 
 long long gSamples = 0;
 long long gSamplesRecorded = 0;  // samples that arrived while a recording was open
@@ -78,32 +74,21 @@ int RunBare(int argc, char** argv, double seconds, const QString& deliver) {
     }
     long long bytes = 0;
     QObject::connect(&port, &QSerialPort::readyRead, [&] { bytes += port.readAll().size(); });
-    QElapsedTimer wall;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    qint64 lastNs = -1, longestNs = 0;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = wall.nsecsElapsed();
-        if (lastNs >= 0) longestNs = std::max(longestNs, now - lastNs);
-        lastNs = now;
-    });
-    QTimer::singleShot(1000, qApp, [] { QCoreApplication::exit(0); });
-    QApplication::exec();
+    bench::StallProbe probe;
+    bench::RunEventLoopFor(1.0);
     const long long bytes0 = bytes;
-    wall.start();
-    probe.start(1);
+    probe.start();
     const double cpu0 = CpuSeconds();
-    QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, [] { QCoreApplication::exit(0); });
-    QApplication::exec();
+    bench::RunEventLoopFor(seconds);
     const double cpu = CpuSeconds() - cpu0;
-    const double took = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    const double took = probe.elapsed();
     port.close();
     sim.terminate();
     sim.waitForFinished(3000);
     std::printf("%.1f s of the full service stream at 115200 bit/s into a bare QSerialPort:\n",
                 took);
     std::printf("  bytes taken in: %.0f a second\n", static_cast<double>(bytes - bytes0) / took);
-    std::printf("  longest event-loop stall: %.1f ms\n", static_cast<double>(longestNs) / 1e6);
+    std::printf("  longest event-loop stall: %.1f ms\n", probe.longestMs());
     std::printf("  CPU: %.1f %% of a core\n", 100.0 * cpu / took);
     return 0;
 }
@@ -128,13 +113,8 @@ int main(int argc, char** argv) {
     }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (bare) return RunBare(argc, argv, seconds, deliver);
-    InitUserInterface(argc, argv);
-    SetPopupResponder([](const PopupRecord& r, std::string&) {
-        std::fprintf(stderr, "popup: %s: %s\n", r.title.c_str(), r.message.c_str());
-        return 1;
-    });
     QTemporaryDir dir;
-    SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
+    bench::StartProgramRun(argc, argv, dir);
     RegisterProgram();
     if (StartUp(ZanR2qUir) != 0) return 1;
     SetServiceSampleRoutine(diagram ? CountingDrawCurve : CountOnly);
@@ -162,30 +142,17 @@ int main(int argc, char** argv) {
     UserCommit(PanHdlCom, INTERFACE_CLOSE);
     if (showMonitor) DisplayPanelCom(1);
 
-    // The stall probe: a 1 ms timer notes the longest gap between its ticks.
-    QElapsedTimer wall;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    qint64 lastNs = -1, longestNs = 0;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = wall.nsecsElapsed();
-        if (lastNs >= 0) longestNs = std::max(longestNs, now - lastNs);
-        lastNs = now;
-    });
-
-    // One second to settle (the stream finds its alignment, the first recording opens), then
-    // the measured run.
-    QTimer::singleShot(1000, qApp, [] { QCoreApplication::exit(0); });
-    QApplication::exec();
+    // The stall probe, then one second to settle (the stream finds its alignment, the first
+    // recording opens), then the measured run.
+    bench::StallProbe probe;
+    bench::RunEventLoopFor(1.0);
     const long long samples0 = gSamples;
     const long long redraws0 = chart->redraws();
-    wall.start();
-    probe.start(1);
+    probe.start();
     const double cpu0 = CpuSeconds();
-    QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, [] { QCoreApplication::exit(0); });
-    QApplication::exec();
+    bench::RunEventLoopFor(seconds);
     const double cpu = CpuSeconds() - cpu0;
-    const double took = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    const double took = probe.elapsed();
     probe.stop();
     if (shot) static_cast<QWidget*>(PanelWindow(PanHdlMain))->grab().save(shot);
     const long long samples = gSamples - samples0;
@@ -226,7 +193,7 @@ int main(int argc, char** argv) {
         files, lines, gSamplesRecorded, gSamplesRecorded - lines, slots);
     std::printf("  frames lost on the line (gaps in the channel rotation): %lld\n", gaps);
     std::printf("  chart redraws: %.1f a second\n", static_cast<double>(redraws) / took);
-    std::printf("  longest event-loop stall: %.1f ms\n", static_cast<double>(longestNs) / 1e6);
+    std::printf("  longest event-loop stall: %.1f ms\n", probe.longestMs());
     std::printf("  CPU: %.1f %% of a core\n", 100.0 * cpu / took);
     return 0;
 }

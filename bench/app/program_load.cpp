@@ -34,6 +34,7 @@
 #include "clock.h"
 #include "companel_ids.h"
 #include "memory_port.h"
+#include "process.h"
 #include "settings.h"
 #include "ui.h"
 #include "ui_test.h"
@@ -41,12 +42,7 @@
 
 namespace {
 
-double CpuSeconds() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
+using bench::CpuSeconds;
 
 long RssKb() {
     std::ifstream f("/proc/self/status");
@@ -129,13 +125,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--no-slow-search") == 0) slowSearch = false;
     }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    InitUserInterface(argc, argv);
-    SetPopupResponder([](const PopupRecord& r, std::string&) {
-        std::fprintf(stderr, "popup: %s: %s\n", r.title.c_str(), r.message.c_str());
-        return 1;
-    });
     QTemporaryDir dir;
-    SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
+    bench::StartProgramRun(argc, argv, dir);
 
     // 1. The comparison: nothing but a 1 ms precise timer.
     {

@@ -25,6 +25,7 @@
 #include "ZAN_R2Q_DataDisplay.h"
 #include "ZAN_R2Q_DataRequests.h"
 #include "companel_ids.h"
+#include "process.h"
 #include "ser2net_process.h"
 #include "serial.h"
 #include "settings.h"
@@ -100,13 +101,8 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const int exchanges = argc > 2 ? std::max(5, std::atoi(argv[2])) : 100;
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    InitUserInterface(argc, argv);
-    SetPopupResponder([](const PopupRecord& r, std::string&) {
-        std::fprintf(stderr, "popup: %s: %s\n", r.title.c_str(), r.message.c_str());
-        return 1;
-    });
     QTemporaryDir dir;
-    SetSettingsFile((dir.path() + "/zanr2q.conf").toStdString());
+    bench::StartProgramRun(argc, argv, dir);
 
     simtest::SimProcess sims[4];
     std::string lines[4];

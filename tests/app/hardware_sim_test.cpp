@@ -4,75 +4,34 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "app_fixture.h"
-#include "companel_ids.h"
-#include "real_time.h"
-#include "settings.h"
-#include "sim_process.h"
+#include "sim_fixture.h"
 
 namespace apptest {
 namespace {
 
-constexpr int kSimPort = 7;
-
-class HardwareOnTheSimulator : public AppTest {
+class HardwareOnTheSimulator : public SimTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
         if (HasFatalFailure()) return;
-        const char* binary = std::getenv("ZAN_SIM");
-        if (!binary || !*binary) GTEST_SKIP() << "ZAN_SIM names no simulator";
-        // The simulator writes each answer whole (--baud 0): paced byte by byte, a simulator that
-        // the machine's load holds up can pause inside a frame for longer than the end of a burst,
-        // which no detector does. The port runs at 115200 bit/s, so the answer windows stay short.
-        ASSERT_TRUE(sim.start(
-            binary, {"--pty", "--addresses", "3,17", "--baud", "0", "--reply-delay", "1"}));
-        const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
-        ASSERT_FALSE(path.empty());
-        ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
-        AddressArray.fill(0);
-        AddressCount = 0;
+        StartSim(WholeAnswers("3,17"));
+        if (IsSkipped() || HasFatalFailure()) return;
 
-        DisplayPanelInterface();
-        UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
-        UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-        ASSERT_EQ(COM_Port, kSimPort);
+        OpenSimPort();
+        if (HasFatalFailure()) return;
         monitor = IdCompanel[kSimPort - 1];
-        UserSetValue(monitor, COMPANEL_BAUDRATE, 115200);
-        for (int address : {17, 3}) {
-            SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, address);
-            UserCommit(PanHdlCom, INTERFACE_ADDADDR);
-        }
+        for (int address : {17, 3}) AddAddress(address);
         SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
         UserCommit(PanHdlCom, INTERFACE_CLOSE);
         ASSERT_EQ(GetAddressFromActivePanel(), 17);
     }
 
-    void TearDown() override {
-        AppTest::TearDown();
-        COM_Port = kPort;
-    }
-
-    template <typename Done>
-    static bool PumpUntil(Done done, int deadlineMs = 10000) {
-        return RunInRealTimeUntil(done, deadlineMs);
-    }
     static void PumpMs(int ms) {
         const std::int64_t until = ClockNowUs() + 1000 * std::int64_t{ms};
         RunInRealTimeUntil([&] { return ClockNowUs() >= until; }, ms + 5000);
     }
 
-    std::string Log() const {
-        int total = 0;
-        GetCtrlAttribute(monitor, COMPANEL_LOG, AttrTotalLines, total);
-        std::string all;
-        for (int i = 0; i < total; ++i) {
-            std::string line;
-            GetTextBoxLine(monitor, COMPANEL_LOG, i, line);
-            all += line + "\n";
-        }
-        return all;
-    }
+    static std::string Log() { return MonitorLog(); }
 
     static std::vector<int> Cells(const int* ids, int count) {
         std::vector<int> v;
@@ -80,7 +39,6 @@ class HardwareOnTheSimulator : public AppTest {
         return v;
     }
 
-    simtest::SimProcess sim;
     int monitor = 0;
 };
 

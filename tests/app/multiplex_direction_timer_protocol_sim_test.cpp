@@ -13,42 +13,24 @@
 #include "PanelTimer.h"
 #include "ServicePassword.h"
 #include "SpecialFunctions.h"
-#include "app_fixture.h"
-#include "companel_ids.h"
-#include "real_time.h"
-#include "settings.h"
-#include "sim_process.h"
+#include "sim_fixture.h"
 
 namespace apptest {
 namespace {
 
-constexpr int kSimPort = 7;
 constexpr int kDetector = 17;
 
-class MuxDirectionTimerProtocolOnTheSimulator : public AppTest {
+class MuxDirectionTimerProtocolOnTheSimulator : public SimTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
         if (HasFatalFailure()) return;
-        const char* binary = std::getenv("ZAN_SIM");
-        if (!binary || !*binary) GTEST_SKIP() << "ZAN_SIM names no simulator";
-        // The simulator writes each answer whole (--baud 0): paced byte by byte, a simulator that
-        // the machine's load holds up can pause inside a frame for longer than the end of a burst,
-        // which no detector does. The port runs at 115200 bit/s, so the answer windows stay short.
-        ASSERT_TRUE(sim.start(
-            binary, {"--pty", "--addresses", "3,17", "--baud", "0", "--reply-delay", "1"}));
-        const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
-        ASSERT_FALSE(path.empty());
-        ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
-        AddressArray.fill(0);
-        AddressCount = 0;
+        StartSim(WholeAnswers("3,17"));
+        if (IsSkipped() || HasFatalFailure()) return;
         SetTimerRequest(RequestTimer);
 
-        DisplayPanelInterface();
-        UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
-        UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-        ASSERT_EQ(COM_Port, kSimPort);
-        UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
+        OpenSimPort();
+        if (HasFatalFailure()) return;
         SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, kDetector);
         UserCommit(PanHdlCom, INTERFACE_ADDADDR);
         UserCommit(PanHdlCom, INTERFACE_CLOSE);
@@ -58,28 +40,11 @@ class MuxDirectionTimerProtocolOnTheSimulator : public AppTest {
 
     void TearDown() override {
         LockServiceFunctions();
-        AppTest::TearDown();
-        COM_Port = kPort;
+        SimTest::TearDown();
     }
 
     // Every queued exchange done.
-    static bool Settled() {
-        return RunInRealTimeUntil([] { return NoComJobs(kSimPort) == 0; }, 10000);
-    }
-
-    // The port's protocol log.
-    static std::string MonitorLog() {
-        const int monitor = IdCompanel[kSimPort - 1];
-        int total = 0;
-        GetCtrlAttribute(monitor, COMPANEL_LOG, AttrTotalLines, total);
-        std::string all;
-        for (int i = 0; i < total; ++i) {
-            std::string line;
-            GetTextBoxLine(monitor, COMPANEL_LOG, i, line);
-            all += line + "\n";
-        }
-        return all;
-    }
+    static bool Settled() { return Settle(); }
 
     // Opens the panel again with its button, as the user does, and waits for the answers.
     static void Reopen(int panel, int button) {
@@ -90,8 +55,6 @@ class MuxDirectionTimerProtocolOnTheSimulator : public AppTest {
     }
 
     static void ExpectNoErrors() { EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), 0) << MonitorLog(); }
-
-    simtest::SimProcess sim;
 };
 
 TEST_F(MuxDirectionTimerProtocolOnTheSimulator, MultiplexWrittenIsReadBackAndShownAgain) {

@@ -8,70 +8,29 @@
 #include "PanelHoldTime.h"
 #include "PanelLevel.h"
 #include "PanelOutputMode.h"
-#include "app_fixture.h"
-#include "companel_ids.h"
-#include "real_time.h"
-#include "settings.h"
-#include "sim_process.h"
+#include "sim_fixture.h"
 
 namespace apptest {
 namespace {
 
-constexpr int kSimPort = 7;
 constexpr int kAddress = 17;
 
-class ParametersOnTheSimulator : public AppTest {
+class ParametersOnTheSimulator : public SimTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
         if (HasFatalFailure()) return;
-        const char* binary = std::getenv("ZAN_SIM");
-        if (!binary || !*binary) GTEST_SKIP() << "ZAN_SIM names no simulator";
-        // The simulator writes each answer whole (--baud 0): paced byte by byte, a simulator that
-        // the machine's load holds up can pause inside a frame for longer than the end of a burst,
-        // which no detector does. The port runs at 115200 bit/s, so the answer windows stay short.
-        ASSERT_TRUE(sim.start(
-            binary, {"--pty", "--addresses", "3,17", "--baud", "0", "--reply-delay", "1"}));
-        const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
-        ASSERT_FALSE(path.empty());
-        ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
-        AddressArray.fill(0);
-        AddressCount = 0;
+        StartSim(WholeAnswers("3,17"));
+        if (IsSkipped() || HasFatalFailure()) return;
 
         // Open the port, add the detector, close the interface panel; polling stays off.
-        DisplayPanelInterface();
-        UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
-        UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-        ASSERT_EQ(COM_Port, kSimPort);
-        UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
+        OpenSimPort();
+        if (HasFatalFailure()) return;
         SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, kAddress);
         UserCommit(PanHdlCom, INTERFACE_ADDADDR);
         UserCommit(PanHdlCom, INTERFACE_CLOSE);
         ASSERT_EQ(GetAddressFromActivePanel(), kAddress);
         ASSERT_TRUE(Settle());
-    }
-
-    void TearDown() override {
-        AppTest::TearDown();
-        COM_Port = kPort;
-    }
-
-    // Runs the program's timers in step with real time until every queued job has ended.
-    static bool Settle() {
-        return RunInRealTimeUntil([] { return NoComJobs(kSimPort) == 0; }, 10000);
-    }
-
-    static std::string MonitorLog() {
-        const int monitor = IdCompanel[kSimPort - 1];
-        int total = 0;
-        GetCtrlAttribute(monitor, COMPANEL_LOG, AttrTotalLines, total);
-        std::string all;
-        for (int i = 0; i < total; ++i) {
-            std::string line;
-            GetTextBoxLine(monitor, COMPANEL_LOG, i, line);
-            all += line + "\n";
-        }
-        return all;
     }
 
     // The bytes of the last long frame received with the given data code, as the log shows it.
@@ -93,8 +52,6 @@ class ParametersOnTheSimulator : public AppTest {
         }
         return last;
     }
-
-    simtest::SimProcess sim;
 };
 
 using Values = std::vector<std::pair<int, int>>;  // (control, value)

@@ -63,18 +63,12 @@ class SettingsJobTest : public AppTest {
             {CrossingBlock::Read, {0x01, 0, 0, 0, 0}},
             {MatrixBlock::Read, {0x07, 1, 2, 4, 8, 0, 0, 0, 0, 0, 0, 0, 0}},
         };
-        for (const auto& [code, body] : detector.records)
-            ASSERT_EQ(
-                body.size(),
-                1u +
-                    [&] {
-                        int n = 0;
-                        for (const Record& r :
-                             DataBlocks[static_cast<size_t>(DataBlockIndex(code))].records)
-                            if (body[0] & r.mask) n += r.size;
-                        return static_cast<size_t>(n);
-                    }())
-                << code;
+        for (const auto& [code, body] : detector.records) {
+            std::size_t n = 1;  // the mask
+            for (const Record& r : DataBlocks[static_cast<size_t>(DataBlockIndex(code))].records)
+                if (body[0] & r.mask) n += static_cast<std::size_t>(r.size);
+            ASSERT_EQ(body.size(), n) << code;
+        }
     }
     void TearDown() override {
         SetSettingsServiceCheck(nullptr);

@@ -18,13 +18,12 @@
 #include "settings.h"
 #include "settings_tables.h"
 #include "sim_process.h"
+#include "sim_fixture.h"
 
 namespace apptest {
 namespace {
 
-constexpr int kSimPort = 7;
-
-class SettingsOnTheSimulator : public AppTest {
+class SettingsOnTheSimulator : public SimTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
@@ -54,34 +53,21 @@ class SettingsOnTheSimulator : public AppTest {
 
     // Starts the simulator with detectors 3 and 17 and selects `selected`.
     void Start(std::vector<std::string> extra = {}, int selected = 3) {
-        const char* binary = std::getenv("ZAN_SIM");
-        if (!binary || !*binary) GTEST_SKIP() << "ZAN_SIM names no simulator";
-        std::vector<std::string> args = {"--pty",  "--addresses",   "3,17", "--baud",
-                                         "115200", "--reply-delay", "1"};
+        std::vector<std::string> args = {"--addresses", "3,17",          "--baud",
+                                         "115200",      "--reply-delay", "1"};
         args.insert(args.end(), extra.begin(), extra.end());
-        ASSERT_TRUE(sim.start(binary, args));
-        const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
-        ASSERT_FALSE(path.empty());
-        ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
-        AddressArray.fill(0);
-        AddressCount = 0;
-        DisplayPanelInterface();
-        UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
-        UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-        ASSERT_EQ(COM_Port, kSimPort);
-        UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
-        for (int a : {3, 17}) {
-            SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, a);
-            UserCommit(PanHdlCom, INTERFACE_ADDADDR);
-        }
+        StartSim(args);
+        if (IsSkipped() || HasFatalFailure()) return;
+        OpenSimPort();
+        if (HasFatalFailure()) return;
+        for (int a : {3, 17}) AddAddress(a);
         UserCommit(PanHdlCom, INTERFACE_CLOSE);
         Select(selected);
         ASSERT_TRUE(Settle());
     }
 
     void TearDown() override {
-        AppTest::TearDown();
-        COM_Port = kPort;
+        SimTest::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
@@ -97,9 +83,6 @@ class SettingsOnTheSimulator : public AppTest {
         ASSERT_EQ(GetAddressFromActivePanel(), address);
     }
 
-    static bool Settle() {
-        return RunInRealTimeUntil([] { return NoComJobs(kSimPort) == 0; }, 10000);
-    }
     // Presses a button of the group and lets the job run to its end.
     bool Run(int button) {
         messages.clear();
@@ -111,18 +94,6 @@ class SettingsOnTheSimulator : public AppTest {
 
     std::string Last() const { return messages.empty() ? std::string() : messages.back(); }
 
-    static std::string MonitorLog() {
-        const int monitor = IdCompanel[kSimPort - 1];
-        int total = 0;
-        GetCtrlAttribute(monitor, COMPANEL_LOG, AttrTotalLines, total);
-        std::string all;
-        for (int i = 0; i < total; ++i) {
-            std::string line;
-            GetTextBoxLine(monitor, COMPANEL_LOG, i, line);
-            all += line + "\n";
-        }
-        return all;
-    }
     static void ClearMonitor() { ResetTextBox(IdCompanel[kSimPort - 1], COMPANEL_LOG, ""); }
 
     // The data writes sent since the monitor was cleared: every T: long frame with a write code.
@@ -167,7 +138,6 @@ class SettingsOnTheSimulator : public AppTest {
         HidePanel(PanHdlLevel);
     }
 
-    simtest::SimProcess sim;
     std::filesystem::path dir;
     std::filesystem::path file;
     std::vector<std::string> messages, questions;
@@ -308,9 +278,8 @@ TEST_F(SettingsOnTheSimulator, ADetectorThatDropsAnswersLeavesNoFileAndNamesTheB
     file = dir / "never.zans";
     ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_NE(
-        Last().find("did not answer for the detector version (block 51). Nothing was written."),
-        std::string::npos)
+    EXPECT_NE(Last().find("did not answer for the live loop data (block 51). Nothing was written."),
+              std::string::npos)
         << Last();
     EXPECT_GE(Int(PanHdlMain, MAIN_ERRORCOUNT), SettingsAttempts);
 }

@@ -7,69 +7,19 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app_fixture.h"
-#include "companel_ids.h"
-#include "real_time.h"
-#include "settings.h"
-#include "sim_process.h"
+#include "sim_fixture.h"
 
 namespace apptest {
 namespace {
 
-constexpr int kSimPort = 7;
-
-class OnTheSimulator : public AppTest {
+class OnTheSimulator : public SimTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
         if (HasFatalFailure()) return;
-        const char* binary = std::getenv("ZAN_SIM");
-        if (!binary || !*binary) GTEST_SKIP() << "ZAN_SIM names no simulator";
-        // The simulator writes each answer whole (--baud 0): paced byte by byte, a simulator that
-        // the machine's load holds up can pause inside a frame for longer than the end of a burst,
-        // which no detector does. The port runs at 115200 bit/s, so the answer windows stay short.
-        ASSERT_TRUE(sim.start(
-            binary, {"--pty", "--addresses", "3,17,200", "--baud", "0", "--reply-delay", "1"}));
-        const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
-        ASSERT_FALSE(path.empty());
-        ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
         // Each test builds its own list of detectors.
-        AddressArray.fill(0);
-        AddressCount = 0;
+        StartSim(WholeAnswers("3,17,200"));
     }
-
-    void TearDown() override {
-        AppTest::TearDown();
-        COM_Port = kPort;
-    }
-
-    // The program's own timers (cycle and poll) run on the virtual clock, which follows real
-    // time while the event loop brings the line's input.
-    template <typename Done>
-    static bool PumpUntil(Done done, int deadlineMs = 10000) {
-        return RunInRealTimeUntil(done, deadlineMs);
-    }
-
-    // The port's protocol log, for a failure message.
-    static std::string MonitorLog() {
-        const int monitor = IdCompanel[kSimPort - 1];
-        int total = 0;
-        GetCtrlAttribute(monitor, COMPANEL_LOG, AttrTotalLines, total);
-        std::string all;
-        for (int i = 0; i < total; ++i) {
-            std::string line;
-            GetTextBoxLine(monitor, COMPANEL_LOG, i, line);
-            all += line + "\n";
-        }
-        return all;
-    }
-
-    static void AddAddress(int address) {
-        SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, address);
-        UserCommit(PanHdlCom, INTERFACE_ADDADDR);
-    }
-
-    simtest::SimProcess sim;
 };
 
 TEST_F(OnTheSimulator, OpenAddCloseAndTheMainPanelShowsLiveData) {

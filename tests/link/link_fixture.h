@@ -68,6 +68,19 @@ inline int RecordRefresh() {
 // 12:00:01.250 on the local clock, moving with the virtual clock.
 inline const LocalTime kNoon{12, 0, 1, 250, 2024, 5, 17};
 
+// The lines of a monitor panel's protocol log, oldest first.
+inline std::vector<std::string> MonitorLines(int panel) {
+    std::vector<std::string> lines;
+    int total = 0;
+    GetCtrlAttribute(panel, COMPANEL_LOG, AttrTotalLines, total);
+    for (int i = 0; i < total; ++i) {
+        std::string line;
+        GetTextBoxLine(panel, COMPANEL_LOG, i, line);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 class LinkTest : public testing::Test {
   public:
     static constexpr int kPort = 3;
@@ -137,17 +150,7 @@ class LinkTest : public testing::Test {
         return static_cast<int>(s * 1000.0 + 0.5);
     }
 
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        int total = 0;
-        GetCtrlAttribute(panel, COMPANEL_LOG, AttrTotalLines, total);
-        for (int i = 0; i < total; ++i) {
-            std::string line;
-            GetTextBoxLine(panel, COMPANEL_LOG, i, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    std::vector<std::string> LogLines() const { return MonitorLines(panel); }
 
     MemoryPortPeer* peer = nullptr;
     int panel = 0;

@@ -57,17 +57,7 @@ class PtyTest : public testing::Test {
         return got;
     }
 
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        int total = 0;
-        GetCtrlAttribute(panel, COMPANEL_LOG, AttrTotalLines, total);
-        for (int i = 0; i < total; ++i) {
-            std::string line;
-            GetTextBoxLine(panel, COMPANEL_LOG, i, line);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    std::vector<std::string> LogLines() const { return MonitorLines(panel); }
 
     int master = -1, slave = -1, panel = 0;
     QTimer tick;

@@ -11,6 +11,7 @@
 
 #include "PanelInterface.h"
 #include "R2Q_Protokolle.h"
+#include "ZAN_R2Q_Feedback.h"
 #include "ZAN_R2Q_ids.h"
 #include "clock.h"
 #include "memory_port.h"
@@ -56,6 +57,7 @@ class InterfaceTest : public testing::Test {
     static void SetUpTestSuite() {
         RegisterZancomCallbacks();
         RegisterPanelInterfaceCallbacks();
+        RegisterProtocolPanels();  // the main panel's feedback, as the program hands it over
         RegisterCtrlCallback("Zyklus1ms", NoCycle);
         AllowUnregisteredCallbacks(true);
         if (PanHdlMain <= 0) {

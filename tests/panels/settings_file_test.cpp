@@ -89,6 +89,10 @@ TEST(SettingsFile, BadFilesAreRefusedWithTheirLine) {
          "line 8: record 11.1 should be named frequency-range"},
         {"bad hex", Replace(good, "02 03 04 05", "02 0G 04 05"),
          "line 8: '0G' is not a byte in hex"},
+        // Two characters that a number parser takes, but that are no pair of hex digits.
+        {"a signed byte", Replace(good, "02 03 04 05", "02 -1 04 05"),
+         "line 8: '-1' is not a byte in hex"},
+        {"a signed escape", Replace(good, "\\x01", "\\x-1"), "line 2: a damaged escape"},
         {"a record twice", Replace(good, "record 11.2 sensitivity", "record 11.1 frequency-range"),
          "line 11: record 11.1 twice"},
         {"cut off", good.substr(0, good.find("record 12.0")),

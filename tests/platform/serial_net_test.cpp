@@ -17,6 +17,7 @@
 #include "fake_comport_server.h"
 #include "ser2net_process.h"
 #include "serial.h"
+#include "serial_helpers.h"
 #include "settings.h"
 
 #include <fcntl.h>
@@ -27,37 +28,11 @@
 
 namespace {
 
+using namespace serialtest;
+
 constexpr int kRaw = 41;
 constexpr int kTelnet = 42;
 constexpr int kOther = 43;
-
-template <class Done>
-bool PumpUntil(Done done, int ms = 5000) {
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
-}
-
-int Open(int port, long baud = 9600, int parity = ParityNone) {
-    return OpenComConfig(port, "", baud, parity, 8, 1, 4096, 4096);
-}
-
-std::string ReadAll(int port) {
-    const int n = GetInQLen(port);
-    if (n <= 0) return {};
-    std::string s(static_cast<std::size_t>(n), '\0');
-    const int got = ComRd(port, reinterpret_cast<std::uint8_t*>(s.data()), n);
-    s.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    return s;
-}
-
-int Write(int port, const std::string& s) {
-    return ComWrt(port, reinterpret_cast<const std::uint8_t*>(s.data()),
-                  static_cast<int>(s.size()));
-}
 
 // Every byte value, and runs of 255 among them: what the line must carry unchanged.
 std::string AllBytes(int repeat) {
@@ -69,61 +44,8 @@ std::string AllBytes(int repeat) {
     return s;
 }
 
-// The line behind the server: the test holds the master end and the slave open, so that the
-// slave's line settings (those the server set) can be looked at.
-class Line {
-  public:
-    Line() {
-        char name[128];
-        if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) return;
-        path_ = name;
-        termios t{};
-        tcgetattr(slave_, &t);
-        cfmakeraw(&t);
-        tcsetattr(slave_, TCSANOW, &t);
-        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-    }
-    ~Line() {
-        if (master_ >= 0) close(master_);
-        if (slave_ >= 0) close(slave_);
-    }
-    Line(const Line&) = delete;
-    Line& operator=(const Line&) = delete;
-
-    bool ok() const { return master_ >= 0; }
-    const std::string& path() const { return path_; }
-    speed_t Speed() const {
-        termios t{};
-        tcgetattr(slave_, &t);
-        return cfgetospeed(&t);
-    }
-    void Send(const std::string& s) {
-        std::size_t done = 0;
-        while (done < s.size()) {
-            const ssize_t n = write(master_, s.data() + done, s.size() - done);
-            if (n > 0) {
-                done += static_cast<std::size_t>(n);
-            } else if (!PumpUntil([] { return true; }, 5)) {
-                break;
-            }
-        }
-    }
-    std::string Received() {
-        std::string out;
-        char buf[4096];
-        for (;;) {
-            const ssize_t n = read(master_, buf, sizeof buf);
-            if (n <= 0) break;
-            out.append(buf, static_cast<std::size_t>(n));
-        }
-        return out;
-    }
-
-  private:
-    int master_ = -1;
-    int slave_ = -1;
-    std::string path_;
-};
+// The line behind the server.
+using Line = Pty;
 
 class NetPortTest : public testing::Test {
   protected:

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "serial.h"
+#include "serial_helpers.h"
 #include "settings.h"
 
 #include <fcntl.h>
@@ -23,90 +24,10 @@
 
 namespace {
 
+using namespace serialtest;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr int kPort = 40;
-
-// The far end of a pseudo-terminal. Whoever opens the slave path gets the near end.
-class Pty {
-  public:
-    Pty() {
-        char name[128];
-        if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) return;
-        path_ = name;
-        termios t{};
-        tcgetattr(slave_, &t);
-        cfmakeraw(&t);
-        tcsetattr(slave_, TCSANOW, &t);
-        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-    }
-    ~Pty() {
-        HangUp();
-        if (slave_ >= 0) close(slave_);
-    }
-    Pty(const Pty&) = delete;
-    Pty& operator=(const Pty&) = delete;
-
-    bool ok() const { return master_ >= 0; }
-    const std::string& path() const { return path_; }
-    // The slave stays open on the test's side too, so its line settings can be looked at.
-    termios Settings() const {
-        termios t{};
-        tcgetattr(slave_, &t);
-        return t;
-    }
-    void Send(const std::string& s) {
-        ASSERT_EQ(write(master_, s.data(), s.size()), static_cast<ssize_t>(s.size()));
-    }
-    std::string Received() {
-        std::string out;
-        char buf[4096];
-        for (;;) {
-            const ssize_t n = read(master_, buf, sizeof buf);
-            if (n <= 0) break;
-            out.append(buf, static_cast<std::size_t>(n));
-        }
-        return out;
-    }
-    // The peer goes away, as a pulled adapter does.
-    void HangUp() {
-        if (master_ >= 0) close(master_);
-        master_ = -1;
-    }
-
-  private:
-    int master_ = -1;
-    int slave_ = -1;
-    std::string path_;
-};
-
-template <class Done>
-bool PumpUntil(Done done, int ms = 3000) {
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents();
-    }
-    return true;
-}
-
-int Open(int port, long baud = 9600, int parity = ParityNone) {
-    return OpenComConfig(port, "", baud, parity, 8, 1, 4096, 4096);
-}
-
-std::string ReadAll(int port) {
-    const int n = GetInQLen(port);
-    if (n <= 0) return {};
-    std::string s(static_cast<std::size_t>(n), '\0');
-    const int got = ComRd(port, reinterpret_cast<std::uint8_t*>(s.data()), n);
-    s.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    return s;
-}
-
-int Write(int port, const std::string& s) {
-    return ComWrt(port, reinterpret_cast<const std::uint8_t*>(s.data()),
-                  static_cast<int>(s.size()));
-}
 
 // Counts the descriptor notifications the event loop delivers: a device that keeps signalling
 // shows up here however its signals are handled.

@@ -1,6 +1,7 @@
 // The reply dispatcher on tables of frames: which display routine gets which bytes, in which
 // order, for every block; what the mask's spare bits, unknown codes, short payloads and
 // truncated replies do; and replies arriving over the line for the request at the head.
+#include "R2Q_Reply.h"
 #include "protocol_fixture.h"
 
 namespace prototest {
@@ -283,6 +284,63 @@ TEST_F(DispatcherTest, RequestFromADisplayRoutineQueuesBehind) {
     EXPECT_EQ(shown.size(), 1u);
     ASSERT_EQ(JobCount(), 1);
     EXPECT_EQ(JobFrame(0), (Bytes{0x02, 0x03, 0x03, 0x02, 0x71, 0x05, 0x01, 0x77, 0x04}));
+}
+
+// The one reading of a long frame that the dispatcher, the request names, the settings job and
+// the address search share: what each field is, and where the bytes or the length byte run short.
+struct FrameCase {
+    const char* name;
+    Bytes frame;
+    int code, address, mask, recordBytes;
+};
+
+const FrameCase kFrames[] = {
+    {"Reply", wire::Long({0x51, 0x05, 0x40, 0x11}), 0x51, 5, 0x40, 1},
+    {"RequestWithoutRecords", wire::Request(0x11, 200, 0xFF), 0x11, 200, 0xFF, 0},
+    {"CodeAndAddressOnly", wire::Long({0x0A, 0x07}), 0x0A, 7, -1, 0},
+    {"CodeOnly", wire::Long({0x0A}), 0x0A, -1, -1, 0},
+    {"EmptyPayload", wire::Long({}), -1, -1, -1, 0},
+    // The length byte says 4, the bytes at hand end after the mask and trailer.
+    {"LengthByteBeyondTheBytes",
+     {0x02, 0x04, 0x04, 0x02, 0x51, 0x05, 0x40, 0xA7, 0x04},
+     0x51,
+     5,
+     0x40,
+     0},
+    // The length byte says 3 of a longer frame: what lies past it is no record.
+    {"LengthByteShorterThanTheBytes",
+     {0x02, 0x03, 0x03, 0x02, 0x51, 0x05, 0x40, 0x11, 0x22, 0xA7, 0x04},
+     0x51,
+     5,
+     0x40,
+     0},
+    {"TooShortForAFrame", {0x02, 0x01, 0x01}, -1, -1, -1, 0},
+};
+
+class DataFrames : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(DataFrames, ReadEachFieldOnlyWhereTheFrameHoldsIt) {
+    const FrameCase& c = GetParam();
+    const DataFrame f = ReadDataFrame(c.frame.data(), static_cast<int>(c.frame.size()));
+    EXPECT_EQ(f.code, c.code);
+    EXPECT_EQ(f.address, c.address);
+    EXPECT_EQ(f.mask, c.mask);
+    EXPECT_EQ(f.recordBytes, c.recordBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DataFrames, testing::ValuesIn(kFrames), CaseName<FrameCase>);
+
+TEST(DataFrameRecords, AWalkStopsBeforeARecordTheFrameDoesNotHoldWhole) {
+    // Mask 0x06 announces 8 + 4 bytes; the frame holds the amplitudes and two bytes more.
+    Bytes payload{0x51, 0x05, 0x06};
+    for (int i = 0; i < 10; ++i) payload.push_back(static_cast<std::uint8_t>(i));
+    const Bytes frame = wire::Long(payload);
+    std::vector<int> bits;
+    const bool whole =
+        ForEachRecord(ReadDataFrame(frame.data(), static_cast<int>(frame.size())),
+                      [&](const Record& r, const std::uint8_t*) { bits.push_back(r.bit); });
+    EXPECT_FALSE(whole);
+    EXPECT_EQ(bits, (std::vector<int>{LoopDataBlock::ActAmplitude.bit}));
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ const NameCase kNameCases[] = {
     {"TimerSet", wire::Request(0x5B, 3, 0xFF),
      "request timer set 2 (0x5B, mask 0xFF) to detector 3"},
     {"Write", wire::Long({0x22, 0x09, 0x01, 0x25}),
-     "write RS-485 settings (0x22, mask 0x01) to detector 9"},
+     "write RS-485 interface (0x22, mask 0x01) to detector 9"},
     {"WriteOfAReadOnlyBlock", wire::Long({0x81, 0x09, 0x01}),
      "data code 0x81, mask 0x01, to detector 9"},
     {"UnknownCode", wire::Request(0x99, 2, 0x01), "data code 0x99, mask 0x01, to detector 2"},

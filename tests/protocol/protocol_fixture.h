@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "R2Q_Protokolle.h"
+#include "ZAN_R2Q_Feedback.h"
 #include "ZAN_R2Q_ids.h"
 #include "clock.h"
 #include "memory_port.h"
@@ -116,7 +117,9 @@ class ProtocolTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
         RegisterZancomCallbacks();
-        // The app's callbacks are not linked into this test.
+        // The main panel's feedback and chosen detector, as the program hands them over.
+        RegisterProtocolPanels();
+        // The app's callbacks are not registered in this test.
         AllowUnregisteredCallbacks(true);
         if (PanHdlMain <= 0) {
             PanHdlMain = LoadPanel(0, ZanR2qUir, MAIN);
