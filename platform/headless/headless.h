@@ -16,3 +16,6 @@ void SetHeadlessFilePath(std::string path);
 // Where popups go. nullptr (the default) writes "title: message" to standard error.
 using HeadlessPopupSink = void (*)(std::string_view title, std::string_view message);
 void SetHeadlessPopupSink(HeadlessPopupSink sink);
+// Timer controls of this resource name run at `scale` times every interval the program sets
+// (for answer windows on slow lines); other timers as they are set.
+void SetHeadlessTimerScale(std::string_view timerName, double scale);

@@ -178,6 +178,8 @@ int gActivePanel = 0;
 bool gInitDone = false;
 
 bool gConfirmYes = false;
+std::string gScaledTimer;
+double gTimerScale = 1.0;
 std::string gFilePath;
 HeadlessPopupSink gPopupSink = nullptr;
 
@@ -221,6 +223,13 @@ void Fire(int panel, int control, int event) {
     if (event != EventTimerTick) sched::WakeAll();
     Control* c = FindCtrl(FindPanel(panel), control);
     if (c && c->callback) c->callback(panel, control, event, c->callbackData, 0, 0);
+}
+
+// The interval a timer control runs at: what the program sets, stretched for the timer the
+// program asked to scale.
+std::int64_t TimerUs(const Control& c, double seconds) {
+    const double scale = c.def.name == gScaledTimer ? gTimerScale : 1.0;
+    return std::llround(seconds * scale * 1e6);
 }
 
 void OnTimer(int panel, int control) {
@@ -378,6 +387,11 @@ void SetHeadlessConfirmAnswer(bool yes) {
 
 void SetHeadlessFilePath(std::string path) {
     gFilePath = std::move(path);
+}
+
+void SetHeadlessTimerScale(std::string_view timerName, double scale) {
+    gScaledTimer = std::string(timerName);
+    gTimerScale = scale;
 }
 
 void SetHeadlessPopupSink(HeadlessPopupSink sink) {
@@ -700,7 +714,7 @@ int SetCtrlAttribute(int panel, int control, int attr, int value) {
                 return 0;
             }
             if (attr == AttrInterval) {
-                sched::SetInterval(c.timer, static_cast<std::int64_t>(value) * 1000000);
+                sched::SetInterval(c.timer, TimerUs(c, value));
                 return 0;
             }
             return UiErrBadAttribute;
@@ -721,7 +735,7 @@ int SetCtrlAttribute(int panel, int control, int attr, int value) {
 int SetCtrlAttribute(int panel, int control, int attr, double value) {
     return WithControl(panel, control, [&](Control& c) -> int {
         if (c.kind == Kind::Timer && attr == AttrInterval) {
-            sched::SetInterval(c.timer, std::llround(value * 1e6));
+            sched::SetInterval(c.timer, TimerUs(c, value));
             return 0;
         }
         if ((attr == AttrMinValue || attr == AttrMaxValue) && c.kind == Kind::Numeric) {

@@ -1,0 +1,594 @@
+// zanr2q-cli: the desktop program's link, protocol and settings files without a screen. The
+// program's modules run on the headless back end of the platform layer, on QCoreApplication:
+// the same panels loaded from the same resource files, the same cycle timer and receive engine.
+// Each --port is a bus (Bus.h); every bus runs at the same time on the one event loop.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Bus.h"
+#include "Options.h"
+#include "PanelInterface.h"
+#include "R2Q_Protokolle.h"
+#include "SettingsFile.h"
+#include "SettingsJob.h"
+#include "ZAN_R2Q.h"
+#include "ZAN_R2Q_ids.h"
+#include "files.h"
+#include "headless.h"
+#include "serial.h"
+#include "settings.h"
+#include "ui.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#ifndef ZAN_VERSION
+#define ZAN_VERSION "0"
+#endif
+
+namespace {
+
+Options gOpt;
+int gExit = ExitDone;
+bool gStderrTty = false;
+int gSignalPipe[2] = {-1, -1};
+// What Ctrl-C says about the job that runs: whether anything was written, and where.
+std::function<std::string()> gInterruptReport;
+
+void Tell(const std::string& text) {
+    std::fprintf(stderr, "zanr2q-cli: %s\n", text.c_str());
+}
+
+void Out(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+void PopupToStderr(std::string_view title, std::string_view message) {
+    std::string text(message);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    if (!title.empty()) text = std::string(title) + ": " + text;
+    Tell(text);
+}
+
+std::string JsonString(std::string_view s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string Trim(std::string s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+void Finish(int code) {
+    gExit = std::max(gExit, code);
+    CloseComPortsAtQuit();
+    QuitUserInterface(gExit);
+}
+
+void Progress(const std::string& text) {
+    if (!gStderrTty) return;
+    std::fprintf(stderr, "\r\033[K%s", text.c_str());
+    std::fflush(stderr);
+}
+
+void EndProgress() {
+    if (gStderrTty) std::fprintf(stderr, "\r\033[K");
+}
+
+// --- Ctrl-C: the signal handler only writes a byte; the event loop does the rest. -----------
+
+void OnSignal(int) {
+    const char b = 1;
+    [[maybe_unused]] const auto n = write(gSignalPipe[1], &b, 1);
+}
+
+void WatchSignals() {
+    if (pipe(gSignalPipe) != 0) return;
+    fcntl(gSignalPipe[0], F_SETFD, FD_CLOEXEC);
+    fcntl(gSignalPipe[1], F_SETFD, FD_CLOEXEC);
+    fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
+    auto* notifier =
+        new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char b;
+        [[maybe_unused]] const auto n = read(gSignalPipe[0], &b, 1);
+        EndProgress();
+        Tell("stopped. " +
+             (gInterruptReport ? gInterruptReport() : std::string("Nothing was written.")));
+        // The jobs on the line go with their ports, without their handlers.
+        CloseComPortsAtQuit();
+        gExit = ExitInterrupted;
+        QuitUserInterface(ExitInterrupted);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+int Ports() {
+    const auto table = ComDeviceTable();
+    std::string text = gOpt.json ? "[" : "";
+    bool first = true;
+    for (int port = 1; port <= MaxComPorts; ++port) {
+        const ComDeviceInfo& info = table[static_cast<std::size_t>(port - 1)];
+        const bool mapped = !GetSetting("ports", "COM" + std::to_string(port), "").empty();
+        if (!mapped && !info.present) continue;
+        if (gOpt.json) {
+            text += std::string(first ? "" : ",") +
+                    "{\"port\":" + JsonString("COM" + std::to_string(port)) +
+                    ",\"device\":" + JsonString(info.path) +
+                    ",\"present\":" + (info.present ? "true" : "false") +
+                    ",\"mapped\":" + (mapped ? "true" : "false") + "}";
+        } else {
+            text += "COM" + std::to_string(port) + "\t" + info.path +
+                    (info.present ? "" : "\t(not present)") + "\n";
+        }
+        first = false;
+    }
+    Out(gOpt.json ? text + "]\n" : text);
+    return ExitDone;
+}
+
+// Opens every bus; a bus that cannot open is told and left out. True when at least one opened.
+std::vector<Bus*> OpenBuses() {
+    std::vector<Bus*> open;
+    for (Bus& bus : Buses()) {
+        std::string error;
+        if (OpenBus(bus, gOpt.baud, gOpt.parity, error) == 0) {
+            open.push_back(&bus);
+        } else {
+            Tell(bus.name + ": cannot be opened" + (error.empty() ? "" : ": " + error));
+            bus.gone = true;
+            bus.goneText = error.empty() ? "cannot be opened" : error;
+            gExit = std::max(gExit, ExitFailed);
+        }
+    }
+    return open;
+}
+
+void Scan() {
+    auto open = OpenBuses();
+    auto results = std::make_shared<std::map<int, std::vector<int>>>();
+    auto left = std::make_shared<int>(static_cast<int>(open.size()));
+    auto asked = std::make_shared<int>(0);
+    const int total = static_cast<int>(open.size()) * (LastBusAddress - FirstBusAddress + 1);
+    auto report = [results] {
+        EndProgress();
+        const bool several = Buses().size() > 1;
+        std::string text;
+        if (gOpt.json) {
+            if (several) {
+                text = "{";
+                bool first = true;
+                for (const Bus& bus : Buses()) {
+                    text += std::string(first ? "" : ",") + JsonString(bus.name) + ":[";
+                    const auto& found = (*results)[bus.port];
+                    for (std::size_t i = 0; i < found.size(); ++i)
+                        text += (i ? "," : "") + std::to_string(found[i]);
+                    text += "]";
+                    first = false;
+                }
+                text += "}\n";
+            } else {
+                text = "[";
+                const auto& found = (*results)[Buses().front().port];
+                for (std::size_t i = 0; i < found.size(); ++i)
+                    text += (i ? "," : "") + std::to_string(found[i]);
+                text += "]\n";
+            }
+        } else {
+            for (const Bus& bus : Buses())
+                for (int a : (*results)[bus.port])
+                    text += (several ? bus.name + "\t" : "") + std::to_string(a) + "\n";
+        }
+        Out(text);
+        for (const Bus& bus : Buses())
+            if (bus.gone) Tell(BusFailure(bus) + "; its search is not complete");
+        Finish(gExit);
+    };
+    if (open.empty()) {
+        report();
+        return;
+    }
+    gInterruptReport = [] { return std::string("The search was not complete."); };
+    for (Bus* bus : open) {
+        ScanBus(
+            *bus, FirstBusAddress, LastBusAddress,
+            [asked, total](int) {
+                ++*asked;
+                Progress("searching: " + std::to_string(*asked) + " of " + std::to_string(total) +
+                         " addresses asked");
+            },
+            [bus, results, left, report](const std::vector<int>& found) {
+                (*results)[bus->port] = found;
+                if (bus->gone) gExit = std::max(gExit, ExitFailed);
+                if (--*left == 0) report();
+            });
+    }
+}
+
+void Version() {
+    auto open = OpenBuses();
+    if (open.empty()) return Finish(ExitFailed);
+    Bus& bus = *open.front();
+    ReadBlock(bus, gOpt.address, LoopDataBlock::Read, LoopDataBlock::Version.mask,
+              [&bus](bool ok, const std::vector<std::uint8_t>& frame) {
+                  std::vector<BlockRecord> records;
+                  if (!ok ||
+                      !RecordsOfReply(frame, LoopDataBlock::Read, gOpt.address,
+                                      LoopDataBlock::Version.mask, records) ||
+                      records.empty()) {
+                      Tell(bus.gone ? BusFailure(bus)
+                                    : "detector " + std::to_string(gOpt.address) +
+                                          " did not answer for its version");
+                      return Finish(ExitFailed);
+                  }
+                  const std::string line = Trim(VersionLine(records.front().bytes.data()));
+                  Out(gOpt.json ? "{\"address\":" + std::to_string(gOpt.address) +
+                                      ",\"version\":" + JsonString(line) + "}\n"
+                                : line + "\n");
+                  Finish(ExitDone);
+              });
+}
+
+// The decoded lines of a record as JSON members: "name = 12" gives "name":12.
+std::string JsonRecord(const std::vector<std::string>& decoded) {
+    std::string text = "{";
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        const auto eq = decoded[i].find(" = ");
+        const std::string name = decoded[i].substr(0, eq);
+        const std::string value = eq == std::string::npos ? "" : decoded[i].substr(eq + 3);
+        long n = 0;
+        char* end = nullptr;
+        n = std::strtol(value.c_str(), &end, 10);
+        const bool number = !value.empty() && end && *end == '\0';
+        text += (i ? "," : "") + JsonString(name) + ":" +
+                (number ? std::to_string(n) : JsonString(value));
+    }
+    return text + "}";
+}
+
+void Read(const std::vector<const SettingsRecord*>& wanted) {
+    auto open = OpenBuses();
+    if (open.empty()) return Finish(ExitFailed);
+    Bus& bus = *open.front();
+    ReadSettings(
+        bus, gOpt.address,
+        [&bus, wanted](bool ok, const SettingsSnapshot& s, const std::string& error) {
+            if (!ok) {
+                Tell(error + ". Nothing was read.");
+                return Finish(ExitFailed);
+            }
+            (void)bus;
+            std::string text = gOpt.json ? "{" : "";
+            bool first = true;
+            for (const SettingsRecord& e : SettingsRecords()) {
+                if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), &e) == wanted.end())
+                    continue;
+                const SavedRecord* r = s.Find(e.block, e.record->bit);
+                if (!r) continue;
+                if (gOpt.json) {
+                    text += std::string(first ? "" : ",") + JsonString(e.name) + ":" +
+                            JsonRecord(r->decoded);
+                } else {
+                    text += std::string(e.name) + "\n";
+                    for (const std::string& line : r->decoded) text += "  " + line + "\n";
+                }
+                first = false;
+            }
+            Out(gOpt.json ? text + "}\n" : text);
+            Finish(ExitDone);
+        });
+}
+
+std::string NowIso() {
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+}
+
+void Save(const std::string& path) {
+    auto open = OpenBuses();
+    if (open.empty()) return Finish(ExitFailed);
+    gInterruptReport = [] { return std::string("Nothing was written to the file."); };
+    ReadSettings(
+        *open.front(), gOpt.address,
+        [path](bool ok, const SettingsSnapshot& snapshot, const std::string& error) {
+            if (!ok) {
+                Tell(error + ". Nothing was written.");
+                return Finish(ExitFailed);
+            }
+            SettingsSnapshot s = snapshot;
+            s.savedAt = NowIso();
+            std::string why;
+            if (WriteFileAtomically(path, FormatSettings(s), why) != 0) {
+                Tell("the settings could not be written to " + path + ": " + why);
+                return Finish(ExitFailed);
+            }
+            Tell("settings of detector " + std::to_string(gOpt.address) + " saved to " + path);
+            Finish(ExitDone);
+        });
+}
+
+void Compare(const SettingsSnapshot& file, const std::string& path) {
+    auto open = OpenBuses();
+    if (open.empty()) return Finish(ExitFailed);
+    ReadSettings(*open.front(), gOpt.address,
+                 [file, path](bool ok, const SettingsSnapshot& s, const std::string& error) {
+                     if (!ok) {
+                         Tell(error + ". Nothing was compared.");
+                         return Finish(ExitFailed);
+                     }
+                     const auto diffs = CompareSettings(file, s);
+                     if (gOpt.json) {
+                         std::string text = "[";
+                         for (std::size_t i = 0; i < diffs.size(); ++i)
+                             text += (i ? "," : "") + std::string("{\"record\":") +
+                                     JsonString(diffs[i].entry->name) +
+                                     ",\"file\":" + JsonRecord(diffs[i].fileValues) +
+                                     ",\"detector\":" + JsonRecord(diffs[i].detectorValues) + "}";
+                         Out(text + "]\n");
+                     } else {
+                         Out(DescribeDifferences(diffs));
+                     }
+                     Finish(diffs.empty() ? ExitDone : ExitFailed);
+                 });
+}
+
+// --- save --all --------------------------------------------------------------------------------
+
+struct SaveAllResult {
+    std::string port;
+    int address = 0;  // 0: the bus as a whole
+    bool saved = false;
+    std::string text;  // the file, or why not
+};
+
+struct SaveAll {
+    std::string dir;
+    std::vector<SaveAllResult> results;
+    int busesLeft = 0;
+    int found = 0, done = 0;
+};
+
+void SaveAllReport(const std::shared_ptr<SaveAll>& job) {
+    EndProgress();
+    std::string text = gOpt.json ? "[" : "";
+    int saved = 0, failed = 0;
+    for (std::size_t i = 0; i < job->results.size(); ++i) {
+        const SaveAllResult& r = job->results[i];
+        (r.saved ? saved : failed)++;
+        if (gOpt.json) {
+            text += std::string(i ? "," : "") + "{\"port\":" + JsonString(r.port) +
+                    (r.address ? ",\"address\":" + std::to_string(r.address) : std::string()) +
+                    ",\"saved\":" + (r.saved ? "true" : "false") + "," +
+                    (r.saved ? "\"file\":" : "\"error\":") + JsonString(r.text) + "}";
+        } else {
+            text += std::string(r.saved ? "saved\t" : "failed\t") + r.port + "\t" +
+                    (r.address ? std::to_string(r.address) : std::string("-")) + "\t" + r.text +
+                    "\n";
+        }
+    }
+    Out(gOpt.json ? text + "]\n" : text);
+    Tell(std::to_string(saved) + " saved, " + std::to_string(failed) + " failed");
+    Finish(failed > 0 ? ExitFailed : ExitDone);
+}
+
+void SaveNext(Bus& bus, std::shared_ptr<SaveAll> job, std::shared_ptr<std::vector<int>> found,
+              std::size_t at) {
+    if (at >= found->size()) {
+        if (--job->busesLeft == 0) SaveAllReport(job);
+        return;
+    }
+    const int address = (*found)[at];
+    ReadSettings(bus, address,
+                 [&bus, job, found, at, address](bool ok, const SettingsSnapshot& snapshot,
+                                                 const std::string& error) {
+                     SaveAllResult r{bus.name, address, false, ""};
+                     if (ok) {
+                         SettingsSnapshot s = snapshot;
+                         s.savedAt = NowIso();
+                         const std::string path = PathInFolder(
+                             job->dir, bus.fileName + "-" + std::to_string(address) + ".zans");
+                         std::string why;
+                         if (WriteFileAtomically(path, FormatSettings(s), why) == 0) {
+                             r.saved = true;
+                             r.text = path;
+                         } else {
+                             r.text = path + ": " + why;
+                         }
+                     } else {
+                         r.text = error + "; no file written";
+                     }
+                     job->results.push_back(r);
+                     ++job->done;
+                     Progress("saved " + std::to_string(job->done) + " of " +
+                              std::to_string(job->found) + " detectors found so far");
+                     SaveNext(bus, job, found, at + 1);
+                 });
+}
+
+void SaveAllBuses(const std::string& dir) {
+    auto job = std::make_shared<SaveAll>();
+    job->dir = dir;
+    auto open = OpenBuses();
+    for (const Bus& bus : Buses())
+        if (bus.gone) job->results.push_back({bus.name, 0, false, bus.goneText});
+    job->busesLeft = static_cast<int>(open.size());
+    if (open.empty()) return SaveAllReport(job);
+    gInterruptReport = [job] {
+        int n = 0;
+        for (const auto& r : job->results) n += r.saved ? 1 : 0;
+        return std::to_string(n) + " files had been saved; the detector being read was not.";
+    };
+    for (Bus* bus : open) {
+        ScanBus(*bus, FirstBusAddress, LastBusAddress, nullptr,
+                [bus, job](const std::vector<int>& found) {
+                    if (bus->gone) {
+                        job->results.push_back({bus->name, 0, false, BusFailure(*bus)});
+                    } else if (found.empty()) {
+                        job->results.push_back({bus->name, 0, false, "no detector answered"});
+                    }
+                    job->found += static_cast<int>(found.size());
+                    SaveNext(*bus, job, std::make_shared<std::vector<int>>(found), 0);
+                });
+    }
+}
+
+// --- monitor -----------------------------------------------------------------------------------
+
+void MonitorLine(int port, std::string_view line) {
+    const Bus* bus = BusOfPort(port);
+    std::string text;
+    if (Buses().size() > 1 && bus) text = bus->name + "\t";
+    text += std::string(line) + "\n";
+    Out(text);
+}
+
+void Monitor() {
+    SetMonitorLineSink(MonitorLine);
+    auto open = OpenBuses();
+    if (open.empty()) return Finish(ExitFailed);
+    if (gOpt.seconds > 0)
+        QTimer::singleShot(static_cast<int>(gOpt.seconds * 1000), [] { Finish(gExit); });
+    SetPortClosed([](int port) {
+        if (Bus* bus = BusOfPort(port))
+            Tell(bus->name + ": the port closed: " + ComErrorText(port));
+        for (const Bus& b : Buses())
+            if (NoComJobs(b.port) >= 0) return;
+        Finish(ExitFailed);
+    });
+}
+
+// --- Start ---------------------------------------------------------------------------------------
+
+int Prepare(std::vector<const SettingsRecord*>& records, SettingsSnapshot& file) {
+    const std::string& c = gOpt.command;
+    if (c == "read") {
+        for (const std::string& name : gOpt.args) {
+            const SettingsRecord* found = nullptr;
+            for (const SettingsRecord& e : SettingsRecords())
+                if (e.name == name) found = &e;
+            if (!found) {
+                std::string names;
+                for (const SettingsRecord& e : SettingsRecords())
+                    names += (names.empty() ? "" : ", ") + std::string(e.name);
+                Tell("unknown record '" + name + "'; the records are " + names);
+                return ExitUsage;
+            }
+            records.push_back(found);
+        }
+    }
+    if (c == "compare" || c == "restore") {
+        const std::string& path = gOpt.args.front();
+        std::string text, error;
+        if (ReadWholeFile(path, text, error) != 0) {
+            Tell(path + " could not be read: " + error);
+            return ExitUsage;
+        }
+        auto parsed = ParseSettings(text, error);
+        if (!parsed) {
+            Tell(path + ", " + error);
+            return ExitUsage;
+        }
+        file = *parsed;
+    }
+    if (c == "save" && gOpt.all && !QFileInfo(QString::fromStdString(gOpt.args.front())).isDir()) {
+        Tell(gOpt.args.front() + ": no such folder");
+        return ExitUsage;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    if (ParseOptions(args, gOpt, error) != 0) {
+        Tell(error);
+        std::fprintf(stderr, "Try 'zanr2q-cli --help'.\n");
+        return ExitUsage;
+    }
+    if (gOpt.help) {
+        Out(UsageText());
+        return ExitDone;
+    }
+    if (gOpt.version) {
+        Out(std::string("zanr2q-cli ") + ZAN_VERSION + "\n");
+        return ExitDone;
+    }
+    gStderrTty = isatty(2) != 0;
+    if (InitUserInterface(argc, argv) != 0) return ExitFailed;
+    SetHeadlessPopupSink(PopupToStderr);
+    SetSettingsProblemHandler([](const std::string& text) { Tell(text); });
+    if (gOpt.command == "ports") return Ports();
+
+    std::vector<const SettingsRecord*> records;
+    SettingsSnapshot file;
+    if (int r = Prepare(records, file); r != 0) return r;
+
+    RegisterProgram();
+    if (StartUp(ZanR2qUir) != 0) {
+        Tell("the panel resources could not be loaded: " + LoadPanelError());
+        return ExitFailed;
+    }
+    SetHeadlessTimerScale("ANSWERTIMER", gOpt.timeoutScale);
+    for (const PortArg& p : gOpt.ports) {
+        if (!p.device.empty()) SetComDeviceOverride(p.port, p.device);
+        Bus bus;
+        bus.port = p.port;
+        bus.name = p.given;
+        bus.fileName = p.fileName;
+        Buses().push_back(std::move(bus));
+    }
+    WatchSignals();
+
+    const std::string& c = gOpt.command;
+    QTimer::singleShot(0, [&] {
+        if (c == "scan") Scan();
+        if (c == "version") Version();
+        if (c == "read") Read(records);
+        if (c == "save" && gOpt.all) SaveAllBuses(gOpt.args.front());
+        if (c == "save" && !gOpt.all) Save(gOpt.args.front());
+        if (c == "compare") Compare(file, gOpt.args.front());
+        if (c == "monitor") Monitor();
+        if (c == "write" || c == "restore" || c == "watch") {
+            Tell(c + " is not available yet");
+            Finish(ExitUsage);
+        }
+    });
+    const int code = RunUserInterface();
+    return std::max(code, gExit);
+}
