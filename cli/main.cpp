@@ -366,6 +366,160 @@ void Compare(const SettingsSnapshot& file, const std::string& path) {
                  });
 }
 
+// --- restore -----------------------------------------------------------------------------------
+
+struct Restore {
+    SettingsSnapshot file;
+    std::string path;
+    int address = 0;
+    std::vector<const SettingsRecord*> writes;
+    std::size_t written = 0;
+    bool onLine = false;  // the write of writes[written] is on the line
+};
+
+std::string WrittenList(const Restore& job) {
+    std::string s;
+    for (std::size_t i = 0; i < job.written; ++i)
+        s += (s.empty() ? "" : ", ") + std::string(job.writes[i]->name);
+    return s.empty() ? "none" : s;
+}
+
+bool AskYes(const std::string& question) {
+    if (gOpt.yes) return true;
+    if (!isatty(0) || !isatty(2)) {
+        Tell("nothing was written: give --yes to restore without a terminal");
+        return false;
+    }
+    std::fprintf(stderr, "%s Type yes to write: ", question.c_str());
+    std::fflush(stderr);
+    std::string answer;
+    if (!std::getline(std::cin, answer)) return false;
+    return answer == "yes" || answer == "y";
+}
+
+void Verify(Bus& bus, std::shared_ptr<Restore> job) {
+    ReadSettings(bus, job->address,
+                 [&bus, job](bool ok, const SettingsSnapshot& s, const std::string& error) {
+                     gInterruptReport = nullptr;
+                     if (!ok) {
+                         Tell("every differing record was written (" + WrittenList(*job) +
+                              "), but " + error + " when read back: the restore is not verified");
+                         return Finish(ExitFailed);
+                     }
+                     std::string failed;
+                     for (const SettingsRecord* e : job->writes) {
+                         const SavedRecord* want = job->file.Find(e->block, e->record->bit);
+                         const SavedRecord* got = s.Find(e->block, e->record->bit);
+                         if (!got || got->bytes != SettingsExpectedAfterWrite(*e, want->bytes))
+                             failed += (failed.empty() ? "" : ", ") + std::string(e->name);
+                     }
+                     (void)bus;
+                     if (!failed.empty()) {
+                         Tell("detector " + std::to_string(job->address) +
+                              ": these records did not take: " + failed);
+                         return Finish(ExitFailed);
+                     }
+                     Out("detector " + std::to_string(job->address) + ": restored and verified (" +
+                         std::to_string(job->writes.size()) + " records written)\n");
+                     Finish(ExitDone);
+                 });
+}
+
+void WriteNext(Bus& bus, std::shared_ptr<Restore> job, int attempt) {
+    if (job->written == job->writes.size()) return Verify(bus, job);
+    const SettingsRecord& e = *job->writes[job->written];
+    const SavedRecord* saved = job->file.Find(e.block, e.record->bit);
+    const int code = DataBlocks[static_cast<std::size_t>(DataBlockIndex(e.block))].write;
+    job->onLine = true;
+    WriteBlock(bus, job->address, code, e.record->mask, SettingsWriteBytes(e, saved->bytes),
+               [&bus, job, attempt, saved, &e](bool ok) {
+                   job->onLine = false;
+                   if (!ok) {
+                       if (!bus.gone && attempt < SettingsAttempts)
+                           return WriteNext(bus, job, attempt + 1);
+                       gInterruptReport = nullptr;
+                       Tell((bus.gone ? BusFailure(bus) + ", during the write of "
+                                      : "detector " + std::to_string(job->address) +
+                                            " did not take the write of ") +
+                            std::string(e.name) +
+                            ". The restore stopped there; the detector keeps "
+                            "the records written before it (" +
+                            WrittenList(*job) + ")");
+                       return Finish(ExitFailed);
+                   }
+                   // After a new bus address the detector answers at that address.
+                   if (e.block == RS485Block::Read && e.record->bit == RS485Block::Address.bit &&
+                       saved->bytes[0] >= 1)
+                       job->address = saved->bytes[0];
+                   ++job->written;
+                   Progress("written " + std::to_string(job->written) + " of " +
+                            std::to_string(job->writes.size()) + " records");
+                   WriteNext(bus, job, 1);
+               });
+}
+
+void RestoreFile(const SettingsSnapshot& file, const std::string& path) {
+    auto open = OpenBuses();
+    if (open.empty()) return Finish(ExitFailed);
+    Bus& bus = *open.front();
+    auto job = std::make_shared<Restore>();
+    job->file = file;
+    job->path = path;
+    job->address = gOpt.address;
+    gInterruptReport = [] { return std::string("Nothing was written to the detector."); };
+    // The group's ticks on the main panel decide, as on the desktop, what may be written.
+    SetCtrlVal(PanHdlMain, MAIN_RESTOREADDRESS, gOpt.busAddress ? 1 : 0);
+    SetCtrlVal(PanHdlMain, MAIN_RESTOREINTERFACE, gOpt.rs485Interface ? 1 : 0);
+    SetCtrlVal(PanHdlMain, MAIN_RESTOREPROTOCOL, gOpt.rs485Protocol ? 1 : 0);
+    ReadSettings(
+        bus, job->address,
+        [&bus, job](bool ok, const SettingsSnapshot& s, const std::string& error) {
+            if (!ok) {
+                Tell(error + ". Nothing was written.");
+                return Finish(ExitFailed);
+            }
+            const auto diffs = CompareSettings(job->file, s);
+            if (diffs.empty()) {
+                Out("detector " + std::to_string(job->address) +
+                    " already holds the file's settings; nothing was written\n");
+                return Finish(ExitDone);
+            }
+            std::string leftOut;
+            for (const auto& d : diffs) {
+                std::string why;
+                // The RS-485 protocol needs the service password, which this program
+                // does not take: it is left out, and says so.
+                if (SettingsRestorable(*d.entry, false, why))
+                    job->writes.push_back(d.entry);
+                else
+                    leftOut += "\n" + std::string(d.entry->name) + ": " + why;
+            }
+            std::stable_partition(job->writes.begin(), job->writes.end(), [](auto* e) {
+                return !(e->block == RS485Block::Read && e->record->bit == RS485Block::Address.bit);
+            });
+            std::string text = "Detector " + std::to_string(job->address) + " against " +
+                               job->path + ":\n\n" + DescribeDifferences(diffs);
+            if (!leftOut.empty()) text += "\nNot restored:" + leftOut + "\n";
+            std::fputs(text.c_str(), stderr);
+            if (job->writes.empty()) {
+                Tell("nothing of it can be written");
+                return Finish(ExitFailed);
+            }
+            if (!AskYes("Write " + std::to_string(job->writes.size()) +
+                        " records to the detector?"))
+                return Finish(ExitFailed);
+            gInterruptReport = [job] {
+                std::string report =
+                    "The detector keeps the records written so far (" + WrittenList(*job) + ")";
+                if (job->onLine && job->written < job->writes.size())
+                    report += "; the write of " + std::string(job->writes[job->written]->name) +
+                              " was on the line and may or may not have taken";
+                return report + ". Nothing was verified.";
+            };
+            WriteNext(bus, job, 1);
+        });
+}
+
 // --- save --all --------------------------------------------------------------------------------
 
 struct SaveAllResult {
@@ -584,7 +738,8 @@ int main(int argc, char** argv) {
         if (c == "save" && !gOpt.all) Save(gOpt.args.front());
         if (c == "compare") Compare(file, gOpt.args.front());
         if (c == "monitor") Monitor();
-        if (c == "write" || c == "restore" || c == "watch") {
+        if (c == "restore") RestoreFile(file, gOpt.args.front());
+        if (c == "write" || c == "watch") {
             Tell(c + " is not available yet");
             Finish(ExitUsage);
         }
