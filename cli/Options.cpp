@@ -57,9 +57,12 @@ std::string PortFileName(std::string_view port) {
     std::string out;
     bool gap = false;
     for (char ch : port) {
-        const bool keep = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
-                          (ch >= '0' && ch <= '9') || ch == '-' || ch == '_' || ch == '.';
-        if (!keep) {
+        const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                          (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
+        // A dot stays only between two parts of a name ("example.net"): never at the front,
+        // never two together, so no name is hidden, "." or "..".
+        const bool dot = ch == '.' && !out.empty() && !gap && out.back() != '.';
+        if (!word && !dot) {
             gap = !out.empty();
             continue;
         }
@@ -67,8 +70,7 @@ std::string PortFileName(std::string_view port) {
         gap = false;
         out += ch;
     }
-    // No name of dots alone, no hidden file, no "..": a dot at the front becomes '_'.
-    while (!out.empty() && out.front() == '.') out.front() = '_';
+    while (!out.empty() && out.back() == '.') out.pop_back();
     return out.empty() ? std::string("port") : out;
 }
 

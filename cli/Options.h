@@ -42,9 +42,9 @@ struct Options {
 // Reads argv[1..]. Returns 0, or ExitUsage with `error` saying what is wrong.
 int ParseOptions(const std::vector<std::string>& argv, Options& out, std::string& error);
 
-// The part of a file name that stands for a port: letters, digits, '.', '-' and '_' kept, every
-// other run of characters one '_', no leading dot, so "tcp://cab-12:4001" is "tcp_cab-12_4001"
-// and "/dev/ttyUSB0" is "dev_ttyUSB0"; never empty, never "." or "..".
+// The part of a file name that stands for a port: letters, digits, '-' and '_' kept, a dot only
+// between two parts of a name, every other run of characters one '_', so "tcp://cab-12:4001" is
+// "tcp_cab-12_4001" and "/dev/ttyUSB0" is "dev_ttyUSB0"; never empty, never hidden, no "..".
 std::string PortFileName(std::string_view port);
 
 // The text of --help.

@@ -142,6 +142,12 @@ class SimProcess {
         return ReadUntil(err_, deadline, [](const std::string&) { return false; });
     }
 
+    // Standard error until the deadline or until `enough` says what came is enough.
+    template <typename Enough>
+    std::string errorsUntil(Clock::time_point deadline, Enough enough) {
+        return ReadUntil(err_, deadline, enough);
+    }
+
     int lineFd() const { return line_; }
 
   private:

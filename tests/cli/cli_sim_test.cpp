@@ -1,0 +1,330 @@
+// zanr2q-cli end to end: the program as a process against zanr2q-sim on pseudo-terminals (and
+// through ser2net), its output parsed back, its exit status, and what went on the wire as the
+// simulator saw it (--verbose: one "rx" line per frame it received). Every wait is on a process
+// or a pipe with a deadline; nothing sleeps.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "ser2net_process.h"
+#include "sim_process.h"
+
+namespace {
+
+using simtest::Clock;
+using simtest::SimProcess;
+using namespace std::chrono_literals;
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+// A settings folder of the test's own, so that no user's port map is read.
+class CliTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(config_.isValid());
+        setenv("XDG_CONFIG_HOME", config_.path().toUtf8().constData(), 1);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("QT_QPA_PLATFORM");
+    }
+
+    // A simulator on a pseudo-terminal at 115200 bit/s; its path, or empty.
+    std::string startSim(SimProcess& sim, const std::string& addresses,
+                         std::vector<std::string> more = {}) {
+        std::vector<std::string> args = {"--pty",  "--addresses", addresses,
+                                         "--baud", "115200",      "--verbose"};
+        args.insert(args.end(), more.begin(), more.end());
+        if (!sim.start(ZAN_SIM_BINARY, args)) return {};
+        return sim.firstLine(Clock::now() + 5s);
+    }
+
+    static void spawn(SimProcess& p, std::vector<std::string> args) {
+        ASSERT_TRUE(p.start(ZAN_CLI_BINARY, args));
+    }
+
+    static Outcome finish(SimProcess& p, std::chrono::seconds limit = 60s) {
+        Outcome r;
+        const auto deadline = Clock::now() + limit;
+        r.out = p.allOutput(deadline);
+        r.err = p.allErrors(deadline);
+        r.status = p.wait(deadline);
+        return r;
+    }
+
+    static Outcome cli(std::vector<std::string> args, std::chrono::seconds limit = 60s) {
+        SimProcess p;
+        if (!p.start(ZAN_CLI_BINARY, args)) return {};
+        return finish(p, limit);
+    }
+
+    // What the simulator received, as its verbose lines ("rx 02 03 03 02 51 ...").
+    static std::string received(SimProcess& sim) {
+        return sim.errorsUntil(Clock::now() + 50ms, [](const std::string&) { return false; });
+    }
+
+    std::string path(const std::string& name) const {
+        return QDir(files_.path()).filePath(QString::fromStdString(name)).toStdString();
+    }
+
+    static std::string readFile(const std::string& p) {
+        std::ifstream f(p);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    QTemporaryDir config_;
+    QTemporaryDir files_;
+};
+
+std::vector<std::string> Args(const std::string& port, std::vector<std::string> rest) {
+    std::vector<std::string> a = {"--port", port, "--baud", "115200"};
+    a.insert(a.end(), rest.begin(), rest.end());
+    return a;
+}
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(CliTest, ScanVersionAndReadAgainstTheSimulator) {
+    SimProcess sim;
+    const std::string pty = startSim(sim, "3,17,200");
+    ASSERT_FALSE(pty.empty());
+
+    Outcome scan = cli(Args(pty, {"scan"}));
+    EXPECT_EQ(scan.status, 0) << scan.err;
+    EXPECT_EQ(scan.out, "3\n17\n200\n");
+    // A progress bar goes to a terminal only.
+    EXPECT_EQ(scan.err.find('\r'), std::string::npos);
+
+    Outcome version = cli(Args(pty, {"--address", "17", "--json", "version"}));
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, "{\"address\":17,\"version\":\"ZAN R2Q-B V1.07c  14.06.23\"}\n");
+
+    Outcome read = cli(Args(pty, {"--address", "3", "read", "hold-time", "bus-address"}));
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out,
+              "hold-time\n  Hold time loop 1 = 10\n  Hold time loop 2 = 10\n  Hold time loop 3 = "
+              "10\n  Hold time loop 4 = 10\nbus-address\n  Bus address = 3\n  Address offset = "
+              "0\n");
+
+    Outcome silent = cli(Args(pty, {"--address", "5", "version"}));
+    EXPECT_EQ(silent.status, 1);
+    EXPECT_TRUE(Has(silent.err, "detector 5 did not answer")) << silent.err;
+}
+
+TEST_F(CliTest, SaveCompareAndRestoreWithTheFramesOnTheWire) {
+    SimProcess sim;
+    const std::string pty = startSim(sim, "3");
+    ASSERT_FALSE(pty.empty());
+    const std::string file = path("d3.zans");
+
+    Outcome save = cli(Args(pty, {"--address", "3", "save", file}));
+    ASSERT_EQ(save.status, 0) << save.err;
+    const std::string text = readFile(file);
+    EXPECT_TRUE(
+        text.starts_with("ZAN R2Q settings format 1\nversion  ZAN R2Q-B V1.07c  14.06.23\n"
+                         "address 3\n"))
+        << text;
+    EXPECT_TRUE(Has(text, "record 11.3 hold-time 0A 0A 0A 0A\n"));
+    EXPECT_TRUE(Has(text, "end 15\n"));
+
+    Outcome same = cli(Args(pty, {"--address", "3", "compare", file}));
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "No differences.\n");
+
+    // The file now holds other hold times: the detector differs from it, as diff says.
+    std::string changed = text;
+    changed.replace(changed.find("hold-time 0A 0A 0A 0A"), 21, "hold-time 0C 0A 0A 0B");
+    std::ofstream(file) << changed;
+    Outcome differs = cli(Args(pty, {"--address", "3", "compare", file}));
+    EXPECT_EQ(differs.status, 1);
+    EXPECT_EQ(
+        differs.out,
+        "hold-time (file 0C 0A 0A 0B, detector 0A 0A 0A 0A)\n"
+        "  Hold time loop 1: file 12, detector 10\n  Hold time loop 4: file 11, detector 10\n");
+    received(sim);
+
+    // Without --yes and without a terminal, nothing is written.
+    Outcome refused = cli(Args(pty, {"--address", "3", "restore", file}));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(Has(refused.err, "nothing was written")) << refused.err;
+    EXPECT_FALSE(Has(received(sim), "rx 02 07 07 02 21")) << "a write went out";
+
+    Outcome restore = cli(Args(pty, {"--address", "3", "restore", file, "--yes"}));
+    EXPECT_EQ(restore.status, 0) << restore.err;
+    EXPECT_EQ(restore.out, "detector 3: restored and verified (1 records written)\n");
+    // Exactly the one differing record went out, with the hold time block's write code 0x21
+    // and its mask: 02 07 07 02, 21 03 08, 0C 0A 0A 0B, checksum, 04.
+    const std::string wire = received(sim);
+    const std::string write = "rx 02 07 07 02 21 03 08 0C 0A 0A 0B 57 04";
+    EXPECT_TRUE(Has(wire, write)) << wire;
+    EXPECT_EQ(wire.find("rx 02 07 07 02 21"), wire.rfind("rx 02 07 07 02 21"));
+
+    Outcome after = cli(Args(pty, {"--address", "3", "compare", file}));
+    EXPECT_EQ(after.status, 0) << after.out << after.err;
+}
+
+TEST_F(CliTest, SaveAllOverThreeBusesAtOnce) {
+    SimProcess a, b, c;
+    const std::string pa = startSim(a, "3,17"), pb = startSim(b, "5"), pc = startSim(c, "9,200");
+    ASSERT_FALSE(pa.empty() || pb.empty() || pc.empty());
+    const std::string dir = files_.path().toStdString();
+    Outcome all =
+        cli({"--port", pa, "--port", pb, "--port", pc, "--baud", "115200", "save", "--all", dir});
+    EXPECT_EQ(all.status, 0) << all.err;
+    const auto name = [](const std::string& pty) {
+        std::string n = pty.substr(1);
+        for (char& ch : n)
+            if (ch == '/') ch = '_';
+        return n;
+    };
+    const std::vector<std::pair<std::string, int>> expected = {
+        {pa, 3}, {pa, 17}, {pb, 5}, {pc, 9}, {pc, 200}};
+    for (const auto& [pty, address] : expected) {
+        const std::string file = dir + "/" + name(pty) + "-" + std::to_string(address) + ".zans";
+        EXPECT_TRUE(Has(readFile(file), "\naddress " + std::to_string(address) + "\n")) << file;
+        EXPECT_TRUE(Has(all.out, "saved\t" + pty + "\t" + std::to_string(address) + "\t" + file))
+            << all.out;
+    }
+    EXPECT_TRUE(Has(all.err, "5 saved, 0 failed")) << all.err;
+}
+
+TEST_F(CliTest, SaveAllNamesTheSilentBusAndSavesTheOthers) {
+    SimProcess good, silent;
+    const std::string pg = startSim(good, "3");
+    const std::string ps = startSim(silent, "4", {"--fault", "drop=1"});
+    ASSERT_FALSE(pg.empty() || ps.empty());
+    const std::string dir = files_.path().toStdString();
+    Outcome all =
+        cli({"--port", pg, "--port", ps, "--baud", "115200", "--json", "save", "--all", dir});
+    EXPECT_EQ(all.status, 1);
+    EXPECT_TRUE(Has(all.out, "\"saved\":true")) << all.out;
+    EXPECT_TRUE(Has(all.out, "{\"port\":\"" + ps +
+                                 "\",\"saved\":false,\"error\":\"no detector "
+                                 "answered\"}"))
+        << all.out;
+    EXPECT_TRUE(Has(all.err, "1 saved, 1 failed")) << all.err;
+}
+
+TEST_F(CliTest, BadInputIsToldAndNothingGoesOnTheWire) {
+    SimProcess sim;
+    const std::string pty = startSim(sim, "3");
+    ASSERT_FALSE(pty.empty());
+    const std::string damaged = path("damaged.zans");
+    std::ofstream(damaged) << "ZAN R2Q settings format 1\nversion x\naddress 3\nsaved now\n"
+                              "record 11.3 hold-time 0A 0A\nend 1\n";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--port", "COM999", "scan"}, 2, "no such port COM999"},
+        {{"--port", "nowhere", "scan"}, 2, "unknown port 'nowhere'"},
+        {{"--port", "/dev/zan-no-such-device", "scan"}, 1, "/dev/zan-no-such-device"},
+        {Args(pty, {"--address", "3", "read", "hold-tme"}), 2, "unknown record 'hold-tme'"},
+        {Args(pty, {"--address", "3", "compare", damaged}), 2, "line 5"},
+        {Args(pty, {"--address", "3", "restore", damaged, "--yes"}), 2, "line 5"},
+        {Args(pty, {"--address", "3", "compare", path("missing.zans")}), 2, "could not be read"},
+        {Args(pty, {"save", "--all", path("no-folder")}), 2, "no such folder"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = cli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.back() << ": " << r.err;
+        EXPECT_TRUE(Has(r.err, c.message)) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+    EXPECT_FALSE(Has(received(sim), "rx ")) << "a frame went out";
+}
+
+TEST_F(CliTest, DevicePulledOutDuringSaveWritesNoFile) {
+    auto sim = std::make_unique<SimProcess>();
+    // Slow answers leave time to pull the line out after the first request.
+    const std::string pty = startSim(*sim, "3", {"--reply-delay", "300"});
+    ASSERT_FALSE(pty.empty());
+    const std::string file = path("pulled.zans");
+    SimProcess p;
+    spawn(p, Args(pty, {"--timeout-scale", "20", "--address", "3", "save", file}));
+    const std::string first =
+        sim->errorsUntil(Clock::now() + 10s, [](const std::string& g) { return Has(g, "rx "); });
+    ASSERT_TRUE(Has(first, "rx ")) << first;
+    sim.reset();  // killed: the pseudo-terminal's other end is gone
+    Outcome r = finish(p);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(Has(r.err, "Nothing was written")) << r.err;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+    EXPECT_TRUE(QDir(files_.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(CliTest, CtrlCDuringRestoreStopsAtOnceAndSaysWhatWasWritten) {
+    SimProcess sim;
+    const std::string pty = startSim(sim, "3", {"--reply-delay", "200"});
+    ASSERT_FALSE(pty.empty());
+    const std::string file = path("d3.zans");
+    // Answers come late: the answer windows are stretched to wait for them.
+    ASSERT_EQ(cli(Args(pty, {"--timeout-scale", "20", "--address", "3", "save", file})).status, 0);
+    std::string text = readFile(file);
+    text.replace(text.find("hold-time 0A 0A 0A 0A"), 21, "hold-time 0C 0A 0A 0B");
+    std::ofstream(file) << text;
+    received(sim);
+
+    SimProcess p;
+    spawn(p, Args(pty, {"--timeout-scale", "20", "--address", "3", "restore", file, "--yes"}));
+    // The first write on the line: Ctrl-C while the detector has not answered it.
+    const std::string wire = sim.errorsUntil(
+        Clock::now() + 20s, [](const std::string& g) { return Has(g, "rx 02 07 07 02 21"); });
+    ASSERT_TRUE(Has(wire, "rx 02 07 07 02 21")) << wire;
+    Outcome r;
+    r.status = p.stop(SIGINT, Clock::now() + 5s);
+    r.err = p.allErrors(Clock::now() + 5s);
+    EXPECT_EQ(r.status, 130);
+    EXPECT_TRUE(Has(r.err,
+                    "stopped. The detector keeps the records written so far (none); the "
+                    "write of hold-time was on the line and may or may not have taken"))
+        << r.err;
+}
+
+TEST_F(CliTest, MonitorLogsEveryFrameOnTheLine) {
+    SimProcess sim;
+    const std::string pty = startSim(sim, "3", {"--service-rate", "200"});
+    ASSERT_FALSE(pty.empty());
+    Outcome r = cli(Args(pty, {"monitor", "--seconds", "1"}));
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    int service = 0;
+    while (std::getline(lines, line))
+        if (Has(line, " R ") || Has(line, "R:") || Has(line, "A")) ++service;
+    EXPECT_GT(service, 10) << r.out;
+}
+
+TEST_F(CliTest, VersionAndSaveThroughSer2net) {
+    SimProcess sim;
+    // ser2net runs its line at 9600 bit/s.
+    if (!sim.start(ZAN_SIM_BINARY, {"--pty", "--addresses", "3", "--baud", "9600"}))
+        FAIL() << "no simulator";
+    const std::string pty = sim.firstLine(Clock::now() + 5s);
+    ASSERT_FALSE(pty.empty());
+    nettest::Ser2net server;
+    if (!server.start(pty, pty)) GTEST_SKIP() << server.error();
+    Outcome version = cli({"--port", server.rawAddress(), "--address", "3", "version"});
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, "ZAN R2Q-B V1.07c  14.06.23\n");
+    const std::string file = path("net.zans");
+    Outcome save = cli({"--port", server.telnetAddress(), "--address", "3", "save", file});
+    EXPECT_EQ(save.status, 0) << save.err;
+    EXPECT_TRUE(Has(readFile(file), "\naddress 3\n"));
+}
+
+}  // namespace
