@@ -9,17 +9,25 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Bus.h"
 #include "Options.h"
+#include "PanelDirectionLogic.h"
+#include "PanelFrequency.h"
+#include "PanelHoldTime.h"
 #include "PanelInterface.h"
+#include "PanelLevel.h"
+#include "PanelOutputMode.h"
+#include "ParameterRecord.h"
 #include "R2Q_Protokolle.h"
 #include "SettingsFile.h"
 #include "SettingsJob.h"
@@ -520,6 +528,222 @@ void RestoreFile(const SettingsSnapshot& file, const std::string& path) {
         });
 }
 
+// --- write -------------------------------------------------------------------------------------
+
+// A record the parameter panels write, with the panel and the table of its fields: the names
+// are those its decoded lines have in the settings file, made one word ("Hold time loop 1" is
+// hold-time-loop-1), and the ranges those of the panel's controls.
+struct Writable {
+    const char* record;
+    int* panel;
+    std::span<const Field> fields;
+};
+
+const Writable kWritables[] = {
+    {"frequency-range", &PanHdlFreq, IndividualRangeFields},
+    {"sensitivity", &PanHdlLevel, LevelFields},
+    {"hold-time", &PanHdlHold, HoldTimeFields},
+    {"output-mode", &PanHdlOutMode, OutputModeFields},
+    {"direction-logic", &PanHdlDirection, DirectionLogicFields},
+    {"output-timing", &PanHdlOutTim, OutputTimingFields},
+    {"crossing", &PanHdlDirection, CrossingFields},
+};
+
+std::string WordName(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        const bool keep = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (c >= 'A' && c <= 'Z') {
+            out += static_cast<char>(c - 'A' + 'a');
+        } else if (keep) {
+            out += c;
+        } else if (!out.empty() && out.back() != '-') {
+            out += '-';
+        }
+    }
+    while (!out.empty() && out.back() == '-') out.pop_back();
+    return out;
+}
+
+const SettingsRecord* EntryOf(const char* name) {
+    for (const SettingsRecord& e : SettingsRecords())
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+struct Assignment {
+    const Writable* where;
+    std::size_t field;
+    std::string name;
+    int value;
+};
+
+std::vector<Assignment> gAssignments;
+
+// The names and values of the command line, checked against the panels' controls before
+// anything goes on the wire. 0, or ExitUsage after telling what is wrong.
+int PrepareWrite() {
+    for (const std::string& arg : gOpt.args) {
+        const auto eq = arg.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            Tell("'" + arg + "' is not NAME=VALUE");
+            return ExitUsage;
+        }
+        const std::string name = WordName(arg.substr(0, eq));
+        const std::string text = arg.substr(eq + 1);
+        long value = 0;
+        char* end = nullptr;
+        value = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || value < INT_MIN || value > INT_MAX) {
+            Tell(arg.substr(0, eq) + ": '" + text + "' is not a whole number");
+            return ExitUsage;
+        }
+        const Writable* where = nullptr;
+        std::size_t field = 0;
+        for (const Writable& w : kWritables) {
+            const SettingsRecord* e = EntryOf(w.record);
+            const std::vector<std::uint8_t> zero(static_cast<std::size_t>(e->record->size), 0);
+            const auto decoded = DecodeSettingsRecord(e->block, e->record->bit, zero.data());
+            for (std::size_t i = 0; i < decoded.size() && i < w.fields.size(); ++i)
+                if (WordName(decoded[i].substr(0, decoded[i].find(" = "))) == name) {
+                    where = &w;
+                    field = i;
+                }
+        }
+        if (!where) {
+            Tell("unknown name '" + arg.substr(0, eq) +
+                 "': the names are those read shows, as one word (hold-time-loop-1)");
+            return ExitUsage;
+        }
+        const Field& f = where->fields[field];
+        const int panel = *where->panel;
+        int low = 0, high = 0, index = -1;
+        if (GetCtrlAttribute(panel, f.control, AttrMinValue, low) == 0 &&
+            GetCtrlAttribute(panel, f.control, AttrMaxValue, high) == 0) {
+            if (value < low || value > high) {
+                Tell(name + ": " + text + " is outside " + std::to_string(low) + " to " +
+                     std::to_string(high));
+                return ExitUsage;
+            }
+            if (f.coding.step > 1 && value % f.coding.step != 0) {
+                Tell(name + ": " + text + " is not in steps of " + std::to_string(f.coding.step));
+                return ExitUsage;
+            }
+        } else if (int count = 0; GetNumListItems(panel, f.control, count) == 0) {
+            if (GetIndexFromValue(panel, f.control, index, static_cast<int>(value)) != 0) {
+                std::string values;
+                for (int i = 0; i < count; ++i) {
+                    int v = 0;
+                    GetValueFromIndex(panel, f.control, i, v);
+                    values += (values.empty() ? "" : ", ") + std::to_string(v);
+                }
+                Tell(name + ": " + text + " is none of " + values);
+                return ExitUsage;
+            }
+        } else if (value != 0 && value != 1) {
+            Tell(name + ": " + text + " is neither 0 nor 1");
+            return ExitUsage;
+        }
+        gAssignments.push_back({where, field, name, static_cast<int>(value)});
+    }
+    return 0;
+}
+
+void WriteRecordAt(Bus& bus, std::size_t at, std::shared_ptr<int> failures);
+
+void WriteOneRecord(Bus& bus, std::size_t at, std::shared_ptr<int> failures) {
+    const Writable& w = *gAssignments[at].where;
+    const SettingsRecord& e = *EntryOf(w.record);
+    const int code = e.block, mask = e.record->mask;
+    std::size_t next = at;
+    while (next < gAssignments.size() && gAssignments[next].where == &w) ++next;
+    ReadBlock(
+        bus, gOpt.address, code, mask,
+        [&bus, &w, &e, at, next, failures, code, mask](bool ok,
+                                                       const std::vector<std::uint8_t>& frame) {
+            std::vector<BlockRecord> records;
+            if (!ok || !RecordsOfReply(frame, code, gOpt.address, mask, records) ||
+                records.empty()) {
+                Tell(bus.gone
+                         ? BusFailure(bus)
+                         : "detector " + std::to_string(gOpt.address) + " did not answer for " +
+                               std::string(e.name) + ". Nothing of it was written.");
+                return Finish(ExitFailed);
+            }
+            // As on the panel: the detector's record on the controls, the new values over it, and
+            // the record the panel builds from them.
+            ShowRecord(*w.panel, w.fields, *e.record, records.front().bytes.data());
+            for (std::size_t i = at; i < next; ++i)
+                SetCtrlVal(*w.panel, w.fields[gAssignments[i].field].control,
+                           gAssignments[i].value);
+            std::vector<std::uint8_t> out(static_cast<std::size_t>(e.record->writeSize), 0);
+            if (BuildRecord(*w.panel, w.fields, out) != 0) {
+                Tell(std::string(e.name) + ": the record could not be built. Nothing was written.");
+                return Finish(ExitFailed);
+            }
+            const int writeCode = DataBlocks[static_cast<std::size_t>(DataBlockIndex(code))].write;
+            gInterruptReport = [&e] {
+                return "the write of " + std::string(e.name) +
+                       " was on the line and may or may not have taken.";
+            };
+            WriteBlock(
+                bus, gOpt.address, writeCode, mask, out,
+                [&bus, &w, &e, at, next, failures, code, mask](bool written) {
+                    gInterruptReport = nullptr;
+                    if (!written) {
+                        Tell(bus.gone
+                                 ? BusFailure(bus) + ", during the write of " + std::string(e.name)
+                                 : "detector " + std::to_string(gOpt.address) +
+                                       " did not take the write of " + std::string(e.name));
+                        return Finish(ExitFailed);
+                    }
+                    ReadBlock(
+                        bus, gOpt.address, code, mask,
+                        [&bus, &w, at, next, failures, code, mask](
+                            bool back, const std::vector<std::uint8_t>& reply) {
+                            std::vector<BlockRecord> now;
+                            const bool read =
+                                back && RecordsOfReply(reply, code, gOpt.address, mask, now) &&
+                                !now.empty();
+                            for (std::size_t i = at; i < next; ++i) {
+                                const Assignment& a = gAssignments[i];
+                                std::string line = a.name + " = " + std::to_string(a.value) + "\t";
+                                if (!read) {
+                                    line += "written, not read back";
+                                    ++*failures;
+                                } else {
+                                    const int v =
+                                        FieldValue(w.fields[a.field], now.front().bytes.data());
+                                    if (v == a.value) {
+                                        line += "took";
+                                    } else {
+                                        line += "did not take (detector holds " +
+                                                std::to_string(v) + ")";
+                                        ++*failures;
+                                    }
+                                }
+                                Out(line + "\n");
+                            }
+                            WriteRecordAt(bus, next, failures);
+                        });
+                });
+        });
+}
+
+void WriteRecordAt(Bus& bus, std::size_t at, std::shared_ptr<int> failures) {
+    if (at >= gAssignments.size()) return Finish(*failures > 0 ? ExitFailed : ExitDone);
+    WriteOneRecord(bus, at, failures);
+}
+
+void WriteValues() {
+    auto open = OpenBuses();
+    if (open.empty()) return Finish(ExitFailed);
+    // One write per record, the names of each record together.
+    std::stable_sort(gAssignments.begin(), gAssignments.end(),
+                     [](const Assignment& a, const Assignment& b) { return a.where < b.where; });
+    WriteRecordAt(*open.front(), 0, std::make_shared<int>(0));
+}
+
 // --- save --all --------------------------------------------------------------------------------
 
 struct SaveAllResult {
@@ -719,6 +943,8 @@ int main(int argc, char** argv) {
         return ExitFailed;
     }
     SetHeadlessTimerScale("ANSWERTIMER", gOpt.timeoutScale);
+    if (gOpt.command == "write")
+        if (int r = PrepareWrite(); r != 0) return r;
     for (const PortArg& p : gOpt.ports) {
         if (!p.device.empty()) SetComDeviceOverride(p.port, p.device);
         Bus bus;
@@ -739,7 +965,8 @@ int main(int argc, char** argv) {
         if (c == "compare") Compare(file, gOpt.args.front());
         if (c == "monitor") Monitor();
         if (c == "restore") RestoreFile(file, gOpt.args.front());
-        if (c == "write" || c == "watch") {
+        if (c == "write") WriteValues();
+        if (c == "watch") {
             Tell(c + " is not available yet");
             Finish(ExitUsage);
         }

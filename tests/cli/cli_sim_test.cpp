@@ -175,6 +175,24 @@ TEST_F(CliTest, SaveCompareAndRestoreWithTheFramesOnTheWire) {
     EXPECT_EQ(after.status, 0) << after.out << after.err;
 }
 
+TEST_F(CliTest, WriteSetsValuesByNameAndReadsThemBack) {
+    SimProcess sim;
+    const std::string pty = startSim(sim, "17");
+    ASSERT_FALSE(pty.empty());
+    Outcome w = cli(Args(pty, {"--address", "17", "write", "hold-time-loop-2=25",
+                               "Hold time loop 3=-30", "level-loop-1=110"}));
+    EXPECT_EQ(w.status, 0) << w.err;
+    EXPECT_EQ(
+        w.out,
+        "level-loop-1 = 110\ttook\nhold-time-loop-2 = 25\ttook\nhold-time-loop-3 = -30\ttook\n");
+    // One write per record, built as its panel builds it over what the detector held: the
+    // hold times 10, 25, -30, 10 with the write code 0x21 and the hold time's mask.
+    const std::string wire = received(sim);
+    EXPECT_TRUE(Has(wire, "rx 02 07 07 02 21 11 08 0A 19 E2 0A")) << wire;
+    Outcome r = cli(Args(pty, {"--address", "17", "read", "hold-time"}));
+    EXPECT_TRUE(Has(r.out, "Hold time loop 2 = 25\n  Hold time loop 3 = -30\n")) << r.out;
+}
+
 TEST_F(CliTest, SaveAllOverThreeBusesAtOnce) {
     SimProcess a, b, c;
     const std::string pa = startSim(a, "3,17"), pb = startSim(b, "5"), pc = startSim(c, "9,200");
@@ -234,6 +252,13 @@ TEST_F(CliTest, BadInputIsToldAndNothingGoesOnTheWire) {
         {{"--port", "nowhere", "scan"}, 2, "unknown port 'nowhere'"},
         {{"--port", "/dev/zan-no-such-device", "scan"}, 1, "/dev/zan-no-such-device"},
         {Args(pty, {"--address", "3", "read", "hold-tme"}), 2, "unknown record 'hold-tme'"},
+        {Args(pty, {"--address", "3", "write", "hold-time-loop-9=3"}), 2,
+         "unknown name 'hold-time-loop-9'"},
+        {Args(pty, {"--address", "3", "write", "hold-time-loop-1=128"}), 2,
+         "hold-time-loop-1: 128 is outside -128 to 127"},
+        {Args(pty, {"--address", "3", "write", "on-delay-output-1=150"}), 2, "steps of 100"},
+        {Args(pty, {"--address", "3", "write", "mode-output-1=9"}), 2, "is none of 0, 1"},
+        {Args(pty, {"--address", "3", "write", "hold-time-loop-1=ten"}), 2, "not a whole number"},
         {Args(pty, {"--address", "3", "compare", damaged}), 2, "line 5"},
         {Args(pty, {"--address", "3", "restore", damaged, "--yes"}), 2, "line 5"},
         {Args(pty, {"--address", "3", "compare", path("missing.zans")}), 2, "could not be read"},
