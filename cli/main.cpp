@@ -32,6 +32,7 @@
 #include "SettingsFile.h"
 #include "SettingsJob.h"
 #include "ZAN_R2Q.h"
+#include "ZAN_R2Q_DataDisplay.h"
 #include "ZAN_R2Q_ids.h"
 #include "files.h"
 #include "headless.h"
@@ -154,15 +155,18 @@ int Ports() {
         const ComDeviceInfo& info = table[static_cast<std::size_t>(port - 1)];
         const bool mapped = !GetSetting("ports", "COM" + std::to_string(port), "").empty();
         if (!mapped && !info.present) continue;
+        // A network serial server is not a device of this machine: whether it is there shows
+        // only when the port opens.
+        const bool net = info.path.starts_with("tcp://") || info.path.starts_with("rfc2217://");
         if (gOpt.json) {
             text += std::string(first ? "" : ",") +
                     "{\"port\":" + JsonString("COM" + std::to_string(port)) +
                     ",\"device\":" + JsonString(info.path) +
-                    ",\"present\":" + (info.present ? "true" : "false") +
+                    ",\"present\":" + (info.present || net ? "true" : "false") +
                     ",\"mapped\":" + (mapped ? "true" : "false") + "}";
         } else {
             text += "COM" + std::to_string(port) + "\t" + info.path +
-                    (info.present ? "" : "\t(not present)") + "\n";
+                    (info.present || net ? "" : "\t(not present)") + "\n";
         }
         first = false;
     }
@@ -744,6 +748,110 @@ void WriteValues() {
     WriteRecordAt(*open.front(), 0, std::make_shared<int>(0));
 }
 
+// --- watch -------------------------------------------------------------------------------------
+
+// One line of live data: what the main panel's displays show after the detector's replies have
+// gone through the reply dispatcher, as on the desktop.
+struct Column {
+    std::string name;
+    int control;
+};
+
+std::vector<Column> WatchColumns() {
+    std::vector<Column> c;
+    for (int i = 0; i < 4; ++i) c.push_back({"loop" + std::to_string(i + 1), IdLedLoop[i]});
+    for (int i = 0; i < 4; ++i) c.push_back({"state" + std::to_string(i + 1), IdTextLoop[i]});
+    for (int i = 0; i < 4; ++i)
+        c.push_back({"amplitude" + std::to_string(i + 1), Amplituden[static_cast<std::size_t>(i)]});
+    for (int i = 0; i < 4; ++i) c.push_back({"output" + std::to_string(i + 1), IdLedOutput[i]});
+    for (int i = 0; i < 4; ++i)
+        c.push_back({"presence" + std::to_string(i + 1), CounterPresenceSignals[i]});
+    const char* pairs[] = {"direction1a", "direction1b", "direction2a",
+                           "direction2b", "directionpa", "directionpb"};
+    for (int i = 0; i < 6; ++i) c.push_back({pairs[i], CounterMatrixLogic[i]});
+    return c;
+}
+
+struct Watch {
+    long lines = 0;
+    bool busy = false;
+    int failed = 0;
+};
+
+constexpr int kLiveMask =
+    LoopDataBlock::LoopStatus.mask | LoopDataBlock::ActAmplitude.mask | LoopDataBlock::Outputs.mask;
+constexpr int kCounterMask = CounterBlock::Presence.mask | CounterBlock::Direction1.mask |
+                             CounterBlock::Direction2.mask | CounterBlock::DirectionP.mask;
+
+void WatchLine(bool ok) {
+    const auto columns = WatchColumns();
+    const std::string time =
+        QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+    std::string line;
+    if (gOpt.json) {
+        line = "{\"time\":" + JsonString(time) + ",\"address\":" + std::to_string(gOpt.address);
+        if (!ok) line += ",\"error\":\"no answer\"";
+    } else {
+        line = time + "," + std::to_string(gOpt.address);
+    }
+    for (const Column& c : columns) {
+        int v = 0;
+        const bool have = ok && GetCtrlVal(PanHdlMain, c.control, v) == 0;
+        if (gOpt.json) {
+            if (have) line += ",\"" + c.name + "\":" + std::to_string(v);
+        } else {
+            line += "," + (have ? std::to_string(v) : std::string());
+        }
+    }
+    Out(line + (gOpt.json ? "}\n" : "\n"));
+}
+
+void WatchSample(Bus& bus, std::shared_ptr<Watch> w) {
+    if (w->busy) return;  // the sample before is still on the line
+    w->busy = true;
+    ReadBlock(
+        bus, gOpt.address, LoopDataBlock::Read, kLiveMask,
+        [&bus, w](bool ok, const std::vector<std::uint8_t>& live) {
+            if (ok)
+                AnswerFromDet(gOpt.address, ReplyLong, live.data(), static_cast<int>(live.size()));
+            ReadBlock(bus, gOpt.address, CounterBlock::Read, kCounterMask,
+                      [&bus, w, ok](bool counted, const std::vector<std::uint8_t>& c) {
+                          if (counted)
+                              AnswerFromDet(gOpt.address, ReplyLong, c.data(),
+                                            static_cast<int>(c.size()));
+                          w->busy = false;
+                          const bool good = ok && counted;
+                          if (!good) ++w->failed;
+                          if (bus.gone) {
+                              Tell(BusFailure(bus));
+                              return Finish(ExitFailed);
+                          }
+                          if (!good)
+                              Tell("detector " + std::to_string(gOpt.address) + " did not answer");
+                          WatchLine(good);
+                          if (gOpt.count > 0 && ++w->lines >= gOpt.count)
+                              Finish(w->failed > 0 ? ExitFailed : ExitDone);
+                      });
+        });
+}
+
+void WatchLive() {
+    auto open = OpenBuses();
+    if (open.empty()) return Finish(ExitFailed);
+    Bus& bus = *open.front();
+    if (!gOpt.json) {
+        std::string header = "time,address";
+        for (const Column& c : WatchColumns()) header += "," + c.name;
+        Out(header + "\n");
+    }
+    auto w = std::make_shared<Watch>();
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(static_cast<int>(gOpt.interval * 1000));
+    QObject::connect(timer, &QTimer::timeout, [&bus, w] { WatchSample(bus, w); });
+    timer->start();
+    WatchSample(bus, w);
+}
+
 // --- save --all --------------------------------------------------------------------------------
 
 struct SaveAllResult {
@@ -966,10 +1074,7 @@ int main(int argc, char** argv) {
         if (c == "monitor") Monitor();
         if (c == "restore") RestoreFile(file, gOpt.args.front());
         if (c == "write") WriteValues();
-        if (c == "watch") {
-            Tell(c + " is not available yet");
-            Finish(ExitUsage);
-        }
+        if (c == "watch") WatchLive();
     });
     const int code = RunUserInterface();
     return std::max(code, gExit);

@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -235,6 +239,22 @@ TEST_F(CliTest, SaveAllNamesTheSilentBusAndSavesTheOthers) {
     EXPECT_TRUE(Has(all.err, "1 saved, 1 failed")) << all.err;
 }
 
+TEST_F(CliTest, PortsListsTheMapAndHelpAndVersionAnswerWithoutAPort) {
+    QDir(config_.path()).mkpath("zanr2q");
+    std::ofstream(config_.path().toStdString() + "/zanr2q/zanr2q.conf")
+        << "[ports]\nCOM7=/dev/zan-not-here\nCOM9=tcp://127.0.0.1:4001\n";
+    Outcome ports = cli({"ports"});
+    EXPECT_EQ(ports.status, 0) << ports.err;
+    EXPECT_TRUE(Has(ports.out, "COM7\t/dev/zan-not-here\t(not present)\n")) << ports.out;
+    EXPECT_TRUE(Has(ports.out, "COM9\ttcp://127.0.0.1:4001\n")) << ports.out;
+    Outcome help = cli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: zanr2q-cli")) << help.out;
+    Outcome version = cli({"scan", "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("zanr2q-cli ")) << version.out;
+}
+
 TEST_F(CliTest, BadInputIsToldAndNothingGoesOnTheWire) {
     SimProcess sim;
     const std::string pty = startSim(sim, "3");
@@ -326,12 +346,64 @@ TEST_F(CliTest, MonitorLogsEveryFrameOnTheLine) {
     ASSERT_FALSE(pty.empty());
     Outcome r = cli(Args(pty, {"monitor", "--seconds", "1"}));
     EXPECT_EQ(r.status, 0) << r.err;
+    // "R:     7 12:00:01.234   3| A2 80 2A": numbered receive lines, each one service frame of
+    // the four channels in turn, none lost or glued together.
     std::istringstream lines(r.out);
     std::string line;
-    int service = 0;
-    while (std::getline(lines, line))
-        if (Has(line, " R ") || Has(line, "R:") || Has(line, "A")) ++service;
-    EXPECT_GT(service, 10) << r.out;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        unsigned n = 0, h = 0, m = 0, len = 0, b0 = 0, b1 = 0, b2 = 0;
+        double sec = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "R: %u %u:%u:%lf %u| %x %x %x", &n, &h, &m, &sec, &len,
+                              &b0, &b1, &b2),
+                  8)
+            << line;
+        ++count;
+        EXPECT_EQ(n, static_cast<unsigned>(count)) << line;
+        EXPECT_EQ(len, 3u) << line;
+        EXPECT_EQ(b0 & 0xF0, 0xA0u) << line;
+        EXPECT_EQ(b1 >> 6, (b0 & 3)) << line;
+    }
+    EXPECT_GT(count, 50) << r.out;
+}
+
+TEST_F(CliTest, WatchGivesCsvWithAHeaderOrJsonLines) {
+    SimProcess sim;
+    const std::string pty = startSim(sim, "3");
+    ASSERT_FALSE(pty.empty());
+    Outcome csv = cli(Args(pty, {"--address", "3", "watch", "--interval", "0.1", "--count", "3"}));
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    std::istringstream lines(csv.out);
+    std::string header, line;
+    std::getline(lines, header);
+    EXPECT_TRUE(header.starts_with("time,address,loop1,loop2,loop3,loop4,state1")) << header;
+    const auto fields = [](const std::string& l) {
+        return std::count(l.begin(), l.end(), ',') + 1;
+    };
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        ++rows;
+        EXPECT_EQ(fields(line), fields(header)) << line;
+        EXPECT_TRUE(line.find(",3,") == 24) << line;  // after the time stamp, the address
+        EXPECT_EQ(line.find(",,"), std::string::npos) << "a value is missing: " << line;
+    }
+    EXPECT_EQ(rows, 3);
+
+    Outcome json =
+        cli(Args(pty, {"--address", "3", "--json", "watch", "--interval", "0.1", "--count", "2"}));
+    EXPECT_EQ(json.status, 0) << json.err;
+    std::istringstream objects(json.out);
+    rows = 0;
+    while (std::getline(objects, line)) {
+        ++rows;
+        QJsonParseError error;
+        const QJsonObject o =
+            QJsonDocument::fromJson(QByteArray::fromStdString(line), &error).object();
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
+        EXPECT_EQ(o.value("address").toInt(), 3);
+        EXPECT_TRUE(o.contains("presence4") && o.contains("amplitude1")) << line;
+    }
+    EXPECT_EQ(rows, 2);
 }
 
 TEST_F(CliTest, VersionAndSaveThroughSer2net) {
