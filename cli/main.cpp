@@ -583,6 +583,16 @@ struct Assignment {
 };
 
 std::vector<Assignment> gAssignments;
+std::string gRecordsWritten;  // the records whose write the detector acknowledged, for Ctrl-C
+
+std::string WriteReport(const SettingsRecord* onLine) {
+    std::string s = gRecordsWritten.empty() ? std::string("Nothing was written")
+                                            : "The detector took the writes of " + gRecordsWritten;
+    if (onLine)
+        s += "; the write of " + std::string(onLine->name) +
+             " was on the line and may or may not have taken";
+    return s + ".";
+}
 
 // The names and values of the command line, checked against the panels' controls before
 // anything goes on the wire. 0, or ExitUsage after telling what is wrong.
@@ -686,14 +696,14 @@ void WriteOneRecord(Bus& bus, std::size_t at, std::shared_ptr<int> failures) {
                 return Finish(ExitFailed);
             }
             const int writeCode = DataBlocks[static_cast<std::size_t>(DataBlockIndex(code))].write;
-            gInterruptReport = [&e] {
-                return "the write of " + std::string(e.name) +
-                       " was on the line and may or may not have taken.";
-            };
+            gInterruptReport = [&e] { return WriteReport(&e); };
             WriteBlock(
                 bus, gOpt.address, writeCode, mask, out,
                 [&bus, &w, &e, at, next, failures, code, mask](bool written) {
-                    gInterruptReport = nullptr;
+                    if (written)
+                        gRecordsWritten +=
+                            (gRecordsWritten.empty() ? "" : ", ") + std::string(e.name);
+                    gInterruptReport = [] { return WriteReport(nullptr); };
                     if (!written) {
                         Tell(bus.gone
                                  ? BusFailure(bus) + ", during the write of " + std::string(e.name)
