@@ -197,6 +197,30 @@ TEST_F(CliTest, WriteSetsValuesByNameAndReadsThemBack) {
     EXPECT_TRUE(Has(r.out, "Hold time loop 2 = 25\n  Hold time loop 3 = -30\n")) << r.out;
 }
 
+TEST_F(CliTest, RestoreOfANewBusAddressVerifiesAtThatAddress) {
+    SimProcess sim;
+    const std::string pty = startSim(sim, "3");
+    ASSERT_FALSE(pty.empty());
+    const std::string file = path("d3.zans");
+    ASSERT_EQ(cli(Args(pty, {"--address", "3", "save", file})).status, 0);
+    std::string text = readFile(file);
+    const auto at = text.find("bus-address 03 00");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 17, "bus-address 04 00");
+    std::ofstream(file) << text;
+
+    // Without --bus-address the address is left out, and says so.
+    Outcome kept = cli(Args(pty, {"--address", "3", "restore", file, "--yes"}));
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_TRUE(Has(kept.err, "bus-address: left out: bus address not ticked")) << kept.err;
+
+    Outcome moved = cli(Args(pty, {"--address", "3", "restore", file, "--bus-address", "--yes"}));
+    EXPECT_EQ(moved.status, 0) << moved.err;
+    EXPECT_EQ(moved.out, "detector 4: restored and verified (1 records written)\n");
+    EXPECT_EQ(cli(Args(pty, {"--address", "4", "version"})).status, 0);
+    EXPECT_EQ(cli(Args(pty, {"--address", "3", "version"})).status, 1);
+}
+
 TEST_F(CliTest, SaveAllOverThreeBusesAtOnce) {
     SimProcess a, b, c;
     const std::string pa = startSim(a, "3,17"), pb = startSim(b, "5"), pc = startSim(c, "9,200");
@@ -220,6 +244,26 @@ TEST_F(CliTest, SaveAllOverThreeBusesAtOnce) {
             << all.out;
     }
     EXPECT_TRUE(Has(all.err, "5 saved, 0 failed")) << all.err;
+}
+
+TEST_F(CliTest, AStalledProgramSavesEveryDetectorAllTheSame) {
+    SimProcess a, b;
+    const std::string pa = startSim(a, "3,17"), pb = startSim(b, "200");
+    ASSERT_FALSE(pa.empty() || pb.empty());
+    const std::string dir = files_.path().toStdString();
+    SimProcess p;
+    spawn(p, {"--port", pa, "--port", pb, "--baud", "115200", "save", "--all", dir});
+    // Once the search is under way, the program stands still for a while (a stopped process,
+    // as a loaded machine stops it) while the detectors answer into the line.
+    const std::string first =
+        a.errorsUntil(Clock::now() + 10s, [](const std::string& g) { return Has(g, "rx "); });
+    ASSERT_TRUE(Has(first, "rx "));
+    ASSERT_EQ(p.signal(SIGSTOP), 0);
+    p.allOutput(Clock::now() + 300ms);  // nothing comes: the stall
+    ASSERT_EQ(p.signal(SIGCONT), 0);
+    Outcome r = finish(p);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(Has(r.err, "3 saved, 0 failed")) << r.err;
 }
 
 TEST_F(CliTest, SaveAllNamesTheSilentBusAndSavesTheOthers) {

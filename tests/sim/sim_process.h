@@ -124,6 +124,9 @@ class SimProcess {
         return wait(deadline);
     }
 
+    // Sends a signal without waiting (SIGSTOP, SIGCONT); kill's result.
+    int signal(int sig) { return kill(pid_, sig); }
+
     int wait(Clock::time_point deadline) {
         pollfd p{pidfd_, POLLIN, 0};
         if (poll(&p, 1, MsLeft(deadline)) != 1) return -1;
