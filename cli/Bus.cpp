@@ -110,7 +110,8 @@ void NextSettingsStep(Bus& bus, std::shared_ptr<SettingsRead> job) {
         job->done(true, job->snapshot, "");
         return;
     }
-    const auto [code, mask] = job->steps[job->at];
+    const int code = job->steps[job->at].first;
+    const int mask = job->steps[job->at].second;
     ReadBlock(bus, job->address, code, mask,
               [&bus, job, code, mask](bool ok, const std::vector<std::uint8_t>& frame) {
                   if (!ok) {
