@@ -16,6 +16,8 @@
 #include <memory>
 #include <sstream>
 
+#include <stdlib.h>
+
 #include "ser2net_process.h"
 #include "sim_process.h"
 
@@ -195,6 +197,67 @@ TEST_F(CliTest, WriteSetsValuesByNameAndReadsThemBack) {
     EXPECT_TRUE(Has(wire, "rx 02 07 07 02 21 11 08 0A 19 E2 0A")) << wire;
     Outcome r = cli(Args(pty, {"--address", "17", "read", "hold-time"}));
     EXPECT_TRUE(Has(r.out, "Hold time loop 2 = 25\n  Hold time loop 3 = -30\n")) << r.out;
+}
+
+// Runs the program with standard input and error on a terminal of its own: `answer` is typed
+// once it asks; standard output goes to a pipe.
+Outcome OnTerminal(const std::vector<std::string>& args, const std::string& answer) {
+    Outcome r;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return r;
+    const std::string slave = ptsname(master);
+    int out[2];
+    if (pipe(out) != 0) return r;
+    std::vector<std::string> all = {ZAN_CLI_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setsid();
+        const int tty = open(slave.c_str(), O_RDWR);
+        dup2(tty, 0);
+        dup2(tty, 2);
+        dup2(out[1], 1);
+        close(out[0]);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    const auto deadline = Clock::now() + 30s;
+    r.err = simtest::ReadUntil(master, deadline,
+                               [](const std::string& g) { return Has(g, "Type yes to write: "); });
+    if (write(master, answer.data(), answer.size()) < 0) return r;
+    r.out = simtest::ReadUntil(out[0], deadline, [](const std::string&) { return false; });
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    close(out[0]);
+    close(master);
+    return r;
+}
+
+TEST_F(CliTest, RestoreOnATerminalWritesOnlyAfterATypedYes) {
+    SimProcess sim;
+    const std::string pty = startSim(sim, "3");
+    ASSERT_FALSE(pty.empty());
+    const std::string file = path("d3.zans");
+    ASSERT_EQ(cli(Args(pty, {"--address", "3", "save", file})).status, 0);
+    std::string text = readFile(file);
+    text.replace(text.find("hold-time 0A 0A 0A 0A"), 21, "hold-time 0B 0A 0A 0A");
+    std::ofstream(file) << text;
+    received(sim);
+
+    Outcome no = OnTerminal(Args(pty, {"--address", "3", "restore", file}), "no\n");
+    EXPECT_EQ(no.status, 1);
+    EXPECT_TRUE(Has(no.err, "Write 1 records to the detector?")) << no.err;
+    EXPECT_FALSE(Has(received(sim), "rx 02 07 07 02 21")) << "a write went out";
+
+    Outcome yes = OnTerminal(Args(pty, {"--address", "3", "restore", file}), "yes\n");
+    EXPECT_EQ(yes.status, 0) << yes.err;
+    EXPECT_EQ(yes.out, "detector 3: restored and verified (1 records written)\n");
+    EXPECT_TRUE(Has(received(sim), "rx 02 07 07 02 21 03 08 0B 0A 0A 0A"));
 }
 
 TEST_F(CliTest, RestoreOfANewBusAddressVerifiesAtThatAddress) {
@@ -451,14 +514,16 @@ TEST_F(CliTest, WatchGivesCsvWithAHeaderOrJsonLines) {
 }
 
 TEST_F(CliTest, VersionAndSaveThroughSer2net) {
-    SimProcess sim;
-    // ser2net runs its line at 9600 bit/s.
-    if (!sim.start(ZAN_SIM_BINARY, {"--pty", "--addresses", "3", "--baud", "9600"}))
-        FAIL() << "no simulator";
-    const std::string pty = sim.firstLine(Clock::now() + 5s);
-    ASSERT_FALSE(pty.empty());
+    // ser2net runs its lines at 9600 bit/s. Each accepter has a line of its own: a device the
+    // server has just let go of is not at once free for its other accepter.
+    SimProcess raw, telnet;
+    for (SimProcess* sim : {&raw, &telnet})
+        ASSERT_TRUE(sim->start(ZAN_SIM_BINARY, {"--pty", "--addresses", "3", "--baud", "9600"}));
+    const std::string rawPty = raw.firstLine(Clock::now() + 5s);
+    const std::string telnetPty = telnet.firstLine(Clock::now() + 5s);
+    ASSERT_FALSE(rawPty.empty() || telnetPty.empty());
     nettest::Ser2net server;
-    if (!server.start(pty, pty)) GTEST_SKIP() << server.error();
+    if (!server.start(rawPty, telnetPty)) GTEST_SKIP() << server.error();
     Outcome version = cli({"--port", server.rawAddress(), "--address", "3", "version"});
     EXPECT_EQ(version.status, 0) << version.err;
     EXPECT_EQ(version.out, "ZAN R2Q-B V1.07c  14.06.23\n");
