@@ -12,6 +12,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -133,10 +134,13 @@ void WatchSignals() {
         EndProgress();
         Tell("stopped. " +
              (gInterruptReport ? gInterruptReport() : std::string("Nothing was written.")));
-        // The jobs on the line go with their ports, without their handlers.
+        // The jobs on the line go with their ports, without their handlers. The program ends
+        // here and now, also from inside a wait of its own (a network port connecting): every
+        // file it writes is written whole or not at all, so nothing is left to finish.
         CloseComPortsAtQuit();
-        gExit = ExitInterrupted;
-        QuitUserInterface(ExitInterrupted);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(ExitInterrupted);
     });
     struct sigaction sa {};
     sa.sa_handler = OnSignal;

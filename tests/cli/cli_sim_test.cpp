@@ -16,7 +16,10 @@
 #include <memory>
 #include <sstream>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 
 #include "ser2net_process.h"
 #include "sim_process.h"
@@ -445,6 +448,28 @@ TEST_F(CliTest, CtrlCDuringRestoreStopsAtOnceAndSaysWhatWasWritten) {
                     "stopped. The detector keeps the records written so far (none); the "
                     "write of hold-time was on the line and may or may not have taken"))
         << r.err;
+}
+
+TEST_F(CliTest, CtrlCWhileANetworkPortConnectsStopsAtOnce) {
+    // A server that takes the connection and never says a word: the program waits for its
+    // answer to COM port control, up to 30 s.
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(listen(server, 4), 0);
+    socklen_t size = sizeof a;
+    getsockname(server, reinterpret_cast<sockaddr*>(&a), &size);
+    const std::string address =
+        "rfc2217://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "?timeout=30000";
+    SimProcess p;
+    spawn(p, {"--port", address, "--address", "3", "save", path("never.zans")});
+    pollfd connecting{server, POLLIN, 0};
+    ASSERT_EQ(poll(&connecting, 1, 10000), 1) << "the program did not connect";
+    EXPECT_EQ(p.stop(SIGINT, Clock::now() + 3s), 130);
+    EXPECT_TRUE(Has(p.allErrors(Clock::now() + 1s), "stopped. Nothing was written"));
+    close(server);
 }
 
 TEST_F(CliTest, MonitorLogsEveryFrameOnTheLine) {
