@@ -479,19 +479,26 @@ TEST_F(CliTest, MonitorLogsEveryFrameOnTheLine) {
     Outcome r = cli(Args(pty, {"monitor", "--seconds", "1"}));
     EXPECT_EQ(r.status, 0) << r.err;
     // "R:     7 12:00:01.234   3| A2 80 2A": numbered receive lines, each one service frame of
-    // the four channels in turn, none lost or glued together.
+    // the four channels in turn, none lost or glued together. The line is joined while the
+    // simulator streams, so the first line may be the end of a frame, logged as stray bytes
+    // without a length.
     std::istringstream lines(r.out);
     std::string line;
     int count = 0;
+    unsigned last = 0;
     while (std::getline(lines, line)) {
         unsigned n = 0, h = 0, m = 0, len = 0, b0 = 0, b1 = 0, b2 = 0;
         double sec = 0;
-        ASSERT_EQ(std::sscanf(line.c_str(), "R: %u %u:%u:%lf %u| %x %x %x", &n, &h, &m, &sec, &len,
-                              &b0, &b1, &b2),
-                  8)
-            << line;
+        const int read = std::sscanf(line.c_str(), "R: %u %u:%u:%lf %u| %x %x %x", &n, &h, &m, &sec,
+                                     &len, &b0, &b1, &b2);
+        if (last == 0 && read == 4 && n == 1) {
+            last = 1;
+            continue;
+        }
+        ASSERT_EQ(read, 8) << line;
         ++count;
-        EXPECT_EQ(n, static_cast<unsigned>(count)) << line;
+        EXPECT_EQ(n, last + 1) << line;
+        last = n;
         EXPECT_EQ(len, 3u) << line;
         EXPECT_EQ(b0 & 0xF0, 0xA0u) << line;
         EXPECT_EQ(b1 >> 6, (b0 & 3)) << line;
