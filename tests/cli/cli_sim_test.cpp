@@ -338,15 +338,20 @@ TEST_F(CliTest, SaveAllNamesTheSilentBusAndSavesTheOthers) {
     const std::string ps = startSim(silent, "4", {"--fault", "drop=1"});
     ASSERT_FALSE(pg.empty() || ps.empty());
     const std::string dir = files_.path().toStdString();
-    Outcome all =
-        cli({"--port", pg, "--port", ps, "--baud", "115200", "--json", "save", "--all", dir});
+    // One bus whose detector never answers, one whose port cannot be opened at all.
+    Outcome all = cli({"--port", pg, "--port", ps, "--port", "/dev/zan-no-device", "--baud",
+                       "115200", "--json", "save", "--all", dir});
     EXPECT_EQ(all.status, 1);
     EXPECT_TRUE(Has(all.out, "\"saved\":true")) << all.out;
-    EXPECT_TRUE(Has(all.out, "{\"port\":\"" + ps +
-                                 "\",\"saved\":false,\"error\":\"no detector "
-                                 "answered\"}"))
+    EXPECT_TRUE(Has(all.out,
+                    "{\"port\":\"" + ps + "\",\"saved\":false,\"error\":\"no detector answered\"}"))
         << all.out;
-    EXPECT_TRUE(Has(all.err, "1 saved, 1 failed")) << all.err;
+    EXPECT_TRUE(Has(all.out,
+                    "{\"port\":\"/dev/zan-no-device\",\"saved\":false,\"error\":\"/dev/"
+                    "zan-no-device"))
+        << all.out;
+    EXPECT_TRUE(Has(all.err, "1 saved, 2 failed")) << all.err;
+    EXPECT_EQ(QDir(files_.path()).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(CliTest, PortsListsTheMapAndHelpAndVersionAnswerWithoutAPort) {
