@@ -899,3 +899,21 @@ void RegisterSettingsJob() {
     RegisterCtrlCallback("StopSettings", StopSettings);
     RegisterCtrlCallback("SettingsWatch", Watch);
 }
+
+std::vector<std::uint8_t> SettingsWriteBytes(const SettingsRecord& entry,
+                                             const std::vector<std::uint8_t>& saved) {
+    return WriteBytes(entry, saved);
+}
+
+std::vector<std::uint8_t> SettingsExpectedAfterWrite(const SettingsRecord& entry,
+                                                     const std::vector<std::uint8_t>& saved) {
+    return ExpectedAfterWrite(entry, saved);
+}
+
+bool SettingsRestorable(const SettingsRecord& entry, bool protocolAllowed, std::string& why) {
+    const bool kept = gJob.protocolAllowed;
+    gJob.protocolAllowed = protocolAllowed;
+    const bool restorable = Restorable(entry, why);
+    gJob.protocolAllowed = kept;
+    return restorable;
+}

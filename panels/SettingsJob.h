@@ -43,6 +43,15 @@ TableRows DifferenceRows(const std::vector<SettingsDifference>& diffs);
 // The decoded "name = value" lines of a record, with the names the panels use.
 std::vector<std::string> DecodeSettingsRecord(int block, int bit, const std::uint8_t* bytes);
 
+// The rules of a restore, for a program that runs its own: the bytes it writes for a saved
+// record (empty for one never written), what the detector answers once that write took, and
+// whether the record is written at all by the group's ticks (with why not).
+std::vector<std::uint8_t> SettingsWriteBytes(const SettingsRecord& entry,
+                                             const std::vector<std::uint8_t>& saved);
+std::vector<std::uint8_t> SettingsExpectedAfterWrite(const SettingsRecord& entry,
+                                                     const std::vector<std::uint8_t>& saved);
+bool SettingsRestorable(const SettingsRecord& entry, bool protocolAllowed, std::string& why);
+
 // True while a job runs.
 bool SettingsJobRunning();
 

@@ -1,15 +1,14 @@
 #include "files.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <memory>
 #include <vector>
 
 #include "clock.h"
+#include "ui_backend.h"
 
 namespace {
 
@@ -108,11 +107,7 @@ std::string PathInFolder(std::string_view folder, std::string_view name) {
 
 int DirSelectPopup(std::string_view title, std::string& folder) {
     if (gDirResponder) return gDirResponder(folder) == 0 ? 0 : -1;
-    QString chosen =
-        QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(title), Q(folder));
-    if (chosen.isEmpty()) return -1;
-    folder = chosen.toStdString();
-    return 0;
+    return AskForFolder(title, folder);
 }
 
 void SetDirSelectResponder(DirSelectResponder responder) {

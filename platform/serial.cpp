@@ -299,8 +299,16 @@ int FlushInQ(int port) {
     return e.device->FlushInput();
 }
 
+static std::array<std::string, MaxPort + 1> deviceOverrides;
+
+void SetComDeviceOverride(int port, std::string_view device) {
+    if (ValidPort(port)) deviceOverrides[static_cast<std::size_t>(port)] = std::string(device);
+}
+
 std::string ComDeviceName(int port) {
     if (!ValidPort(port)) return {};
+    if (!deviceOverrides[static_cast<std::size_t>(port)].empty())
+        return deviceOverrides[static_cast<std::size_t>(port)];
     char key[8];
     std::snprintf(key, sizeof key, "COM%d", port);
     std::string value = GetSetting("ports", key, "");

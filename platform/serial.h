@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum SerialError : int {
@@ -64,6 +65,9 @@ int ComAnswerAllowanceMs(int port);
 
 // The device a port number maps to.
 std::string ComDeviceName(int port);
+// Maps the port to a device for this run only, ahead of the settings file (for a program told
+// its devices on the command line); an empty device drops the mapping.
+void SetComDeviceOverride(int port, std::string_view device);
 // The system's reason for the last failure on the port, after the device path
 // ("/dev/ttyUSB0: Permission denied (is the user in the dialout group?)"); empty when there was
 // none since the port last opened. It stays after the failure has been reported.

@@ -1,9 +1,7 @@
 #include "serial_net.h"
 
-#include <QCursor>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include <cstring>
 
 #include "serial.h"
+#include "ui_backend.h"
 
 #ifdef __linux__
 #include <netinet/in.h>
@@ -205,8 +204,7 @@ int NetSerialDevice::Open(const std::string& path, const LineSettings& line, std
     QElapsedTimer total;
     total.start();
     auto left = [&] { return std::max<qint64>(0, address_.timeoutMs - total.elapsed()); };
-    const bool cursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (cursor) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    ShowBusy(true);
     int rc = SerialOk;
     phase_ = Phase::Connecting;
     connectTime_.start();
@@ -251,7 +249,7 @@ int NetSerialDevice::Open(const std::string& path, const LineSettings& line, std
             rc = ApplyLine(line, true, reason);
         }
     }
-    if (cursor) QGuiApplication::restoreOverrideCursor();
+    ShowBusy(false);
     if (rc != SerialOk) {
         Close();
         return rc;

@@ -91,57 +91,8 @@ int ui::AnswerByResponder(const PopupRecord& popup) {
     return gResponder(popup, unused);
 }
 
-namespace {
-
-std::deque<std::function<void()>> gDeferred;
-bool gDeferredRunning = false;
-bool gDeferredScheduled = false;
-int gModalFreeDepth = 0;
-
-void ScheduleDeferred() {
-    if (gDeferredScheduled || QCoreApplication::instance() == nullptr) return;
-    gDeferredScheduled = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        gDeferredScheduled = false;
-        RunDeferredCalls();
-    });
-}
-
-}  // namespace
-
-void PostDeferredCall(std::function<void()> fn) {
-    if (!fn) return;
-    gDeferred.push_back(std::move(fn));
-    ScheduleDeferred();
-}
-
-void RunDeferredCalls() {
-    // A posted popup runs a modal loop of its own, in which the event loop may come here again:
-    // the work behind it waits until it returns, and is then run by the outer call, in order.
-    if (gDeferredRunning) return;
-    gDeferredRunning = true;
-    while (!gDeferred.empty()) {
-        std::function<void()> fn = std::move(gDeferred.front());
-        gDeferred.pop_front();
-        fn();
-    }
-    gDeferredRunning = false;
-}
-
-void BeginModalFreeSection() {
-    ++gModalFreeDepth;
-}
-
-void EndModalFreeSection() {
-    if (gModalFreeDepth > 0) --gModalFreeDepth;
-}
-
-bool InModalFreeSection() {
-    return gModalFreeDepth > 0;
-}
-
 int MessagePopup(std::string_view title, std::string_view message) {
-    if (gModalFreeDepth > 0) {
+    if (InModalFreeSection()) {
         // Told after the section, from the event loop: nothing below lies under the box's loop.
         PostDeferredCall([t = std::string(title), m = std::string(message)] {
             Ask(PopupMessage, t, m, nullptr, 0);

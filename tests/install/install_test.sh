@@ -45,6 +45,14 @@ if grep -v 'does not support raise()' "$stage/check.err" | grep -q .; then
   fail "the installed program printed warnings on start"
 fi
 "$root/bin/zanr2q-sim" --help >/dev/null || fail "the installed simulator does not start"
+# The command-line program loads the same panels without any display: it gets as far as the
+# port, which is not there (status 1, the device named).
+status=0
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  "$root/bin/zanr2q-cli" --port /dev/zan-no-device --address 3 version 2>&1 >/dev/null) ||
+  status=$?
+[ "$status" -eq 1 ] && grep -q '/dev/zan-no-device' <<<"$err" ||
+  { echo "$err" >&2; fail "the installed zanr2q-cli did not reach its port"; }
 
 # Without its resource files it fails, instead of reading the source tree's.
 rm "$root/share/zanr2q/resources/ZAN R2Q.uir"

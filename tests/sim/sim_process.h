@@ -124,6 +124,9 @@ class SimProcess {
         return wait(deadline);
     }
 
+    // Sends a signal without waiting (SIGSTOP, SIGCONT); kill's result.
+    int signal(int sig) { return kill(pid_, sig); }
+
     int wait(Clock::time_point deadline) {
         pollfd p{pidfd_, POLLIN, 0};
         if (poll(&p, 1, MsLeft(deadline)) != 1) return -1;
@@ -140,6 +143,12 @@ class SimProcess {
     }
     std::string allErrors(Clock::time_point deadline) {
         return ReadUntil(err_, deadline, [](const std::string&) { return false; });
+    }
+
+    // Standard error until the deadline or until `enough` says what came is enough.
+    template <typename Enough>
+    std::string errorsUntil(Clock::time_point deadline, Enough enough) {
+        return ReadUntil(err_, deadline, enough);
     }
 
     int lineFd() const { return line_; }

@@ -1,0 +1,303 @@
+#include "Bus.h"
+
+#include "companel_ids.h"
+
+#include <array>
+#include <memory>
+
+#include "R2Q_Protokolle.h"
+#include "SettingsJob.h"
+#include "ZAN_R2Q_DataDisplay.h"
+#include "ZAN_R2Q_ids.h"
+#include "serial.h"
+#include "ui.h"
+
+namespace {
+
+std::vector<Bus> gBuses;
+std::array<int, MaxComPorts + 1> gBusOfPort{};  // port -> index + 1, 0 for none
+
+int OnAnswer(int port, ReplyKind kind, const std::uint8_t* bytes, int length) {
+    Bus* bus = BusOfPort(port);
+    if (!bus || !bus->pending) return 0;  // a reply for a job this run no longer waits for
+    auto done = std::move(bus->pending);
+    bus->pending = nullptr;
+    done(true, kind, bytes, length);
+    return 0;
+}
+
+int OnFailure(int port) {
+    Bus* bus = BusOfPort(port);
+    if (!bus || !bus->pending) return 0;
+    if (NoComJobs(port) < 0 && !bus->gone) {
+        bus->gone = true;
+        bus->goneText = ComErrorText(port);
+    }
+    auto done = std::move(bus->pending);
+    bus->pending = nullptr;
+    done(false, ReplyAck, nullptr, 0);
+    return 0;
+}
+
+std::uint8_t Low(int v) {
+    return static_cast<std::uint8_t>(v & 0xFF);
+}
+
+std::vector<std::uint8_t> DataFrame(int address, int code, int mask,
+                                    const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> payload = {Low(code), Low(address), Low(mask)};
+    payload.insert(payload.end(), data.begin(), data.end());
+    std::vector<std::uint8_t> frame(MaxProtLen);
+    const int n = BuildLongFrame(payload.data(), static_cast<int>(payload.size()), frame.data());
+    frame.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+    return frame;
+}
+
+void ReadAttempt(Bus& bus, int address, int code, int mask, int attempt, BlockFn done) {
+    const auto frame = DataFrame(address, code, mask, {});
+    auto again = [&bus, address, code, mask, attempt, done](bool answered, ReplyKind kind,
+                                                            const std::uint8_t* bytes, int length) {
+        std::vector<std::uint8_t> reply;
+        std::vector<BlockRecord> records;
+        if (answered && kind == ReplyLong) {
+            reply.assign(bytes, bytes + length);
+            if (RecordsOfReply(reply, code, address, mask, records)) {
+                done(true, reply);
+                return;
+            }
+        }
+        if (bus.gone || attempt >= SettingsAttempts) {
+            done(false, {});
+            return;
+        }
+        ReadAttempt(bus, address, code, mask, attempt + 1, done);
+    };
+    if (!Exchange(bus, frame.data(), static_cast<int>(frame.size()), 1,
+                  LongestDataReply(code, mask), again)) {
+        done(false, {});
+    }
+}
+
+struct SettingsRead {
+    int address;
+    std::vector<std::pair<int, int>> steps;  // code, mask
+    std::size_t at = 0;
+    SettingsSnapshot snapshot;
+    SnapshotFn done;
+};
+
+std::string BlockText(int code) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02X", code);
+    switch (code) {
+        case LoopDataBlock::Read:
+            return std::string("detector version (block ") + hex + ")";
+        case ParameterBlock::Read:
+            return std::string("detector parameters (block ") + hex + ")";
+        case RS485Block::Read:
+            return std::string("RS-485 interface (block ") + hex + ")";
+        case CrossingBlock::Read:
+            return std::string("crossing parameters (block ") + hex + ")";
+        case MatrixBlock::Read:
+            return std::string("IO matrices (block ") + hex + ")";
+        default:
+            return std::string("block ") + hex;
+    }
+}
+
+void NextSettingsStep(Bus& bus, std::shared_ptr<SettingsRead> job) {
+    if (job->at == job->steps.size()) {
+        job->done(true, job->snapshot, "");
+        return;
+    }
+    const int code = job->steps[job->at].first;
+    const int mask = job->steps[job->at].second;
+    ReadBlock(bus, job->address, code, mask,
+              [&bus, job, code, mask](bool ok, const std::vector<std::uint8_t>& frame) {
+                  if (!ok) {
+                      const std::string why =
+                          bus.gone ? BusFailure(bus)
+                                   : "detector " + std::to_string(job->address) +
+                                         " did not answer for the " + BlockText(code);
+                      job->done(false, job->snapshot, why);
+                      return;
+                  }
+                  std::vector<BlockRecord> records;
+                  RecordsOfReply(frame, code, job->address, mask, records);
+                  for (BlockRecord& r : records) {
+                      if (code == LoopDataBlock::Read) {
+                          job->snapshot.version = VersionLine(r.bytes.data());
+                          continue;
+                      }
+                      auto decoded = DecodeSettingsRecord(code, r.bit, r.bytes.data());
+                      job->snapshot.records.push_back(
+                          SavedRecord{code, r.bit, std::move(r.bytes), std::move(decoded)});
+                  }
+                  ++job->at;
+                  NextSettingsStep(bus, job);
+              });
+}
+
+struct Scan {
+    int next, last;
+    std::vector<int> found;
+    std::function<void(int)> progress;
+    std::function<void(const std::vector<int>&)> done;
+};
+
+void NextHello(Bus& bus, std::shared_ptr<Scan> scan) {
+    if (scan->next > scan->last || bus.gone) {
+        scan->done(scan->found);
+        return;
+    }
+    const int address = scan->next++;
+    if (scan->progress) scan->progress(address);
+    Hello(bus, address, [&bus, scan, address](bool found) {
+        if (found) scan->found.push_back(address);
+        NextHello(bus, scan);
+    });
+}
+
+}  // namespace
+
+std::vector<Bus>& Buses() {
+    return gBuses;
+}
+
+Bus* BusOfPort(int port) {
+    if (port < 1 || port > MaxComPorts) return nullptr;
+    const int i = gBusOfPort[static_cast<std::size_t>(port)];
+    return i > 0 ? &gBuses[static_cast<std::size_t>(i - 1)] : nullptr;
+}
+
+int OpenBus(Bus& bus, long baud, int parity, std::string& error) {
+    for (std::size_t i = 0; i < gBuses.size(); ++i)
+        if (&gBuses[i] == &bus)
+            gBusOfPort[static_cast<std::size_t>(bus.port)] = static_cast<int>(i) + 1;
+    // The monitor panel carries the line settings; it opens at its defaults, then takes ours.
+    const int panel = OpenComPort(bus.port);
+    if (panel <= 0) {
+        error = ComErrorText(bus.port);
+        if (error.empty()) error = ComDeviceName(bus.port) + ": cannot be opened";
+        return -1;
+    }
+    if (baud != 9600 || parity != 0) {
+        if (SetCtrlVal(panel, COMPANEL_BAUDRATE, static_cast<int>(baud)) != 0) {
+            error = "the monitor offers no line speed of " + std::to_string(baud) + " bit/s";
+            return -1;
+        }
+        SetCtrlVal(panel, COMPANEL_PARITY, parity);
+        if (ConfigComPort(panel) != 0) {
+            error = ComErrorText(bus.port);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+bool Exchange(Bus& bus, const std::uint8_t* frame, int length, int sends, int longestReply,
+              ReplyFn done) {
+    if (bus.gone) return false;
+    if (IniComJob(bus.port, frame, length, sends, bus.port, OnAnswer, OnFailure, longestReply) <
+        0) {
+        if (NoComJobs(bus.port) < 0) {
+            bus.gone = true;
+            bus.goneText = ComErrorText(bus.port);
+        }
+        return false;
+    }
+    bus.pending = std::move(done);
+    return true;
+}
+
+void Hello(Bus& bus, int address, std::function<void(bool found)> done) {
+    std::array<std::uint8_t, ShortProtLen> frame{};
+    BuildShortFrame(Low(CmdHello), Low(address), frame.data());
+    // A detector answers its hello with the acknowledge byte, or with a frame that carries its
+    // address, as the interface panel's search takes it.
+    const bool queued = Exchange(
+        bus, frame.data(), ShortProtLen, 2, LongestHelloReply,
+        [address, done](bool answered, ReplyKind kind, const std::uint8_t* bytes, int length) {
+            bool found = false;
+            if (answered) {
+                if (kind == ReplyAck) found = true;
+                if (kind == ReplyShort) found = length >= 3 && bytes[2] == address;
+                if (kind == ReplyLong) found = length >= 8 && bytes[5] == address;
+            }
+            done(found);
+        });
+    if (!queued) done(false);
+}
+
+void ReadBlock(Bus& bus, int address, int code, int mask, BlockFn done) {
+    ReadAttempt(bus, address, code, mask, 1, std::move(done));
+}
+
+void WriteBlock(Bus& bus, int address, int code, int mask, const std::vector<std::uint8_t>& data,
+                std::function<void(bool ok)> done) {
+    const auto frame = DataFrame(address, code, mask, data);
+    const bool queued =
+        Exchange(bus, frame.data(), static_cast<int>(frame.size()), 1, LongestAckReply,
+                 [done](bool answered, ReplyKind kind, const std::uint8_t*, int) {
+                     done(answered && kind == ReplyAck);
+                 });
+    if (!queued) done(false);
+}
+
+bool RecordsOfReply(const std::vector<std::uint8_t>& b, int code, int address, int mask,
+                    std::vector<BlockRecord>& out) {
+    out.clear();
+    if (b.size() < 7) return false;
+    const int n = b[1];
+    if (static_cast<int>(b.size()) < n + 6 || n < 3) return false;
+    if (b[4] != code || b[5] != address || (b[6] & mask) != mask) return false;
+    const int index = DataBlockIndex(code);
+    if (index < 0) return false;
+    const int replyMask = b[6];
+    std::size_t cursor = 7;
+    const std::size_t end = 4 + static_cast<std::size_t>(n);
+    for (const Record& r : DataBlocks[static_cast<std::size_t>(index)].records) {
+        if (!(replyMask & r.mask)) continue;
+        if (cursor + static_cast<std::size_t>(r.size) > end) return false;
+        if (mask & r.mask)
+            out.push_back(
+                BlockRecord{r.bit, std::vector<std::uint8_t>(
+                                       b.begin() + static_cast<std::ptrdiff_t>(cursor),
+                                       b.begin() + static_cast<std::ptrdiff_t>(cursor) + r.size)});
+        cursor += static_cast<std::size_t>(r.size);
+    }
+    return true;
+}
+
+void ReadSettings(Bus& bus, int address, SnapshotFn done) {
+    auto job = std::make_shared<SettingsRead>();
+    job->address = address;
+    job->snapshot.address = address;
+    job->done = std::move(done);
+    job->steps.push_back({LoopDataBlock::Read, LoopDataBlock::Version.mask});
+    for (int block : SettingsBlocks()) job->steps.push_back({block, SettingsMask(block)});
+    NextSettingsStep(bus, job);
+}
+
+void ScanBus(Bus& bus, int first, int last, std::function<void(int address)> progress,
+             std::function<void(const std::vector<int>& found)> done) {
+    auto scan = std::make_shared<Scan>();
+    scan->next = first;
+    scan->last = last;
+    scan->progress = std::move(progress);
+    scan->done = std::move(done);
+    NextHello(bus, scan);
+}
+
+std::string VersionLine(const std::uint8_t* record) {
+    DisplayDetectorVersion(record);
+    std::string text;
+    GetCtrlVal(PanHdlMain, MAIN_VERSION, text);
+    return text;
+}
+
+std::string BusFailure(const Bus& bus) {
+    std::string why =
+        bus.goneText.empty() ? ComDeviceName(bus.port) + ": the port closed" : bus.goneText;
+    return bus.name + ": " + why;
+}
