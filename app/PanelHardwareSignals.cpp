@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The IO matrix, forced outputs and loop states of the main panel.
 #include "PanelHardwareSignals.h"
 

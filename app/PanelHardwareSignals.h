@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's controls that change the detector's behaviour: the IO matrix (three matrices
 // of cells, edited under rules that keep them consistent, written to the detector and read
 // back), the four output rings (an output set by hand, or left to the detector) and the status

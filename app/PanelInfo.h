@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info panel: text about the program from the panel resource, and the build's version.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service password that guards the service functions. The settings file keeps only a salted
 // hash of it (Argon2id, as libsodium's password hashing stores it), never the text; the companion
 // program zanr2q-password sets it. There is no built-in password: until one is set, the service

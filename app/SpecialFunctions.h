@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Service functions of the program: the gate of the service password, and the RS-485 protocol
 // panel, which it guards.
 #pragma once

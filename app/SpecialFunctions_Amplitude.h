@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amplitude diagram: the service data stream as four curves on the diagram panel's strip
 // chart, each channel smoothed by linear interpolation so that every channel gets a point at
 // every sample, and the recording of the plotted values into a CSV file named after the time of

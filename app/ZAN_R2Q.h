@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's shell: start-up with the thirteen panels, the main panel's own callback (the
 // service view), the end of the service view, the info panel, closing child panels, the end of
 // the program, and the two hooks of the serial link that this program leaves empty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's commands, the choice of detector and the panel buttons.
 #include "ZAN_R2Q_Callbacks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's commands for the selected detector, the choice of that detector, and the
 // buttons that open the parameter panels. Control callbacks; each acts on the one event named
 // and returns 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counter commands of the main panel.
 #include "ZAN_R2Q_Counters.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counter commands of the main panel: ask once for the presence counters, reset the
 // detector's counters. Commit handlers; each acts on commit only and returns 0.
 #pragma once

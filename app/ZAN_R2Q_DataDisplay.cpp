@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's live displays.
 #include "ZAN_R2Q_DataDisplay.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's live displays: the routines that put the records of the live blocks (loop
 // data, counters, IO matrices, service values) onto the main panel, and the blanking before a
 // full refresh. They keep no state beyond the controls' values and send nothing.

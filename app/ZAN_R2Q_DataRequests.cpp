@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The poll cycle, the full refresh and the one-shot requests of the main panel.
 #include "ZAN_R2Q_DataRequests.h"
 

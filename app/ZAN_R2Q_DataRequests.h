@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the main panel current: the poll cycle that asks the selected detector for the ticked
 // live data on every tick of the poll timer, the full refresh, and the one-shot requests of the
 // main panel's command buttons.

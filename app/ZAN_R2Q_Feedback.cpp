@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZAN_R2Q_Feedback.h"
 
 #include <climits>

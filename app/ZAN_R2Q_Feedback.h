@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's share of every exchange with a detector: which detector is chosen in its
 // address list, and the feedback on each exchange (the communication-error sign, the activity
 // indicator with its four states and the error counter). The protocol reaches these through the

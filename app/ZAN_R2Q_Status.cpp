@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's status line and the look of values that are no longer current.
 #include "ZAN_R2Q_Status.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is live and what is stale on the main panel: the status line (port and device, line
 // settings, open or closed, polling, the time since the last good answer, the errors and the
 // last failure), the error sign's hint, and the faded look of the live displays that no answer

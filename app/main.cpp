@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zanr2q: the service and diagnostic program for the ZAN R2Q detector.
 //
 // zanr2q --check loads every panel from the resource files the program finds, prints the path of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zanr2q-password: sets the service password of ZAN R2Q Service. It asks for the new password
 // twice without showing it and stores only its salted hash in the program's settings file.
 //

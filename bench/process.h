@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the whole-process benchmarks share: the CPU time the process has used, and the start of
 // the program's user interface for a run (offscreen unless the caller's environment names a
 // platform, popups told on standard error and answered, a settings file of the run's own).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buses of one run: each --port is a bus with its own chain of exchanges, all on the one
 // event loop. A bus keeps exactly one exchange on the line at a time and queues the next from
 // the handler of the one before, as the desktop's settings job does, so no bus waits for

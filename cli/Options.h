@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of zanr2q-cli, read into one plain record before anything is opened: a
 // mistake in it is found and told with exit status 2 while nothing has gone on the wire.
 #pragma once

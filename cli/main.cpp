@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zanr2q-cli: the desktop program's link, protocol and settings files without a screen. The
 // program's modules run on the headless back end of the platform layer, on QCoreApplication:
 // the same panels loaded from the same resource files, the same cycle timer and receive engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes through the receive engine of an open port on an in-memory device while
 // data requests queued with ReqDataFromDet wait at the head, so that every long frame received
 // reaches the reply dispatcher. Every record of the catalogue has a display routine that reads all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start that the fuzz targets of the link share: Qt offscreen, the virtual clock, a settings
 // file of the target's own, and the link's callbacks registered, so that a port can be opened
 // with its monitor panel. Include it from the one source file of a target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input of the fuzz targets that play a line: a series of records [control][length][length
 // bytes]. A record that the end of the input cuts off holds what is left of it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps its own account of every job queued on an open port and checks that each one ends
 // exactly once: through its answer handler while it is the head, or through its failure handler
 // after all its transmissions (or when its port closes), and never when it was flushed away. A

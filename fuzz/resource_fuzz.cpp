@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the resource file reader: every panel, control and key it returns is
 // read back, so that a value that points outside the text is a finding.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary chunks of bytes through the receive engine of an open port on an in-memory
 // device, with jobs queued, handlers that read every byte handed to them, the real monitor
 // panel logging into its text box, and the virtual clock moving so that every link timer fires.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text through the send box's conversion and the frame buttons' building.
 //
 // Input: [a][b][length][text...]. The text is converted as the send button and the frame buttons

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes arbitrary bytes as the settings file and reads it the ways the program does: the device
 // of a port, a key named by the input, and a write that must leave a refused file alone.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the simulator's line as they would come from the program: its frame
 // receiver cuts them into requests, a bus of four detectors answers them (data requests, data
 // writes, commands, hellos, address changes), and everything the line sends back is taken.

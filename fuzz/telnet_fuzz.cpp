@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes from a server through the telnet decoder, cut into reads of arbitrary
 // sizes with data spans of arbitrary sizes, and checks it against the same bytes decoded in one
 // piece: the line's bytes, the answers and the reports of the server's line must be the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial link: frames on the wire, the per-port job queue, the receive engine and send
 // scheduler, opening and closing ports with their protocol monitor panels, and the protocol log.
 //

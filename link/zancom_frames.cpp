@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Link frames: building them for sending (recognising them is inline in zancom.h).
 #include "zancom.h"
 

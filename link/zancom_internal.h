@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the parts of zancom share among themselves and nobody else needs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The protocol monitor: every frame sent and every byte received on a port, as lines of hex
 // bytes with a running number and a time stamp, in the log of the port's monitor panel.
 #include <cstring>

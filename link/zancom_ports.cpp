@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening, configuring and closing ports. A port is open exactly while it has a monitor panel:
 // the panel holds its number, its line settings and its three link timers.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port slots and the per-port job queue.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receive engine and send scheduler: one cycle over all open ports every millisecond, and
 // the three link timers of each port.
 //

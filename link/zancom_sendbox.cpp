@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The send box of a port's monitor panel. The input mask works around the entry's own editing:
 // before a key is applied it notes what kind of key it was (and moves the cursor for arrows and
 // Insert), and after the entry has applied it, it repairs the groups: a digit overwrites the one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The send box of a port's monitor panel: a frame typed by hand in hexadecimal, kept in its
 // form by an input mask while it is typed, completed to a short or long frame by two buttons,
 // padded or cut by a length field, and queued as a job on the port, so that it goes out between

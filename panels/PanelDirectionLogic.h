@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The direction logic panel: four direction-logic codes (0 to 15, two to a byte) and the two
 // crossing parameters (entered in steps of 10, carried divided by 10). The crossing parameters
 // and their write button belong to the service view.

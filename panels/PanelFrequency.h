@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency panel: the frequency range of the four loops, common to all of them or one per
 // loop, and each loop's current frequency. The ring values are the detector's range codes as
 // they travel; the panel never translates one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hold time and output timing panels.
 #include "PanelHoldTime.h"
 

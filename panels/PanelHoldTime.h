@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hold time panel (one hold time per loop) and the output timing panel (per output an on
 // delay, an off delay and a minimum signal duration, entered in steps of 100 and carried divided
 // by 100). Both show their bytes as signed numbers.

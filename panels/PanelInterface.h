@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface panel: where the technician connects the program to the detectors. It lists the
 // serial ports and opens the chosen one as the current port, shows that port's protocol monitor,
 // reads and writes the selected detector's RS-485 interface parameter byte and its bus address

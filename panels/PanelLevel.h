@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level panel: the sensitivity level and the hysteresis of each loop. A level is 4 (the
 // smallest, code 0) or a multiple of 10 up to 2550 and travels divided by 10, one byte a loop.
 #pragma once

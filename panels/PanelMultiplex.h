@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiplex panel: how the detector lays out its measuring cycle of four slots. Which loops
 // are in use, which loop is measured in each slot, the speed (how many loops share the cycle) and
 // the cycle flag.

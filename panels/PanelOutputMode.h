@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output mode panel: per output a mode code 0 to 7, an invert flag and four error-mode
 // flags, packed into one byte an output.
 #pragma once

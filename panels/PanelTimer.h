@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer panel: one of the detector's three timer sets, read only. Per loop a state and four
 // times (start, stop, busy, gap), and a common time base, all shown as received. The poll cycle
 // asks again for the chosen set on every tick while the panel is shown.

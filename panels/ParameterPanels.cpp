@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every parameter panel's module, connected in one place.
 #include "ParameterPanels.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter panels as a whole: one call connects every one of them with the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records of the parameter panels on their controls and back.
 #include "ParameterRecord.h"
 

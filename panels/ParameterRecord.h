@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one shape of every parameter panel: a table that says, for each byte or bit field of a
 // record, which control shows it and how it is coded, and the routines that put a record from
 // the detector on the controls and build a record from the controls for a write.

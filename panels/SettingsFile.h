@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A detector's settings as a text file: which records it holds, how they are written out and how
 // a file is read back. Plain text, one line per fact, so a person can read it and a version
 // control system can show what changed:

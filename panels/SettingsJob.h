@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a detector's settings to a file, comparing a detector with a file, and restoring a
 // file's settings to a detector, from the main panel's "Settings file" group.
 //

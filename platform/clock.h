@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock on which every timer control runs. In the program it is the real monotonic clock
 // and timers fire from the event loop; in tests it is virtual: time moves only when the test
 // advances it, and every timer that falls due on the way fires in order, deterministically.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds whose body is a button: command buttons (a commit), toggle buttons, check boxes and
 // on/off switches (an int value 0 or 1).
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decorations: frames (a titled box around other controls, which also groups them for keyboard
 // focus) and pictures (a plain area). They hold no value.
 #include <QFrame>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LEDs: a lamp with an on and an off colour, value 0 or 1. An indicator unless the resource says
 // indicator=0; then a click toggles it, as a person's change.
 #include "ui_internal.h"

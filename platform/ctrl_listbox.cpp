@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List boxes: items with a label and an int value, one of them selected; the program fills them
 // (InsertListItem and the rest, ui_lists.cpp).
 #include <QListWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numeric controls: an int or double entry with a range (a spin box), or an indicator that only
 // shows the number the program sets (a display that repaints only when its text changes).
 #include <QDoubleSpinBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress bars: an int value within a range, shown only.
 #include <QProgressBar>
 

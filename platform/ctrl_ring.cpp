@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rings: a choice of items, each a label with an int value (ring), or labels alone whose value is
 // the text (text ring). An indicator ring shows a state; a person cannot change it.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // String entries: one line of text. Each key a person presses reaches the callback before the
 // entry applies it (EventKeyPress, which may swallow it by returning nonzero); the change follows
 // as EventValueChanged, Enter commits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strip charts: traces that run from right to left as points are appended, drawn by
 // StripChartWidget (QCustomPlot). A display only: no value, no input; plotting and the axes are
 // operations of their own.

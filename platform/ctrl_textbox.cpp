@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text boxes: lines of text the program appends, inserts and deletes, shown with a scroll
 // position; the operations on lines (InsertTextBoxLine and the rest) are here too.
 #include "textbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text messages: a text the program sets, shown only.
 #include "ui_internal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timer controls: no widget; they fire EventTimerTick on the clock (scheduler.h). Their
 // attributes are whether they run and their interval in seconds.
 #include <cmath>

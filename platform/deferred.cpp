@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work for the event loop, and the sections of code that must not lie below a modal loop. Both
 // back ends share this: the virtual clock runs the posted work as the event loop would.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files the program writes (the amplitude recording), and the folder they go to. Every
 // operation reports its failure: a file that cannot be created or written is never taken for
 // one that was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-memory serial device: a port attached to it opens onto a byte queue in each direction
 // instead of a real device, and the test plays the far end of the line.
 #include "memory_port.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An in-memory serial device for tests. AttachMemoryPort(n) makes port n open onto an in-memory
 // peer instead of a real device; the test plays the other end of the line through the peer.
 #pragma once

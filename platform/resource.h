@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel resource files: a declarative text format of our own, read at run time by
 // LoadPanel. Layout, labels, defaults, ranges, items and timer intervals live there; behaviour
 // lives in code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The private runtime folder Qt asks the environment for. A session started over ssh or from a
 // plain shell has none, and Qt would warn about it at every start; the program then makes its
 // own, as a desktop session would give it: a folder of the user's alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer scheduler behind timer controls: timers kept in order of due time, fired from the
 // event loop on the real clock and from AdvanceClockUs on the virtual one.
 #include "scheduler.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer scheduler behind timer controls (private to the platform layer). Timers are kept in
 // order of due time; the real clock drives them from the event loop, the virtual clock from
 // AdvanceClockUs.

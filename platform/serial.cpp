@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port table: port numbers 1 to 256, what each is open onto, and the failure each has to
 // report. Real devices go through QSerialPort (serial_qt.cpp), lines on a network serial server
 // through a TCP connection (serial_net.cpp); a port with an in-memory device attached opens onto

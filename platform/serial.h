@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serial ports for the system's code. Port numbers 1 to 256 name COM1 to COM256 and map to
 // devices through the settings file (section [ports], keys COM1 .. COM256); a port without a key
 // maps to /dev/ttyS<n-1> on Linux and COM<n> on Windows. A value that is a full path

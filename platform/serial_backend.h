@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seam between the port table (serial.cpp) and what a port is open onto: a real device
 // through QSerialPort, or an in-memory device for tests. The port table keeps the state the
 // caller sees (open or closed, a failure waiting to be reported, the last failure's text); a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A serial line on a network serial server, for a port mapped to
 //   tcp://HOST:PORT      the raw line: the connection carries the line's bytes and nothing else;
 //                        the server's own settings decide baud rate and parity

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real serial device through QSerialPort, one per port number, covering what QSerialPort
 // leaves to its user: buffers kept from an earlier user of the device, a hang-up that it keeps
 // signalling without end, and the receive delay of USB adapters.

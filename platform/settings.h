@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's settings: one INI file at the platform's standard place for the application
 // "zanr2q" (Linux: $XDG_CONFIG_HOME/zanr2q/zanr2q.conf, else ~/.config/zanr2q/zanr2q.conf).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strip chart control: traces that run from right to left as points are appended, over a
 // fixed number of points. Built on QCustomPlot.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report of a table popup as plain text, the same for the window's "Copy all", the tests'
 // responder and a program without a screen.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The telnet side of a serial line on a network server with COM port control: the client end of
 // a telnet connection that carries the line's bytes in binary mode and sets the server's line
 // through subnegotiation. Pure: bytes in, bytes out, no sockets and no clock, so every corner of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget behind text box controls (private to the platform layer).
 #pragma once
 

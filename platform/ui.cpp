@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Panels and controls over Qt Widgets. Each loaded panel keeps its controls in a table indexed
 // by control id, so the hot calls (a value read, a timer query) are an index and a widget call.
 // What a control does by its kind goes through its row of the kind table (ui_internal.h); what

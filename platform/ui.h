@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-interface part of the platform layer: panels and controls loaded from our own
 // declarative resource files, callbacks with their events, popups and the event loop.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology sees of the controls and what it can do with them. A screen reader or
 // a test robot drives a control through its accessible interface: press, toggle, set a value,
 // select an item. Each of these is a person's action and goes the way a click or a key goes, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection interface that rings and list boxes give assistive technology: which item is
 // chosen (the selected child) and choosing one (select a child). Qt 6.5 brought its own,
 // QAccessibleSelectionInterface, which its accessibility bridge offers to screen readers; on an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the platform layer's core (serial ports, files, the resource parser) asks of the
 // user-interface back end it is linked with: the desktop's Qt Widgets back end, or the one
 // without a screen that the command-line program runs on. Each back end defines all of these.

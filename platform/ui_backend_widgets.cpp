@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt Widgets back end's answers to what the platform layer's core asks (ui_backend.h).
 #include <QApplication>
 #include <QCursor>

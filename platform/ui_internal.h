@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the files of the user-interface layer share (private to the platform layer): the loaded
 // panels and their controls, and the table of control kinds.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control kinds, one row each; each kind's file defines its row (ui_internal.h says what a
 // row holds). A new kind is a new file and a row here.
 #include "ui_internal.h"

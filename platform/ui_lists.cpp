@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list operations of rings and list boxes: items with a label and an int value, one of them
 // selected. Changes made here are the program's and raise no event.
 #include <QAbstractItemView>

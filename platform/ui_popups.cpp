@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Popups: modal message, confirm and prompt dialogs. While a test has set a responder, it answers
 // them instead of a person; every popup asked is recorded.
 #include <QApplication>

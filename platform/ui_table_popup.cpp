@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table popup: a report whose table may be long, in a window that never grows past the
 // screen. The table scrolls; the message, the question and the buttons stay in view.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test hooks that play the user. Each acts as a person can: nothing reaches a dimmed control,
 // and a control that takes no input (an indicator, a text message, a progress bar) cannot be
 // typed into, picked in or committed. The events then come as a person's would.

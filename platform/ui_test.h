@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test hooks of the user-interface layer: a popup responder, and actions that play the user.
 // The actions go through the real widgets, so the events reach the callbacks as they would
 // from a person: EventKeyPress before a key is applied, EventValueChanged after, and so on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zan-uir-ids: writes the ids header of a panel resource file, so that each panel and control id
 // is written once, in the resource file. The build runs it on each resource file.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widgets behind the control kinds that Qt has no ready-made form of (private to the
 // platform layer).
 #pragma once

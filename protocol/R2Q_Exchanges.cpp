@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of the last good and the last failed exchange, and requests named in words.
 #include <cstdio>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requests, data writes, commands and the hello frame; the handlers that judge their answers and
 // the main panel's feedback on every exchange.
 #include "R2Q_Protokolle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The detector protocol: data requests, data writes, commands and the hello frame to the
 // detectors on the current port, the reply dispatcher that hands every record to its display
 // routine, and the main panel's feedback on each exchange (error sign, activity, error count).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reply dispatcher: the walk that hands each record of a reply to the routine that shows it,
 // over the blocks of the record catalogue.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record catalogue: every data block a detector serves, with its read code, its write code
 // and each of its records (bit, mask, size in a reply, size in a write). It is the one place
 // where these numbers are written; the reply dispatcher builds its table from it, and every

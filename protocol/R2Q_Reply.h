@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one reading of a long frame of the detector protocol. A request, a data write and a reply
 // share one layout: after the start byte, the length twice and the start byte again, the payload
 // carries the data code, the detector's address and the record mask, then the records present in

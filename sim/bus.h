@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The detectors that share one line, and who answers which frame.
 #pragma once
 

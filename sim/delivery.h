@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a serial adapter makes of the bytes on the line before the computer sees them. A USB
 // adapter holds what comes off the wire and hands it over in chunks, at the latest when its
 // latency timer runs out (16 ms by default on the common parts, 1 ms at the shortest); a UART

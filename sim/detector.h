@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One simulated four-loop detector: its stored parameters, the traffic that passes over its
 // loops, and the live values, counters and timer records that follow from that traffic.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Link frames as the simulated detectors see and send them: the short frame (5 bytes), the long
 // frame (payload of 0 to 94 bytes), the acknowledge byte and the three-byte service frame.
 #pragma once

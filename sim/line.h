@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated line: takes the bytes that arrive from the other end, lets the bus answer each
 // frame after the reply delay, paces what is sent at the line's speed, weaves the service
 // stream in between frames, and injects the faults asked for. All times are microseconds on the

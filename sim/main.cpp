@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zanr2q-sim: plays the detectors of a serial line on a pseudo-terminal or a serial device.
 #include <fcntl.h>
 #include <poll.h>

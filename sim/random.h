@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small generator of our own, so that a seed gives the same traffic and the same faults on
 // every machine and with every standard library.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blocks of a detector's data: each block has a read code, perhaps a write code (the read
 // code plus 0x10), and up to eight records whose sizes are fixed. Bit k of a record mask names
 // record k; a block's bits beyond its last record name nothing.

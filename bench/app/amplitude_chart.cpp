@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the amplitude diagram costs beyond its chart library, in one run: the points of the full
 // service stream (3840 frames a second at 115200 bit/s, four channels in turn, smoothed by the
 // diagram's interpolation) drawn

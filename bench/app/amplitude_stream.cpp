@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full service stream into the amplitude diagram on the real clock: zanr2q-sim streams
 // service frames at the most 115200 bit/s carry (3840 a second) through a pseudo-terminal into
 // the program, the port's monitor logs every frame, the diagram draws and records them.

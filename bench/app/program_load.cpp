@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-program figures, on the real clock and the real event loop:
 //   1. a plain Qt program that runs only a 1 ms precise timer, for comparison;
 //   2. the program with one port open onto zanr2q-sim and polling off;

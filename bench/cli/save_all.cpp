@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zanr2q-cli save --all of three detectors on each of N simulated buses at 115200 bit/s, all at
 // once on the program's one event loop. For each N: the wall time of the whole run and the
 // program's CPU (user + system, its own, from wait4), over several runs, min / median / max;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of frame recognition and of the whole receive path, and the cost of a quiet cycle.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heaviest real load on the link: a detector in service mode at 115200 bit/s sends 3,840
 // service frames a second (11,520 bytes, the whole line), and every frame becomes a receive line
 // in the monitor. The frames come through a pseudo-terminal into an open port whose monitor panel

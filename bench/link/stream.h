@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reproducible byte stream as a detector line might carry it: long and short frames, runs of
 // service frames, acknowledge bytes and noise.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reply latency through a network serial server on the local machine, against the same through
 // a pseudo-terminal directly, in one run: the program asks detector 3 of zanr2q-sim for its
 // actual amplitudes and the time from queueing the request to the value reaching the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial layer's steady path: what one receive cycle costs when it asks every port for
 // input, over closed ports, quiet in-memory ports and a quiet pseudo-terminal through
 // QSerialPort.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zanr2q-sim's figures. Over a pseudo-terminal: request and answer exchanges a second at zero
 // reply delay without pacing (the simulator must never be what limits a test), one at a time and
 // with many under way, beside the round trip of a bare echo on the same kind of line; and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-interface back end without a screen, for the command-line program. Panels load from
 // the same resource files and keep their controls' values, lists and text box lines; timers run
 // on the same scheduler and clock; callbacks are found by name as on the desktop. Nothing is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations of ui.h without a screen: each control is a record of its value, its items or
 // lines and its attributes, loaded from the same resource files as on the desktop.
 #include <QCoreApplication>

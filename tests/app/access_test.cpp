@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The technician's route driven through the accessibility interface, as a screen reader or a test
 // robot drives it: the same callbacks run as for the mouse, so a search starts and stops and an
 // address typed in is added.

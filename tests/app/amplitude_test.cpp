@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amplitude diagram: the curve's interpolation as a pure function on tables of cases, then
 // the panel on the real resource with service frames arriving through the receive engine, the
 // recording on disk, and the recording's failures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's thirteen panels loaded once from the real resource file with every callback of
 // the program, offscreen, on the virtual clock; COM1 on an in-memory device whose peer plays a
 // detector; a popup responder that records what was asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's one-shot commands, the panel buttons and the choice of detector.
 #include "app_fixture.h"
 

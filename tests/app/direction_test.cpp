@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The direction logic panel offscreen: record bytes to the selectors and crossing fields, and
 // the selectors and fields to the frame on the wire.
 #include <array>

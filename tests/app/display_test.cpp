@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's live displays, on records handed in directly and on replies that come in
 // over the line.
 #include "app_fixture.h"

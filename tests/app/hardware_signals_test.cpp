@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The IO matrix, the forced outputs and the loop states on the main panel: the editing rules as
 // the user clicks the cells, the records written, and the question before a loop is set.
 #include <set>

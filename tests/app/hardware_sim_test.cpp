@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end against zanr2q-sim on a pseudo-terminal, with polling going on beside: the IO
 // matrix written and read back from the detector's store, and a frame typed into the monitor's
 // send box that goes out between the polls and gets its answer in the log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program worked from the keyboard alone, with real key events going to the control that
 // has the focus, as the window system delivers them.
 #include <QApplication>

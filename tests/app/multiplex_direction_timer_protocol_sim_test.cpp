@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end against zanr2q-sim: on the multiplex, direction logic, timer and RS-485 protocol
 // panels, a value changed and written is what the detector then returns, and what the panel
 // shows when it is opened again.

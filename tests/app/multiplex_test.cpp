@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiplex panel: its grid rules as a table of cases, then the real panel offscreen, record
 // bytes to controls and controls to the frame on the wire.
 #include <array>

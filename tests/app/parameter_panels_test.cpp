@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency, level, hold time, output timing and output mode panels on the real panels:
 // what each shows for the bytes of its record, the frame each write button puts on the line,
 // the rounding rules, and what a panel shows when the detector does not answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end against zanr2q-sim: on each of the frequency, level, hold time, output timing and
 // output mode panels the technician reads the detector's values, changes some, writes them, and
 // finds them again both in the detector's next answer and on the panel opened anew.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's resource file against its ids header, and the main panel's layout as loaded.
 #include <map>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RS-485 protocol panel offscreen: the record on the ring and option boxes, the write on the
 // wire, and the collision warning before any option is written.
 #include <array>

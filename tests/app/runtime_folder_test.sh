@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started from a shell without a runtime folder in the environment (as over ssh), the program
 # makes its private folder itself and prints no warning about it; a folder others can enter is
 # not taken.

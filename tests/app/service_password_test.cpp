@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service password: only its hash in the settings file, and the prompt that guards the
 // RS-485 protocol panel, answered by a popup responder.
 #include <QTemporaryDir>

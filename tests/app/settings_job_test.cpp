@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings job against a scripted detector on the virtual clock: which records a restore
 // leaves out, how the records that are read otherwise than written are written, and a detector
 // that does not take a write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end against zanr2q-sim: a detector's settings saved to a file, compared and restored,
 // with the frames on the wire checked in the protocol monitor's log; beside polling, against a
 // detector that drops its answers, and with the device gone in the middle of a restore.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the tables of the settings job's reports: rows of Record, Value, File, Detector, the
 // record's name on its first row only.
 #pragma once

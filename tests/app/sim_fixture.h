@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program against zanr2q-sim on a pseudo-terminal, for the end-to-end tests of the app: the
 // simulator started and stopped by the test, COM7 mapped to it, the port opened on the interface
 // panel at 115200 bit/s, and the program's timers run in step with real time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end against zanr2q-sim on a pseudo-terminal: the technician's first minute. Open the
 // port on the interface panel, add the detectors, close the panel, and the main panel fills with
 // live data at once and stays current.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up with the thirteen panels, the service view, the info and child panels, and the end of
 // the program.
 #include <QCoreApplication>

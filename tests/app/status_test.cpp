@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line and the look of values that are no longer current, on the real main panel:
 // after a device failure, with a box unticked, with a detector that stops answering, and the
 // error sign's hint naming the request that failed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer panel offscreen: the state LEDs by a table of state bytes, the times as received,
 // the set the selector asks for, and the poll cycle keeping the shown panel current.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program beside other traffic and when the line fails: a reply for the detector chosen
 // before, a device pulled out while polling with a read-all queued, a search with polling on and
 // a read-all pressed, odd bytes in the version.

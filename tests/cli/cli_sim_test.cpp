@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zanr2q-cli end to end: the program as a process against zanr2q-sim on pseudo-terminals (and
 // through ser2net), its output parsed back, its exit status, and what went on the wire as the
 // simulator saw it (--verbose: one "rx" line per frame it received). Every wait is on a process

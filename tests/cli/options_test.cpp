@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of zanr2q-cli: what it takes, what it refuses before anything is opened, and
 // the file names it makes of port names.
 #include <gtest/gtest.h>

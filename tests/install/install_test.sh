@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary folder as a package would (DESTDIR, prefix /usr) and checks
 # what the desktop needs: the program and the simulator, the resource files, a valid desktop
 # entry and its icon; then starts the installed program offscreen far enough to load all its

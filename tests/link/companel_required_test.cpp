@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monitor panel resource that lacks a control the link needs is refused when the port opens,
 // with a message that names it, instead of letting every request fail without a word.
 #include <QFile>

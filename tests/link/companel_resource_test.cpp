@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor panel's resource file against its ids header, and its layout rules.
 #include <map>
 #include <string>

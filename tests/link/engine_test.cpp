@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receive engine and send scheduler on one open port: sending, replies, resending, giving
 // up, the receive buffer's limits and read failures.
 #include <QCoreApplication>

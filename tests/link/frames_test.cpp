@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame recognition and building, as tables of bytes the way the wire carries them.
 #include <cstdint>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A port opened on an in-memory device with its real monitor panel, on the virtual clock, and
 // the recorders that the link's handlers and application hooks write into.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The protocol log: line formats, switches, the clear button and the bounded text box.
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor window as a technician uses it while the link runs: the log held under the full
 // service stream and followed again, saving and finding, the window resized.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening, configuring, showing, hiding and closing ports.
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end through the real serial layer on a pseudo-terminal: our port on the slave side, a
 // scripted detector on the master side.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The job queue: what it accepts, how jobs end, and what handlers may do to it.
 #include "link_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The send box of the monitor panel: the text conversion, the input mask driven by real key
 // events through the entry, the frame buttons, the length field, and sending beside the system's
 // own traffic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On the real clock, over a pseudo-terminal: the process is stopped (SIGSTOP) and continued
 // (SIGCONT) while a reply is on the line, so that the whole reply waits in the system when the
 // event loop goes on, and the link's timers that fell due meanwhile fire together. Every reply

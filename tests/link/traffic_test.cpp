@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link when something goes wrong or two things happen at once: an event loop that stalls, a
 // device that fails with jobs queued, a port closed and reopened, a handler that opens a message
 // box, a handler that closes its own port.

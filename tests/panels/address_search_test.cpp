@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bus address search, its progress display, the address list and the add button.
 #include <algorithm>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main and interface panels loaded offscreen, a port on an in-memory device whose peer
 // plays a bus of detectors, the virtual clock and a popup responder.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface panel's layout as loaded: inside the main window, grouped in three frames in
 // the order of the work, no control over another, and keyboard focus in reading order.
 #include <algorithm>

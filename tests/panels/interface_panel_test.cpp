@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface panel: port list, opening and changing the port, the monitor, the interface
 // parameter and bus address writes and reads, and closing the panel.
 #include "interface_fixture.h"

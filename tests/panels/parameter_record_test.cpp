@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coding of record fields on controls: what a control shows for a byte, and what byte a
 // control's value makes, for every kind of field a parameter panel uses.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end against zanr2q-sim on a pseudo-terminal: the address search when the event loop
 // stalls while a slow detector answers, and when the simulator goes away (its end of the line
 // closes) in the middle of the search.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: the address search on the interface panel against zanr2q-sim on a pseudo-terminal,
 // in each of the three forms in which a detector may answer the hello frame.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bus address search beside other traffic and when the line fails: a device pulled out, a
 // full queue, a detector chosen on the main panel, a late answer after a stall.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: what is written reads back the same, byte for byte, and every kind of bad
 // file is refused with its line named.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timers on the real clock, driven by the event loop, with a callback that runs an event loop
 // of its own (as a message box does).
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A telnet server with COM port control that the test scripts: it listens on a free loopback
 // port, runs in a thread of its own (a client may wait on its connection alone, without the
 // test's event loop), and reads what the client sends with a parser of its own (not the

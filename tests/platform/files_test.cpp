@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole files: an atomic write replaces a file completely or leaves it as it was.
 #include <gtest/gtest.h>
 #include <unistd.h>

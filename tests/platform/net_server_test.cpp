@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end through a network serial server: the whole program against zanr2q-sim on a
 // pseudo-terminal behind ser2net, the port mapped to its raw accepter or to its telnet accepter
 // with COM port control. The technician's work is the same as on a cable: open the port, search

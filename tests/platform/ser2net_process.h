@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A network serial server for the tests: ser2net in front of a serial device (a pseudo-terminal),
 // with a raw TCP accepter and a telnet accepter with COM port control on free loopback ports,
 // from a configuration file of the test's own. Started as a child process and stopped by its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of real serial devices share: a pseudo-terminal whose far end the test holds,
 // the port operations in the forms the tests use, and pumping the event loop until a condition
 // holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which device a port number opens: the [ports] section of the settings file, else the system's
 // own name for the port.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port table over in-memory devices: what the system's code sees of opening, reading,
 // writing, failures and the wake-up, with a test playing the far end of the line.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a port's network address is read: from the settings file as written, into host, port and
 // the optional round trip and timeout; what is not an address says why.
 #include <QFile>

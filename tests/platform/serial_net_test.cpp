@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ports on a network serial server, against ser2net in front of a pseudo-terminal that the test
 // holds, and against a scripted server for what ser2net will not do on request. Input arrives
 // only while the event loop runs, so the tests turn it until what they wait for has happened or

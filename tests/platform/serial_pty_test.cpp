@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real devices through QSerialPort: a pseudo-terminal stands in for the line, the test holds
 // its master end and plays the detector. Input reaches a port only while the event loop runs,
 // so the tests turn the loop until what they wait for has happened or a deadline has passed.

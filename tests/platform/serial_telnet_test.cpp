@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The telnet codec of a line with COM port control, fed from tables of what a server sends, in
 // the reads it arrives in: the line's bytes must come out whole and in order, every request must
 // get its one answer, and the server's reports of its line must be read right.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file that cannot serve: too large, unreadable or damaged. The defaults are used and
 // the problem is told once, naming the file and the reason.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: where it lives, and values that survive being written and read back.
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls driven through Qt's accessibility interface, as a screen reader or a test robot does:
 // every action that changes a control raises the same events as the mouse and the keyboard, and
 // none reaches a dimmed control or an indicator.

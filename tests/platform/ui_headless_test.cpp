@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-interface back end without a screen: the operations of ui.h keep what the desktop's
 // controls keep (values in range, a ring's item by value, lists, text box lines), timers tick
 // on the virtual clock, events reach callbacks by name, and popups follow the program's policy.

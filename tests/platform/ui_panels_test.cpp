@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-interface layer: resource parsing, loading, values and events, timers on the virtual
 // clock, text boxes, popups and accessibility.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a live value costs on the screen: a display whose value is set again to what it shows
 // repaints nothing and lays nothing out; a new value repaints that display alone, shows the new
 // text at once and keeps the display where the panel put it; a frame's titled box, drawn once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strip chart control and the file operations of the platform layer.
 #include <gtest/gtest.h>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table popup as a person meets it: however long the table, the window fits the screen and
 // its buttons are in view; the keyboard answers it; the text can be copied.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each job's answer window fits what can answer it: the request on the wire, the longest reply
 // its code and mask (or its kind) can bring, and the allowances for the detector's reply time and
 // the adapter's latency. A job that cannot know its reply keeps the window for the longest frames.

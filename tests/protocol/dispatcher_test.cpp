@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reply dispatcher on tables of frames: which display routine gets which bytes, in which
 // order, for every block; what the mask's spare bits, unknown codes, short payloads and
 // truncated replies do; and replies arriving over the line for the request at the head.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's feedback on every exchange: the error sign, the activity indicator, the error
 // counter, and the address field that follows the answers while the search switch has the focus.
 #include <cstring>

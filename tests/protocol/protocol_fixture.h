@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's main and interface panels loaded offscreen from the real resource file, the
 // current port open on an in-memory device, and spies in place of the panels' display routines
 // and the address search's hello handlers.

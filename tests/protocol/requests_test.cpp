@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requests, data writes, commands and hello frames: the exact bytes queued on the current port,
 // the job around them, the addresses refused, and the queue helpers.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The protocol reaches the application's panels only through the routines handed to it: a test's
 // own routines see every exchange reported with its address, name the chosen detector, and with
 // none handed over the protocol shows nothing and chooses nobody.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: requests, writes, commands and hello frames against zanr2q-sim on a
 // pseudo-terminal. The simulator is written apart from this code, so a record size or frame
 // layout misread here shows as a reply that the record table does not add up to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real zanr2q-sim binary on a real pseudo-terminal.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts zanr2q-sim as a child process on a pseudo-terminal, talks to it through the slave
 // device and stops it by its process id. Every wait is a poll() with a deadline, never a sleep.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a test: runs the program on the port the settings file names for COM1 (scripts/run's
 // simulated bus, say), drives it as a technician would and saves screenshots of the whole
 // screen into a folder, for looking at the panels with live data:

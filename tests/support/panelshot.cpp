@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders one panel of a resource file to a PNG, for looking at layouts without the program:
 //   panelshot FILE.uir PANEL_ID OUT.png
 // Callbacks are left unconnected; the panel shows its resource defaults.

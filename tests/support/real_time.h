@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For tests on a real line (a pseudo-terminal with a peer process): runs the event loop, where
 // serial input arrives, and moves the virtual clock in step with real time, one millisecond at
 // a time, until done() or the deadline. Nothing sleeps; the loop waits for events at most 5 ms

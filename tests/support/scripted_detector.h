@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The far end of an in-memory port, scripted by the test: one detector or a bus of them. It
 // keeps every frame the program writes, split frame by frame, and answers as the test sets it
 // up. Its frames come from wire.h, never from the link layer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test binary: an offscreen application on the virtual clock, with a settings
 // file in a folder of its own so that no user's settings are read or touched.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames as the wire carries them, built here from the bytes alone and not with the link layer,
 // so that what a test sends or expects does not come from the code it tests.
 //
