@@ -18,8 +18,8 @@
 #include "real_time.h"
 #include "settings.h"
 #include "settings_tables.h"
-#include "sim_process.h"
 #include "sim_fixture.h"
+#include "sim_process.h"
 
 namespace apptest {
 namespace {
