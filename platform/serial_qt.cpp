@@ -59,6 +59,13 @@ std::string ParityName(int parity) {
 std::string OpenFailureReason(const QSerialPort& serial, const std::string& path) {
     std::string reason = serial.errorString().toStdString();
 #ifdef Q_OS_UNIX
+    // QSerialPort takes the device's lock file before it opens the device, and a lock held by
+    // another program (one trying the same name at that moment, or one still holding a pulled
+    // adapter) is reported as a permission error. A device that is not there is named as such.
+    if (serial.error() == QSerialPort::PermissionError) {
+        struct stat st {};
+        if (stat(path.c_str(), &st) != 0) return qt_error_string(errno).toStdString();
+    }
     if (access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES) {
         struct stat st {};
         if (stat(path.c_str(), &st) == 0 && st.st_gid != 0) {

@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "PanelHoldTime.h"
 #include "PanelLevel.h"
 #include "SettingsJob.h"
 #include "app_fixture.h"
+#include "awaited_answer.h"
 #include "companel_ids.h"
 #include "real_time.h"
 #include "settings.h"
@@ -337,9 +339,7 @@ TEST_F(SettingsOnTheSimulator, ChoosingAnotherDetectorDuringASaveKeepsTheFileToT
 }
 
 TEST_F(SettingsOnTheSimulator, TheDeviceGoneMidRestoreStopsAndSaysWhatWasWritten) {
-    // The detector takes 20 ms to answer, time enough to pull it out while the second write
-    // waits for its answer.
-    Start({"--reply-delay", "20"});
+    Start();
     if (IsSkipped() || HasFatalFailure()) return;
     file = dir / "detector3.zans";
     ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
@@ -347,16 +347,28 @@ TEST_F(SettingsOnTheSimulator, TheDeviceGoneMidRestoreStopsAndSaysWhatWasWritten
     if (HasFatalFailure()) return;
     ClearMonitor();
     messages.clear();
+    // Every answer the simulator owes is waited for, so that none comes late and none is sent
+    // again. The simulator stops as the answer to the first write comes in, before the second
+    // write can go out: that one is never answered. Once it has gone out, the device is pulled.
+    testsupport::AwaitedAnswers answers(kSimPort, {3, 17});
+    bool paused = false, pulled = false;
+    answers.onLine = [&](std::string_view line) {
+        if (paused || !line.starts_with("R:") || WritesSent().size() != 1) return;
+        paused = sim.pause();
+        answers.NoneAnswer();
+    };
     UserCommit(PanHdlMain, MAIN_RESTORESETTINGS);
-    bool pulled = false;
-    ASSERT_TRUE(RunInRealTimeUntil([] { return !SettingsJobRunning(); }, 20000, {},
-                                   [&] {
-                                       if (!pulled && WritesSent().size() == 2) {
-                                           sim.stop(SIGKILL, simtest::Clock::now() +
-                                                                 std::chrono::seconds(5));
-                                           pulled = true;
-                                       }
-                                   }));
+    ASSERT_TRUE(RunInRealTimeUntil(
+        [] { return !SettingsJobRunning(); }, 20000, {},
+        [&] {
+            AdvanceClockUs(0);  // the cycle that input wakes, also while the clock is held
+            if (paused && !pulled && WritesSent().size() == 2) {
+                sim.stop(SIGKILL, simtest::Clock::now() + std::chrono::seconds(5));
+                pulled = true;
+            }
+        },
+        [&] { return answers.Owed(); }));
+    ASSERT_TRUE(paused) << MonitorLog();
     ASSERT_TRUE(pulled) << MonitorLog();
     EXPECT_NE(Last().find("the port is closed, during the write of hold-time"), std::string::npos)
         << Last();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bus address search, its progress display, the address list and the add button.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
+#include "companel_ids.h"
 #include "interface_fixture.h"
 
 namespace paneltest {
@@ -170,6 +172,75 @@ TEST_F(AddressSearch, ALongReplyNamingAnotherDetectorIsNotTheHellosAnswer) {
     EXPECT_EQ(bus.Hellos()[1], 200);
     UserCommit(PanHdlCom, INTERFACE_STOPSEARCH);
 }
+
+// Each hello waits only as long as its own answer takes on the line, plus the allowances for the
+// detector's reply time (10 ms) and the adapter's latency (15 ms). The slowest detector they
+// cover starts its answer just under its reply time after the hello has left the line, and its
+// USB adapter holds the answer back for the whole latency: it is found with its first hello, at
+// the slowest and the fastest common speed, in every hello form, also the longest.
+struct SlowDetectorCase {
+    const char* name;
+    int baud;
+    BusPeer::Form form;
+    int answerBytes;
+};
+
+void PrintTo(const SlowDetectorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SlowDetectors : public InterfaceTest, public testing::WithParamInterface<SlowDetectorCase> {
+  protected:
+    // Cycles, one a millisecond, until the address field shows the value; each answer the bus
+    // holds back reaches the port at its own moment in between.
+    void RunUntilFieldHandingOver(int value, int ms = 100000) {
+        for (int i = 0; i < ms && Int(INTERFACE_SEARCHADDR) != value; ++i) {
+            const std::int64_t next = ClockNowUs() + 1000;
+            for (std::int64_t due = bus.NextAnswerDueUs(); due >= 0 && due <= next;
+                 due = bus.NextAnswerDueUs()) {
+                AdvanceClockUs(due - ClockNowUs());
+                bus.HandOver(*peer);
+            }
+            AdvanceClockUs(next - ClockNowUs());
+            ComPoll();
+        }
+        ASSERT_EQ(Int(INTERFACE_SEARCHADDR), value);
+    }
+};
+
+TEST_P(SlowDetectors, AreFoundWithTheFirstHelloWhenTheyAnswerJustWithinTheirReplyTime) {
+    const SlowDetectorCase& c = GetParam();
+    OpenPort();
+    ASSERT_EQ(UserSetValue(IdCompanel[kPort - 1], COMPANEL_BAUDRATE, c.baud), 0);
+    ASSERT_EQ(peer->BaudRate(), c.baud);
+    bus.present = {1, 2, 4, 5};
+    bus.form = c.form;
+    // The hello and the answer on the line, 10 bits a character, then the detector's reply time
+    // less a microsecond and the adapter's latency.
+    const auto onTheLineUs = static_cast<std::int64_t>((5 + c.answerBytes) * 10 * 1e6 / c.baud);
+    bus.answerDelayUs = onTheLineUs + 10000 - 1 + 15000;
+
+    StartSearch();
+    RunUntilFieldHandingOver(7);
+    UserCommit(PanHdlCom, INTERFACE_STOPSEARCH);
+    EXPECT_EQ(Text(INTERFACE_FOUNDADDR), "1,2,4,5,");
+    EXPECT_EQ(ErrorCount(), 0);
+    std::vector<std::pair<int, int>> asked = AskedInOrder(bus.Hellos());
+    ASSERT_GE(asked.size(), 6u);
+    asked.resize(6);
+    const std::vector<std::pair<int, int>> once = {{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 2}};
+    EXPECT_EQ(asked, once);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReplyTimes, SlowDetectors,
+    testing::Values(SlowDetectorCase{"Short9600", 9600, BusPeer::Form::Short, 5},
+                    SlowDetectorCase{"Long9600", 9600, BusPeer::Form::Long, 9},
+                    SlowDetectorCase{"Ack9600", 9600, BusPeer::Form::Ack, 1},
+                    SlowDetectorCase{"Short115200", 115200, BusPeer::Form::Short, 5},
+                    SlowDetectorCase{"Long115200", 115200, BusPeer::Form::Long, 9},
+                    SlowDetectorCase{"Ack115200", 115200, BusPeer::Form::Ack, 1}),
+    [](const testing::TestParamInfo<SlowDetectorCase>& p) { return std::string(p.param.name); });
 
 TEST_F(AddressSearch, ASearchWithoutAnyDetectorEndsWithEmptyListsAndAsksNobody) {
     OpenPort();

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
+#include "awaited_answer.h"
 #include "companel_ids.h"
 #include "interface_fixture.h"
 #include "real_time.h"
@@ -17,6 +19,22 @@ namespace paneltest {
 namespace {
 
 constexpr int kSimPort = 7;
+
+// Runs the program in step with real time until done, except while a detector on the simulated
+// line owes an answer: then the program's clock waits for it, and the receive cycle runs at each
+// round of the event loop. How late an answer may come is for the tests on the virtual clock to
+// show; here the answers cross a real line, and a simulator or program that a loaded machine
+// schedules late must not make them late.
+bool RunAwaitingAnswers(const std::function<bool()>& done, const std::set<int>& onTheLine,
+                        int deadlineMs = 10000) {
+    testsupport::AwaitedAnswers answers(kSimPort, onTheLine);
+    return RunInRealTimeUntil(
+        done, deadlineMs, ComPoll,
+        [&] {
+            if (answers.Owed()) ComPoll();
+        },
+        [&] { return answers.Owed(); });
+}
 
 class SearchOnTheSimulator : public InterfaceTest, public testing::WithParamInterface<const char*> {
   protected:
@@ -49,10 +67,11 @@ TEST_P(SearchOnTheSimulator, FindsTheDetectorsAndReadsTheFirstOnesAddressBack) {
     UserCommit(PanHdlCom, INTERFACE_OPENPORT);
     ASSERT_EQ(COM_Port, kSimPort) << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
 
+    const std::set<int> onTheLine = {2, 3, 5};
     UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);
     ASSERT_EQ(Int(INTERFACE_SEARCH), 1);
     // 1 and 4 go unanswered; 6 is under way when the search is stopped.
-    ASSERT_TRUE(PumpUntil([] { return Int(INTERFACE_SEARCHADDR) == 6; }));
+    ASSERT_TRUE(RunAwaitingAnswers([] { return Int(INTERFACE_SEARCHADDR) == 6; }, onTheLine));
     UserCommit(PanHdlCom, INTERFACE_STOPSEARCH);
     EXPECT_EQ(Text(INTERFACE_FOUNDADDR), "2,3,5,");
     EXPECT_EQ(Values(PanHdlCom, INTERFACE_ADDRESSLIST), (std::vector<int>{2, 3, 5}));
@@ -61,8 +80,8 @@ TEST_P(SearchOnTheSimulator, FindsTheDetectorsAndReadsTheFirstOnesAddressBack) {
 
     // The RS-485 block of detector 2 comes back with its own bus address in it.
     SetCtrlVal(PanHdlCom, INTERFACE_RS485ADDR, 0);
-    ASSERT_TRUE(PumpUntil([] { return Int(INTERFACE_RS485ADDR) == 2; }));
-    ASSERT_TRUE(PumpUntil([] { return NoComJobs(kSimPort) == 0; }));
+    ASSERT_TRUE(RunAwaitingAnswers([] { return Int(INTERFACE_RS485ADDR) == 2; }, onTheLine));
+    ASSERT_TRUE(RunAwaitingAnswers([] { return NoComJobs(kSimPort) == 0; }, onTheLine));
     EXPECT_EQ(Values(PanHdlCom, INTERFACE_ADDRESSLIST), (std::vector<int>{2, 3, 5}));
 }
 
@@ -71,10 +90,9 @@ INSTANTIATE_TEST_SUITE_P(HelloForms, SearchOnTheSimulator, testing::Values("ack"
                              return std::string(p.param);
                          });
 
-// Each hello waits only as long as its own answer takes on the line, plus the allowances for the
-// detector's reply time (10 ms) and the adapter's latency. A detector that takes just under its
-// reply time is found at the slowest and the fastest common speed, in every hello form, also the
-// longest.
+// Detectors that take 9 ms to answer, on a real line at the slowest and the fastest common speed,
+// in every hello form, also the longest: every one is found. That such an answer comes within the
+// hello's window is shown on the virtual clock, with the whole reply time and adapter latency.
 struct SlowDetectorCase {
     const char* name;
     int baud;
@@ -111,7 +129,7 @@ TEST_P(SearchForSlowDetectors, FindsEveryDetectorThatAnswersWithinItsReplyTime) 
     ASSERT_EQ(UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, GetParam().baud), 0);
 
     UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);
-    ASSERT_TRUE(RunInRealTimeUntil([] { return Int(INTERFACE_SEARCHADDR) == 7; }, 10000, ComPoll));
+    ASSERT_TRUE(RunAwaitingAnswers([] { return Int(INTERFACE_SEARCHADDR) == 7; }, {1, 2, 4, 5}));
     UserCommit(PanHdlCom, INTERFACE_STOPSEARCH);
     EXPECT_EQ(Text(INTERFACE_FOUNDADDR), "1,2,4,5,");
     EXPECT_EQ(ErrorCount(), 0);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -203,21 +204,35 @@ TEST_F(PtyPortTest, SettingTheDeviceDropsIsRefused) {
 }
 
 TEST_F(PtyPortTest, DeviceThatCannotBeOpenedGivesTheReason) {
+    // QSerialPort takes a lock file named after the device before it opens it, so the missing
+    // device's name is this process's own: another copy of the test must not hold its lock.
+    const std::string missing = "/dev/zanr2q-no-such-device-" + std::to_string(getpid());
+    // A missing device whose lock file another port holds. The lock is named after the path with
+    // /dev/ left out and each '/' made '_', so a port open on a link at /x/line holds the lock of
+    // the missing /dev/_x_line.
+    const std::string link = (dir.path() + "/line").toStdString();
+    ASSERT_EQ(symlink(pty.path().c_str(), link.c_str()), 0) << std::strerror(errno);
+    std::string locked = link;
+    std::replace(locked.begin(), locked.end(), '/', '_');
+    locked = "/dev/" + locked;
+    Map(kPort, link);
+    ASSERT_EQ(Open(kPort), SerialOk) << ComErrorText(kPort);
+
     struct Case {
         int port;
-        const char* mapped;  // nullptr: no key, the system's name for the port
+        std::string mapped;  // empty: no key, the system's name for the port
         std::string device;
         const char* reason;  // nullptr: whatever the system says
     };
     const Case cases[] = {
-        {kPort + 1, "/dev/zanr2q-no-such-device", "/dev/zanr2q-no-such-device",
-         "No such file or directory"},
+        {kPort + 1, missing, missing, "No such file or directory"},
+        {kPort + 3, locked, locked, "No such file or directory"},
         {kPort + 2, "/dev/null", "/dev/null", nullptr},  // there, but not a serial device
-        {250, nullptr, "/dev/ttyS249", nullptr},
+        {250, "", "/dev/ttyS249", nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.port);
-        if (c.mapped) Map(c.port, c.mapped);
+        SCOPED_TRACE(c.device);
+        if (!c.mapped.empty()) Map(c.port, c.mapped);
         EXPECT_EQ(Open(c.port), SerialErrOpen);
         const std::string text = ComErrorText(c.port);
         const std::string prefix = c.device + ": ";

@@ -118,6 +118,14 @@ class SimProcess {
         return {s.begin(), s.end()};
     }
 
+    // Stops the process (SIGSTOP) and waits until it has stopped: from then on it answers
+    // nothing, and what it has not yet written stays unwritten. SIGKILL still ends it.
+    bool pause() {
+        if (pid_ <= 0 || kill(pid_, SIGSTOP) != 0) return false;
+        int status = 0;
+        return waitpid(pid_, &status, WUNTRACED) == pid_ && WIFSTOPPED(status);
+    }
+
     // Sends a signal and waits for the exit; the exit code, or -1 when it did not exit normally
     // in time.
     int stop(int signal, Clock::time_point deadline) {

@@ -14,10 +14,13 @@
 #include "clock.h"
 
 // everyMs runs after each virtual millisecond (the receive cycle, say), everyRound after each
-// round of the event loop.
+// round of the event loop. While holdClock answers true the virtual clock stands still and only
+// the event loop and everyRound run: a test that knows an answer is on its way lets the program
+// wait for it however late a loaded machine brings it.
 inline bool RunInRealTimeUntil(const std::function<bool()>& done, int deadlineMs,
                                const std::function<void()>& everyMs = {},
-                               const std::function<void()>& everyRound = {}) {
+                               const std::function<void()>& everyRound = {},
+                               const std::function<bool()>& holdClock = {}) {
     const auto start = std::chrono::steady_clock::now();
     std::int64_t virtualMs = 0;
     while (!done()) {
@@ -26,10 +29,14 @@ inline bool RunInRealTimeUntil(const std::function<bool()>& done, int deadlineMs
                                         std::chrono::steady_clock::now() - start)
                                         .count();
         if (realMs > deadlineMs) return false;
-        if (realMs - virtualMs > 2) virtualMs = realMs - 2;
-        for (; virtualMs < realMs; ++virtualMs) {
-            AdvanceClockMs(1);
-            if (everyMs) everyMs();
+        if (holdClock && holdClock()) {
+            virtualMs = realMs;
+        } else {
+            if (realMs - virtualMs > 2) virtualMs = realMs - 2;
+            for (; virtualMs < realMs; ++virtualMs) {
+                AdvanceClockMs(1);
+                if (everyMs) everyMs();
+            }
         }
         if (everyRound) everyRound();
     }

@@ -6,11 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "clock.h"
 #include "memory_port.h"
 #include "wire.h"
 
@@ -45,6 +47,21 @@ struct ScriptedDetector {
     // there, and its RS-485 block reports the new address and offset from then on.
     std::set<int> at;
     bool takesAddress = false;
+
+    // A slow detector: each answer reaches the port this long after the frame it answers was
+    // written, at the moment the test hands it over (HandOver); 0 answers at once.
+    std::int64_t answerDelayUs = 0;
+    std::deque<std::pair<std::int64_t, Bytes>> held;  // (due time, answer), in order
+
+    // The due time of the next answer held back, or -1 when none is.
+    std::int64_t NextAnswerDueUs() const { return held.empty() ? -1 : held.front().first; }
+    // Hands the answers due by now to the port.
+    void HandOver(MemoryPortPeer& peer) {
+        while (!held.empty() && held.front().first <= ClockNowUs()) {
+            peer.Send(held.front().second);
+            held.pop_front();
+        }
+    }
 
     std::vector<Bytes> frames;  // everything written, frame by frame
     Bytes pending;
@@ -89,6 +106,13 @@ struct ScriptedDetector {
         }
     }
 
+    void Reply(MemoryPortPeer& peer, const Bytes& answer) {
+        if (answerDelayUs > 0)
+            held.emplace_back(ClockNowUs() + answerDelayUs, answer);
+        else
+            peer.Send(answer);
+    }
+
     void Answer(MemoryPortPeer& peer, const Bytes& frame) {
         if (IsHello(frame)) {
             AnswerHello(peer, frame[2]);
@@ -99,11 +123,11 @@ struct ScriptedDetector {
                                                                          : -1)) {
             return;
         } else if (frame[0] == wire::ShortStart) {
-            peer.Send({wire::Ack});
+            Reply(peer, {wire::Ack});
         } else if (frame[0] == wire::LongStart && frame.size() > wire::LongOverhead + 3) {
             if (takesAddress && frame[4] == 0x22 && frame[6] == 0x02)
                 TakeAddress(frame[7], frame[8]);
-            peer.Send({wire::Ack});  // a data write: records follow the mask
+            Reply(peer, {wire::Ack});  // a data write: records follow the mask
         } else if (frame[0] == wire::LongStart && frame.size() == wire::LongOverhead + 3) {
             const std::uint8_t code = frame[4], address = frame[5];
             Bytes payload = {code, address, 0x00};
@@ -112,7 +136,7 @@ struct ScriptedDetector {
                 payload.resize(2);
                 payload.insert(payload.end(), body.begin(), body.end());
             }
-            peer.Send(wire::Long(payload));
+            Reply(peer, wire::Long(payload));
         }
     }
 
@@ -129,20 +153,20 @@ struct ScriptedDetector {
 
     void AnswerHello(MemoryPortPeer& peer, int address) {
         if (auto it = scripted.find(address); it != scripted.end()) {
-            peer.Send(it->second);
+            Reply(peer, it->second);
             return;
         }
         if (!answerAll && !present.count(address)) return;
         const auto a = static_cast<std::uint8_t>(address);
         switch (form) {
             case Form::Ack:
-                peer.Send({wire::Ack});
+                Reply(peer, {wire::Ack});
                 break;
             case Form::Short:
-                peer.Send(wire::Short(Hello, a));
+                Reply(peer, wire::Short(Hello, a));
                 break;
             case Form::Long:
-                peer.Send(wire::Long({Hello, a, 0x00}));
+                Reply(peer, wire::Long({Hello, a, 0x00}));
                 break;
         }
     }
