@@ -10,20 +10,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kValueKeys[] = {
-    {"value", KeyType::Flag},
-    {},
-};
-
-constexpr ResourceKey kSwitchKeys[] = {
-    {"value", KeyType::Flag},
-    {"on", KeyType::Text},
-    {"off", KeyType::Text},
-    {},
-};
-
-constexpr ResourceKey kNoKeys[] = {{}};
-
 QAbstractButton* Button(const Control& c) {
     return static_cast<QAbstractButton*>(c.body);
 }
@@ -101,7 +87,6 @@ extern const ControlKind CheckBoxKind = {
     .height = 22,
     .labelPos = "right",
     .flags = KindOwnLabel | KindCompact,
-    .keys = kValueKeys,
     .build = BuildCheckBox,
     .setDefault = SetCheckedDefault,
     .setInt = SetChecked,
@@ -119,7 +104,6 @@ extern const ControlKind SwitchKind = {
     .height = 24,
     .labelPos = "left",
     .flags = KindCompact,
-    .keys = kSwitchKeys,
     .build = BuildSwitch,
     .setDefault = SetCheckedDefault,
     .setInt = SetChecked,
@@ -137,7 +121,6 @@ extern const ControlKind ToggleKind = {
     .height = 28,
     .labelPos = "none",
     .flags = KindOwnLabel,
-    .keys = kValueKeys,
     .build = BuildToggle,
     .setDefault = SetCheckedDefault,
     .setInt = SetChecked,
@@ -155,7 +138,6 @@ extern const ControlKind ButtonKind = {
     .height = 28,
     .labelPos = "none",
     .flags = KindOwnLabel,
-    .keys = kNoKeys,
     .build = BuildButton,
     .setCaption = SetText,
     .getCaption = GetText,

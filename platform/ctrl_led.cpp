@@ -7,14 +7,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kKeys[] = {
-    {"value", KeyType::Flag},
-    {"oncolor", KeyType::Color},
-    {"offcolor", KeyType::Color},
-    {"indicator", KeyType::Flag},
-    {},
-};
-
 LedWidget* Led(const Control& c) {
     return static_cast<LedWidget*>(c.body);
 }
@@ -88,7 +80,6 @@ extern const ControlKind LedKind = {
     .height = 22,
     .labelPos = "right",
     .flags = KindCompact | KindMiddle | KindGridCell,
-    .keys = kKeys,
     .build = Build,
     .setDefault = SetDefault,
     .setInt = SetInt,

@@ -12,18 +12,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kKeys[] = {
-    {"type", KeyType::Word, "int|double"},
-    {"value", KeyType::Number},
-    {"min", KeyType::Number},
-    {"max", KeyType::Number},
-    {"step", KeyType::Number},
-    {"precision", KeyType::Int},
-    {"indicator", KeyType::Flag},
-    {"hex", KeyType::Flag},
-    {},
-};
-
 bool IsDouble(const ResourceControl& d) {
     return KeyText(d, "type", "int") == "double";
 }
@@ -252,7 +240,6 @@ extern const ControlKind NumericKind = {
     .height = 46,
     .labelPos = "top",
     .flags = 0,
-    .keys = kKeys,
     .checkKeys = CheckKeys,
     .build = Build,
     .setDefault = SetDefault,

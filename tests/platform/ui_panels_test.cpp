@@ -10,8 +10,10 @@
 #include <QWidget>
 
 #include "clock.h"
+#include "every_kind.h"
 #include "resource.h"
 #include "ui.h"
+#include "ui_internal.h"
 #include "ui_test.h"
 
 namespace {
@@ -121,6 +123,23 @@ TEST(UiResource, RejectsMalformedFiles) {
         EXPECT_EQ(ParseResourceText(c.text, rf, error), UiErrSyntax) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
+}
+
+// Every kind the parser knows (one table, the same without a screen) has its row here, with a
+// widget exactly when the parser gives it the keys of geometry and label, and loads.
+TEST(UiResource, EveryKindOfTheParserIsBuilt) {
+    for (const ResourceKind& k : ResourceKinds()) {
+        const ui::ControlKind* row = ui::FindKind(k.word);
+        ASSERT_NE(row, nullptr) << k.word;
+        EXPECT_EQ((row->flags & ui::KindNoWidget) == 0, k.hasWidget) << k.word;
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("kinds.uir");
+    ASSERT_TRUE(WriteEveryKindPanel(path));
+    const int kinds = LoadPanel(0, path.toStdString(), 1);
+    ASSERT_GT(kinds, 0) << LoadPanelError();
+    DiscardPanel(kinds);
 }
 
 TEST(UiResource, ParsesQuotedValuesAndComments) {
