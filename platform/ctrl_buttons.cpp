@@ -44,6 +44,19 @@ QWidget* BuildButton(Control& c, QWidget* holder) {
     return b;
 }
 
+int SetText(Control& c, const QString& text) {
+    Button(c)->setText(text);
+    return 0;
+}
+
+// A press goes through the button, as a click does.
+int Click(Control& c) {
+    Button(c)->click();
+    return 0;
+}
+
+}  // namespace
+
 void SetCheckedDefault(Control& c) {
     Button(c)->setChecked(KeyInt(c.def, "value", 0) != 0);
 }
@@ -58,28 +71,14 @@ int GetChecked(Control& c, int& value) {
     return 0;
 }
 
-int SetText(Control& c, const QString& text) {
-    Button(c)->setText(text);
-    return 0;
-}
-
-int GetText(Control& c, std::string& text) {
+int GetButtonText(Control& c, std::string& text) {
     text = S(Button(c)->text());
     return 0;
 }
 
-// A switch shows its label beside it; without one, there is nothing to set.
-int KeepText(Control&, const QString&) {
+int KeepCaption(Control&, const QString&) {
     return 0;
 }
-
-// A press goes through the button, as a click does.
-int Click(Control& c) {
-    Button(c)->click();
-    return 0;
-}
-
-}  // namespace
 
 extern const ControlKind CheckBoxKind = {
     .word = "checkbox",
@@ -92,7 +91,7 @@ extern const ControlKind CheckBoxKind = {
     .setInt = SetChecked,
     .getInt = GetChecked,
     .setCaption = SetText,
-    .getCaption = GetText,
+    .getCaption = GetButtonText,
     .takesInput = AlwaysInput,
     .accessRole = QAccessible::CheckBox,
     .access = AccessPress | AccessToggle,
@@ -108,8 +107,8 @@ extern const ControlKind SwitchKind = {
     .setDefault = SetCheckedDefault,
     .setInt = SetChecked,
     .getInt = GetChecked,
-    .setCaption = KeepText,
-    .getCaption = GetText,
+    .setCaption = KeepCaption,
+    .getCaption = GetButtonText,
     .takesInput = AlwaysInput,
     .accessRole = QAccessible::CheckBox,
     .access = AccessPress | AccessToggle,
@@ -126,7 +125,7 @@ extern const ControlKind ToggleKind = {
     .setInt = SetChecked,
     .getInt = GetChecked,
     .setCaption = SetText,
-    .getCaption = GetText,
+    .getCaption = GetButtonText,
     .takesInput = AlwaysInput,
     .accessRole = QAccessible::Button,
     .access = AccessPress | AccessToggle,
@@ -140,7 +139,7 @@ extern const ControlKind ButtonKind = {
     .flags = KindOwnLabel,
     .build = BuildButton,
     .setCaption = SetText,
-    .getCaption = GetText,
+    .getCaption = GetButtonText,
     .takesInput = AlwaysInput,
     .userCommit = Click,
     .accessRole = QAccessible::Button,

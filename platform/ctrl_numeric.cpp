@@ -123,6 +123,20 @@ int GetDouble(Control& c, double& value) {
     return r;
 }
 
+int SetAttrDouble(Control& c, int attr, double value) {
+    if (attr != AttrMinValue && attr != AttrMaxValue) return UiErrBadAttribute;
+    if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
+        attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
+        ApplyToolTip(c);
+        return 0;
+    }
+    if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
+        attr == AttrMinValue ? n->setMinimum(value) : n->setMaximum(value);
+        return 0;
+    }
+    return UiErrBadAttribute;
+}
+
 int SetAttr(Control& c, int attr, int value) {
     switch (attr) {
         case AttrMinValue:
@@ -132,16 +146,7 @@ int SetAttr(Control& c, int attr, int value) {
                 ApplyToolTip(c);
                 return 0;
             }
-            if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
-                attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
-                ApplyToolTip(c);
-                return 0;
-            }
-            if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
-                attr == AttrMinValue ? n->setMinimum(value) : n->setMaximum(value);
-                return 0;
-            }
-            return UiErrBadAttribute;
+            return SetAttrDouble(c, attr, value);
         case AttrPrecision:
             if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
                 s->setDecimals(value);
@@ -163,20 +168,6 @@ int SetAttr(Control& c, int attr, int value) {
         default:
             return UiErrBadAttribute;
     }
-}
-
-int SetAttrDouble(Control& c, int attr, double value) {
-    if (attr != AttrMinValue && attr != AttrMaxValue) return UiErrBadAttribute;
-    if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
-        attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
-        ApplyToolTip(c);
-        return 0;
-    }
-    if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
-        attr == AttrMinValue ? n->setMinimum(value) : n->setMaximum(value);
-        return 0;
-    }
-    return UiErrBadAttribute;
 }
 
 int GetAttr(Control& c, int attr, int& value) {

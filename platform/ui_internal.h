@@ -216,4 +216,13 @@ int AnswerByResponder(const ::PopupRecord& popup);
 int RefuseNumber(Control& c, int value);
 bool AlwaysInput(const Control& c);
 
+// Shared operations of the kinds whose body is a button (check boxes, switches, toggle buttons,
+// LEDs; ctrl_buttons.cpp): the value is 1 while it is checked, else 0, and the caption is the
+// button's text. KeepCaption: the label stands beside the control, so there is nothing to set.
+void SetCheckedDefault(Control& c);
+int SetChecked(Control& c, int value);
+int GetChecked(Control& c, int& value);
+int GetButtonText(Control& c, std::string& text);
+int KeepCaption(Control& c, const QString& text);
+
 }  // namespace ui
