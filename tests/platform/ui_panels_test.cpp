@@ -12,33 +12,12 @@
 #include "clock.h"
 #include "every_kind.h"
 #include "resource.h"
+#include "testpanels.h"
 #include "ui.h"
 #include "ui_internal.h"
 #include "ui_test.h"
 
 namespace {
-
-constexpr const char* kFile = ZAN_TEST_DIR "/testpanels.uir";
-enum {
-    MAIN = 1,
-    NUM = 2,
-    DBL = 3,
-    RING = 4,
-    BTN = 5,
-    LED = 6,
-    SW = 7,
-    STR = 8,
-    BOX = 9,
-    TICK = 10,
-    SLOW = 11,
-    LIST = 12,
-    MSG = 13,
-    CHK = 14,
-    BAR = 15,
-    CHILD = 20,
-    CHILD_CLOSE = 2,
-    CHILD_TICK = 3
-};
 
 struct Ev {
     int panel, control, event, d1;
