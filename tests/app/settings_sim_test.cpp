@@ -45,11 +45,8 @@ class SettingsOnTheSimulator : public SimTest, protected SettingsPopups {
         std::vector<std::string> args = {"--addresses", "3,17",          "--baud",
                                          "115200",      "--reply-delay", "1"};
         args.insert(args.end(), extra.begin(), extra.end());
-        StartSim(args);
+        StartAndAdd(args, {3, 17});
         if (IsSkipped() || HasFatalFailure()) return;
-        OpenSimPort();
-        if (HasFatalFailure()) return;
-        for (int a : {3, 17}) AddAddress(a);
         UserCommit(PanHdlCom, INTERFACE_CLOSE);
         Select(selected);
         ASSERT_TRUE(Settle());

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ class SimTest : public AppTest {
         ASSERT_EQ(COM_Port, kSimPort)
             << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
         UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
+    }
+
+    // Starts the simulator with `args`, opens its port and adds `addresses` on the interface
+    // panel, which stays open (the caller returns when IsSkipped() or HasFatalFailure()).
+    void StartAndAdd(const std::vector<std::string>& args, std::initializer_list<int> addresses) {
+        StartSim(args);
+        if (IsSkipped() || HasFatalFailure()) return;
+        OpenSimPort();
+        if (HasFatalFailure()) return;
+        for (int address : addresses) AddAddress(address);
     }
 
     // Adds an address on the interface panel by hand.
