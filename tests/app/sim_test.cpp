@@ -42,14 +42,7 @@ TEST_F(OnTheSimulator, OpenAddCloseAndTheMainPanelShowsLiveData) {
         << "no version from the detector";
     EXPECT_EQ(Text(PanHdlMain, MAIN_VERSION).rfind(" ZAN R2Q-", 0), 0u)
         << Text(PanHdlMain, MAIN_VERSION);
-    int last = Int(PanHdlMain, MAIN_ACTIVITY);
-    int changes = 0;
-    ASSERT_TRUE(PumpUntil([&] {
-        const int now = Int(PanHdlMain, MAIN_ACTIVITY);
-        if (now != last) ++changes;
-        last = now;
-        return changes >= 8;
-    })) << "polling does not keep the exchanges going";
+    ASSERT_TRUE(PumpUntil(ActivityChanged(8))) << "polling does not keep the exchanges going";
     EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), 0) << MonitorLog();
     EXPECT_FALSE(Visible(PanHdlMain, MAIN_COMERROR));
 
