@@ -5,12 +5,14 @@
 #pragma once
 
 #include <QFile>
-#include <QString>
+#include <QTemporaryDir>
 #include <string>
 
 #include "resource.h"
+#include "ui.h"
 
-inline bool WriteEveryKindPanel(const QString& path) {
+// Writes the file into `dir` and loads the panel: its handle, or LoadPanel's error.
+inline int LoadEveryKindPanel(const QTemporaryDir& dir) {
     std::string text = "panel P id=1 title=\"Every kind\" width=400 height=300\n";
     int id = 2;
     for (const ResourceKind& k : ResourceKinds()) {
@@ -18,7 +20,11 @@ inline bool WriteEveryKindPanel(const QString& path) {
         text += std::string(" ") + k.word + " C" + n + " id=" + n + " access=\"" + k.word + "\"\n";
     }
     text += "end\n";
+    const QString path = dir.filePath("kinds.uir");
     QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(text.data(), static_cast<qint64>(text.size())) ==
-                                               static_cast<qint64>(text.size());
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
+        return UiErrFile;
+    f.close();
+    return LoadPanel(0, path.toStdString(), 1);
 }

@@ -114,9 +114,7 @@ TEST(UiResource, EveryKindOfTheParserIsBuilt) {
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("kinds.uir");
-    ASSERT_TRUE(WriteEveryKindPanel(path));
-    const int kinds = LoadPanel(0, path.toStdString(), 1);
+    const int kinds = LoadEveryKindPanel(dir);
     ASSERT_GT(kinds, 0) << LoadPanelError();
     DiscardPanel(kinds);
 }
