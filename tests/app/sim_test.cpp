@@ -24,11 +24,8 @@ class OnTheSimulator : public SimTest {
 };
 
 TEST_F(OnTheSimulator, OpenAddCloseAndTheMainPanelShowsLiveData) {
-    DisplayPanelInterface();
-    UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
-    UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-    ASSERT_EQ(COM_Port, kSimPort) << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
-    UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
+    OpenSimPort();
+    if (HasFatalFailure()) return;
     AddAddress(3);
     AddAddress(17);
     SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
@@ -87,11 +84,8 @@ std::vector<int> LastReplyOf(const std::string& log, int code) {
 }
 
 TEST_F(OnTheSimulator, SearchFindsExactlyTheBusThenAsksTheFirstDetectorForItsRS485Block) {
-    DisplayPanelInterface();
-    UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
-    UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-    ASSERT_EQ(COM_Port, kSimPort);
-    UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
+    OpenSimPort();
+    if (HasFatalFailure()) return;
     SetActivePanel(PanHdlCom);
     UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);
     // 254 addresses at 115200 bit/s: about 22 s, most of it answer timeouts of absent ones.
@@ -118,10 +112,9 @@ TEST_F(OnTheSimulator, SearchFindsExactlyTheBusThenAsksTheFirstDetectorForItsRS4
 }
 
 TEST_F(OnTheSimulator, PollingShowsTheSimulatorsValuesOnTheMainPanel) {
-    DisplayPanelInterface();
-    UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
-    UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-    // The port stays at its default 9600 bit/s: a wide answer window for a loaded machine.
+    // The port stays at its own 9600 bit/s: a wide answer window for a loaded machine.
+    OpenSimPortAtItsOwnSpeed();
+    if (HasFatalFailure()) return;
     AddAddress(200);
     SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
     for (int box : {MAIN_POLLAMPLITUDE, MAIN_POLLSTATUS, MAIN_POLLBUSYTIME, MAIN_POLLOUTPUTS,
@@ -174,10 +167,9 @@ TEST_F(OnTheSimulator, PollingShowsTheSimulatorsValuesOnTheMainPanel) {
 }
 
 TEST_F(OnTheSimulator, ChoosingAnotherDetectorSendsEveryLaterFrameToIt) {
-    DisplayPanelInterface();
-    UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
-    UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-    // The port stays at its default 9600 bit/s: a wide answer window for a loaded machine.
+    // The port stays at its own 9600 bit/s: a wide answer window for a loaded machine.
+    OpenSimPortAtItsOwnSpeed();
+    if (HasFatalFailure()) return;
     AddAddress(3);
     AddAddress(17);
     SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
