@@ -10,20 +10,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kValueKeys[] = {
-    {"value", KeyType::Flag},
-    {},
-};
-
-constexpr ResourceKey kSwitchKeys[] = {
-    {"value", KeyType::Flag},
-    {"on", KeyType::Text},
-    {"off", KeyType::Text},
-    {},
-};
-
-constexpr ResourceKey kNoKeys[] = {{}};
-
 QAbstractButton* Button(const Control& c) {
     return static_cast<QAbstractButton*>(c.body);
 }
@@ -58,6 +44,19 @@ QWidget* BuildButton(Control& c, QWidget* holder) {
     return b;
 }
 
+int SetText(Control& c, const QString& text) {
+    Button(c)->setText(text);
+    return 0;
+}
+
+// A press goes through the button, as a click does.
+int Click(Control& c) {
+    Button(c)->click();
+    return 0;
+}
+
+}  // namespace
+
 void SetCheckedDefault(Control& c) {
     Button(c)->setChecked(KeyInt(c.def, "value", 0) != 0);
 }
@@ -72,28 +71,14 @@ int GetChecked(Control& c, int& value) {
     return 0;
 }
 
-int SetText(Control& c, const QString& text) {
-    Button(c)->setText(text);
-    return 0;
-}
-
-int GetText(Control& c, std::string& text) {
+int GetButtonText(Control& c, std::string& text) {
     text = S(Button(c)->text());
     return 0;
 }
 
-// A switch shows its label beside it; without one, there is nothing to set.
-int KeepText(Control&, const QString&) {
+int KeepCaption(Control&, const QString&) {
     return 0;
 }
-
-// A press goes through the button, as a click does.
-int Click(Control& c) {
-    Button(c)->click();
-    return 0;
-}
-
-}  // namespace
 
 extern const ControlKind CheckBoxKind = {
     .word = "checkbox",
@@ -101,13 +86,12 @@ extern const ControlKind CheckBoxKind = {
     .height = 22,
     .labelPos = "right",
     .flags = KindOwnLabel | KindCompact,
-    .keys = kValueKeys,
     .build = BuildCheckBox,
     .setDefault = SetCheckedDefault,
     .setInt = SetChecked,
     .getInt = GetChecked,
     .setCaption = SetText,
-    .getCaption = GetText,
+    .getCaption = GetButtonText,
     .takesInput = AlwaysInput,
     .accessRole = QAccessible::CheckBox,
     .access = AccessPress | AccessToggle,
@@ -119,13 +103,12 @@ extern const ControlKind SwitchKind = {
     .height = 24,
     .labelPos = "left",
     .flags = KindCompact,
-    .keys = kSwitchKeys,
     .build = BuildSwitch,
     .setDefault = SetCheckedDefault,
     .setInt = SetChecked,
     .getInt = GetChecked,
-    .setCaption = KeepText,
-    .getCaption = GetText,
+    .setCaption = KeepCaption,
+    .getCaption = GetButtonText,
     .takesInput = AlwaysInput,
     .accessRole = QAccessible::CheckBox,
     .access = AccessPress | AccessToggle,
@@ -137,13 +120,12 @@ extern const ControlKind ToggleKind = {
     .height = 28,
     .labelPos = "none",
     .flags = KindOwnLabel,
-    .keys = kValueKeys,
     .build = BuildToggle,
     .setDefault = SetCheckedDefault,
     .setInt = SetChecked,
     .getInt = GetChecked,
     .setCaption = SetText,
-    .getCaption = GetText,
+    .getCaption = GetButtonText,
     .takesInput = AlwaysInput,
     .accessRole = QAccessible::Button,
     .access = AccessPress | AccessToggle,
@@ -155,10 +137,9 @@ extern const ControlKind ButtonKind = {
     .height = 28,
     .labelPos = "none",
     .flags = KindOwnLabel,
-    .keys = kNoKeys,
     .build = BuildButton,
     .setCaption = SetText,
-    .getCaption = GetText,
+    .getCaption = GetButtonText,
     .takesInput = AlwaysInput,
     .userCommit = Click,
     .accessRole = QAccessible::Button,

@@ -10,8 +10,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kNoKeys[] = {{}};
-
 QWidget* BuildFrame(Control& c, QWidget* holder) {
     return new FrameBox(Q(KeyText(c.def, "label")), holder);
 }
@@ -38,7 +36,6 @@ extern const ControlKind FrameKind = {
     .height = 100,
     .labelPos = "none",
     .flags = KindOwnLabel | KindDecoration | KindGroups,
-    .keys = kNoKeys,
     .build = BuildFrame,
     .setCaption = SetTitle,
     .getCaption = GetTitle,
@@ -50,7 +47,6 @@ extern const ControlKind PictureKind = {
     .height = 50,
     .labelPos = "none",
     .flags = KindDecoration,
-    .keys = kNoKeys,
     .build = BuildPicture,
 };
 

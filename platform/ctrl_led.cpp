@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // LEDs: a lamp with an on and an off colour, value 0 or 1. An indicator unless the resource says
-// indicator=0; then a click toggles it, as a person's change.
+// indicator=0; then a click toggles it, as a person's change. The lamp is a button: its value and
+// label are kept as a check box keeps them (ctrl_buttons.cpp).
 #include "ui_internal.h"
 #include "widgets.h"
 
 namespace ui {
 namespace {
-
-constexpr ResourceKey kKeys[] = {
-    {"value", KeyType::Flag},
-    {"oncolor", KeyType::Color},
-    {"offcolor", KeyType::Color},
-    {"indicator", KeyType::Flag},
-    {},
-};
 
 LedWidget* Led(const Control& c) {
     return static_cast<LedWidget*>(c.body);
@@ -34,20 +27,6 @@ QWidget* Build(Control& c, QWidget* holder) {
     return led;
 }
 
-void SetDefault(Control& c) {
-    Led(c)->setChecked(KeyInt(c.def, "value", 0) != 0);
-}
-
-int SetInt(Control& c, int value) {
-    Led(c)->setChecked(value != 0);
-    return 0;
-}
-
-int GetInt(Control& c, int& value) {
-    value = Led(c)->isChecked() ? 1 : 0;
-    return 0;
-}
-
 int SetAttr(Control& c, int attr, int value) {
     if (attr == AttrOnColor) {
         Led(c)->setColors(ColorFromInt(value), Led(c)->offColor());
@@ -66,16 +45,6 @@ int GetAttr(Control& c, int attr, int& value) {
     return 0;
 }
 
-// The label stands beside the lamp; without one, there is nothing to set.
-int KeepText(Control&, const QString&) {
-    return 0;
-}
-
-int GetText(Control& c, std::string& text) {
-    text = S(Led(c)->text());
-    return 0;
-}
-
 bool TakesInput(const Control& c) {
     return !Led(c)->testAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -88,15 +57,14 @@ extern const ControlKind LedKind = {
     .height = 22,
     .labelPos = "right",
     .flags = KindCompact | KindMiddle | KindGridCell,
-    .keys = kKeys,
     .build = Build,
-    .setDefault = SetDefault,
-    .setInt = SetInt,
-    .getInt = GetInt,
+    .setDefault = SetCheckedDefault,
+    .setInt = SetChecked,
+    .getInt = GetChecked,
     .setAttr = SetAttr,
     .getAttr = GetAttr,
-    .setCaption = KeepText,
-    .getCaption = GetText,
+    .setCaption = KeepCaption,
+    .getCaption = GetButtonText,
     .takesInput = TakesInput,
     .accessRole = QAccessible::Indicator,
     .access = AccessPress | AccessToggle,

@@ -8,12 +8,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kKeys[] = {
-    {"items", KeyType::Items},
-    {"value", KeyType::Int},
-    {},
-};
-
 QListWidget* List(const Control& c) {
     return static_cast<QListWidget*>(c.body);
 }
@@ -59,7 +53,6 @@ extern const ControlKind ListBoxKind = {
     .width = 120,
     .height = 120,
     .labelPos = "top",
-    .keys = kKeys,
     .build = Build,
     .setDefault = SetDefault,
     .setInt = SetInt,

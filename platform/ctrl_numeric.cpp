@@ -12,18 +12,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kKeys[] = {
-    {"type", KeyType::Word, "int|double"},
-    {"value", KeyType::Number},
-    {"min", KeyType::Number},
-    {"max", KeyType::Number},
-    {"step", KeyType::Number},
-    {"precision", KeyType::Int},
-    {"indicator", KeyType::Flag},
-    {"hex", KeyType::Flag},
-    {},
-};
-
 bool IsDouble(const ResourceControl& d) {
     return KeyText(d, "type", "int") == "double";
 }
@@ -135,6 +123,20 @@ int GetDouble(Control& c, double& value) {
     return r;
 }
 
+int SetAttrDouble(Control& c, int attr, double value) {
+    if (attr != AttrMinValue && attr != AttrMaxValue) return UiErrBadAttribute;
+    if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
+        attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
+        ApplyToolTip(c);
+        return 0;
+    }
+    if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
+        attr == AttrMinValue ? n->setMinimum(value) : n->setMaximum(value);
+        return 0;
+    }
+    return UiErrBadAttribute;
+}
+
 int SetAttr(Control& c, int attr, int value) {
     switch (attr) {
         case AttrMinValue:
@@ -144,16 +146,7 @@ int SetAttr(Control& c, int attr, int value) {
                 ApplyToolTip(c);
                 return 0;
             }
-            if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
-                attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
-                ApplyToolTip(c);
-                return 0;
-            }
-            if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
-                attr == AttrMinValue ? n->setMinimum(value) : n->setMaximum(value);
-                return 0;
-            }
-            return UiErrBadAttribute;
+            return SetAttrDouble(c, attr, value);
         case AttrPrecision:
             if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
                 s->setDecimals(value);
@@ -175,20 +168,6 @@ int SetAttr(Control& c, int attr, int value) {
         default:
             return UiErrBadAttribute;
     }
-}
-
-int SetAttrDouble(Control& c, int attr, double value) {
-    if (attr != AttrMinValue && attr != AttrMaxValue) return UiErrBadAttribute;
-    if (auto* s = qobject_cast<QDoubleSpinBox*>(c.body)) {
-        attr == AttrMinValue ? s->setMinimum(value) : s->setMaximum(value);
-        ApplyToolTip(c);
-        return 0;
-    }
-    if (auto* n = qobject_cast<NumericDisplay*>(c.body)) {
-        attr == AttrMinValue ? n->setMinimum(value) : n->setMaximum(value);
-        return 0;
-    }
-    return UiErrBadAttribute;
 }
 
 int GetAttr(Control& c, int attr, int& value) {
@@ -252,7 +231,6 @@ extern const ControlKind NumericKind = {
     .height = 46,
     .labelPos = "top",
     .flags = 0,
-    .keys = kKeys,
     .checkKeys = CheckKeys,
     .build = Build,
     .setDefault = SetDefault,

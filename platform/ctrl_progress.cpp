@@ -7,14 +7,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kKeys[] = {
-    {"min", KeyType::Int},
-    {"max", KeyType::Int},
-    {"value", KeyType::Int},
-    {"format", KeyType::Text},
-    {},
-};
-
 QProgressBar* Bar(const Control& c) {
     return static_cast<QProgressBar*>(c.body);
 }
@@ -60,7 +52,6 @@ extern const ControlKind ProgressKind = {
     .width = 200,
     .height = 40,
     .labelPos = "top",
-    .keys = kKeys,
     .build = Build,
     .setDefault = SetDefault,
     .setInt = SetInt,

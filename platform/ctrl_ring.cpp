@@ -9,20 +9,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kRingKeys[] = {
-    {"items", KeyType::Items},
-    {"value", KeyType::Int},
-    {"indicator", KeyType::Flag},
-    {},
-};
-
-constexpr ResourceKey kTextRingKeys[] = {
-    {"items", KeyType::Text},
-    {"value", KeyType::Text},
-    {"indicator", KeyType::Flag},
-    {},
-};
-
 QComboBox* Combo(const Control& c) {
     return static_cast<QComboBox*>(c.body);
 }
@@ -118,7 +104,6 @@ extern const ControlKind RingKind = {
     .width = 120,
     .height = 46,
     .labelPos = "top",
-    .keys = kRingKeys,
     .build = BuildRing,
     .setDefault = SetRingDefault,
     .setInt = SetRingInt,
@@ -133,7 +118,6 @@ extern const ControlKind TextRingKind = {
     .width = 120,
     .height = 46,
     .labelPos = "top",
-    .keys = kTextRingKeys,
     .build = BuildTextRing,
     .setDefault = SetTextRingDefault,
     .setInt = RefuseNumber,

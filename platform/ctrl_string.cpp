@@ -11,14 +11,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kKeys[] = {
-    {"value", KeyType::Text},
-    {"maxlen", KeyType::Int},
-    {"indicator", KeyType::Flag},
-    {"mono", KeyType::Flag},
-    {},
-};
-
 KeyLineEdit* Entry(const Control& c) {
     return static_cast<KeyLineEdit*>(c.body);
 }
@@ -127,7 +119,6 @@ extern const ControlKind StringKind = {
     .width = 200,
     .height = 46,
     .labelPos = "top",
-    .keys = kKeys,
     .build = Build,
     .setDefault = SetDefault,
     .setInt = RefuseNumber,

@@ -10,16 +10,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kKeys[] = {
-    {"traces", KeyType::Int},
-    {"points", KeyType::Int},
-    {"ymin", KeyType::Number},
-    {"ymax", KeyType::Number},
-    {"xlabel", KeyType::Text},
-    {"ylabel", KeyType::Text},
-    {},
-};
-
 bool CheckKeys(const ResourceControl& d, std::string& error) {
     const int traces = KeyInt(d, "traces", 1);
     if (traces < 1 || traces > 16) {
@@ -68,7 +58,6 @@ extern const ControlKind StripChartKind = {
     .width = 400,
     .height = 200,
     .labelPos = "top",
-    .keys = kKeys,
     .checkKeys = CheckKeys,
     .build = Build,
     .setDefault = SetDefault,

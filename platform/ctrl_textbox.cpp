@@ -7,14 +7,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kKeys[] = {
-    {"value", KeyType::Text},
-    {"extralines", KeyType::Int},
-    {"mono", KeyType::Flag},
-    {"marks", KeyType::Text},
-    {},
-};
-
 TextBoxWidget* Box(const Control& c) {
     return static_cast<TextBoxWidget*>(c.body);
 }
@@ -91,7 +83,6 @@ extern const ControlKind TextBoxKind = {
     .width = 400,
     .height = 200,
     .labelPos = "top",
-    .keys = kKeys,
     .build = Build,
     .setDefault = SetDefault,
     .setText = SetText,

@@ -5,16 +5,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kKeys[] = {
-    {"value", KeyType::Text},
-    {"bold", KeyType::Flag},
-    {"size", KeyType::Int},
-    {"color", KeyType::Color},
-    {"align", KeyType::Word, "left|center|right"},
-    {"wrap", KeyType::Flag},
-    {},
-};
-
 QLabel* Text(const Control& c) {
     return static_cast<QLabel*>(c.body);
 }
@@ -67,7 +57,6 @@ extern const ControlKind TextMsgKind = {
     .width = 200,
     .height = 20,
     .labelPos = "none",
-    .keys = kKeys,
     .build = Build,
     .setDefault = SetDefault,
     .setInt = RefuseNumber,

@@ -9,13 +9,6 @@
 namespace ui {
 namespace {
 
-constexpr ResourceKey kKeys[] = {
-    {"interval", KeyType::Number},
-    {"enabled", KeyType::Flag},
-    {"slack", KeyType::Number},
-    {},
-};
-
 QWidget* Build(Control& c, QWidget*) {
     double seconds = KeyDouble(c.def, "interval", 0.1);
     c.timer = sched::Create(c.panel, c.id, static_cast<std::int64_t>(std::llround(seconds * 1e6)));
@@ -71,7 +64,6 @@ extern const ControlKind TimerKind = {
     .height = 0,
     .labelPos = "none",
     .flags = KindNoWidget,
-    .keys = kKeys,
     .build = Build,
     .setAttr = SetAttr,
     .setAttrDouble = SetAttrDouble,

@@ -298,12 +298,13 @@ int ParseResourceText(std::string_view text, ResourceFile& out, std::string& err
             continue;
         }
         if (!current) return fail("control '" + words[1] + "' outside a panel");
-        ResourceKindRules kind;
-        if (!FindResourceKind(words[0], kind))
+        const ResourceKind* kind = FindResourceKind(words[0]);
+        ResourceKeysCheck checkKeys = nullptr;
+        if (!kind || !BuildsResourceKind(words[0], checkKeys))
             return fail("unknown control kind '" + words[0] + "'");
         const std::string what = words[0] + " " + words[1];
-        const ResourceKey* common = kind.hasWidget ? kWidgetKeys : kNoWidgetKeys;
-        if (!CheckKeys(keys, common, kind.keys, what, error)) return fail(error);
+        const ResourceKey* common = kind->hasWidget ? kWidgetKeys : kNoWidgetKeys;
+        if (!CheckKeys(keys, common, kind->keys, what, error)) return fail(error);
         for (const auto& c : current->controls) {
             if (c.id == id) return fail("control id " + std::to_string(id) + " used twice");
             if (c.name == words[1]) return fail("control name '" + words[1] + "' used twice");
@@ -311,7 +312,7 @@ int ParseResourceText(std::string_view text, ResourceFile& out, std::string& err
         if (id == current->id) return fail("control id equals its panel's id");
         current->controls.push_back(
             ResourceControl{words[0], words[1], id, lineNo, std::move(keys)});
-        if (kind.checkKeys && !kind.checkKeys(current->controls.back(), error))
+        if (checkKeys && !checkKeys(current->controls.back(), error))
             return fail(what + ": " + error);
     }
     if (current) {

@@ -68,6 +68,7 @@
 //   progress   min  max  value  format="%v of %m"      (a progress bar; int value)
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,18 @@ struct ResourceKey {
     KeyType type = KeyType::Text;
     const char* words = nullptr;
 };
+
+// A control kind as the files name it: its word, whether it has a widget (and so takes the keys
+// of geometry, label and dimming, or only access and callback), and its own keys, ending with an
+// empty name (resource_kinds.cpp: one table, whichever back end builds the controls).
+struct ResourceKind {
+    const char* word = nullptr;
+    bool hasWidget = true;
+    const ResourceKey* keys = nullptr;
+};
+std::span<const ResourceKind> ResourceKinds();
+// Null for a word that names no kind.
+const ResourceKind* FindResourceKind(std::string_view word);
 
 // Value readers of the grammar, for the parser and for whoever reads the parsed form. Each
 // takes the whole text or fails, leaving *out as it was (out may be null to only check).

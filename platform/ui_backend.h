@@ -9,15 +9,12 @@
 
 #include "resource.h"
 
-// What the resource parser must know of a control kind: whether it has a widget (and so takes
-// the keys of geometry, label and dimming), its own keys, and its rule across keys (may be null).
-struct ResourceKindRules {
-    bool hasWidget = true;
-    const ResourceKey* keys = nullptr;
-    bool (*checkKeys)(const ResourceControl& def, std::string& error) = nullptr;
-};
-// False for a word that names no kind.
-bool FindResourceKind(std::string_view word, ResourceKindRules& out);
+// The back end's part in reading a resource file: whether it builds the kind `word` (false: the
+// word names no kind here), and its rule across the kind's keys (null: none), which returns
+// false with a message naming the key at fault. The keys themselves are the core's
+// (FindResourceKind, resource.h), the same for each back end.
+using ResourceKeysCheck = bool (*)(const ResourceControl& def, std::string& error);
+bool BuildsResourceKind(std::string_view word, ResourceKeysCheck& check);
 
 // The program waits on something it cannot go on without (a network port connecting): the
 // desktop shows the wait cursor meanwhile.

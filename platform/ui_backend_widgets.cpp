@@ -7,10 +7,10 @@
 #include "ui_backend.h"
 #include "ui_internal.h"
 
-bool FindResourceKind(std::string_view word, ResourceKindRules& out) {
+bool BuildsResourceKind(std::string_view word, ResourceKeysCheck& check) {
     const ui::ControlKind* kind = ui::FindKind(word);
     if (!kind) return false;
-    out = ResourceKindRules{(kind->flags & ui::KindNoWidget) == 0, kind->keys, kind->checkKeys};
+    check = kind->checkKeys;
     return true;
 }
 

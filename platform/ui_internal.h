@@ -3,7 +3,7 @@
 // panels and their controls, and the table of control kinds.
 //
 // Each control kind is one ControlKind row (ui_kinds.cpp lists them; each kind's file defines
-// its row): its resource word and keys, how its widget is built, how its resource default is
+// its row): its resource word, how its widget is built, how its resource default is
 // applied, how its value is set and read, and the attributes of its own. What every kind shares
 // (geometry, dimming, visibility, colours, the label, callbacks, focus) is done once, in ui.cpp.
 #pragma once
@@ -113,11 +113,9 @@ struct ControlKind {
     int width = 0, height = 0;      // default size of the control, its label included
     const char* labelPos = "none";  // default label position: top, left, right or none
     unsigned flags = 0;             // KindFlag bits
-    // Keys of its own besides the keys every control takes, ending with an empty name. The
-    // resource parser refuses every other key.
-    const ResourceKey* keys = nullptr;
-    // Rules across keys, checked when the file is read (null: none). Returns false with a
-    // message naming the key at fault.
+    // Its keys are the core's, the same without a screen (FindResourceKind, resource_kinds.cpp);
+    // the parser refuses every other key. Rules across keys, checked when the file is read
+    // (null: none). Returns false with a message naming the key at fault.
     bool (*checkKeys)(const ResourceControl& def, std::string& error) = nullptr;
     // Creates the body inside holder (null for KindNoWidget) and connects the events a person
     // raises. Reads the kind's keys from c.def; they are valid (the parser checked them).
@@ -217,5 +215,14 @@ int AnswerByResponder(const ::PopupRecord& popup);
 // Shared operations of the kinds whose value is text: a number is the wrong type.
 int RefuseNumber(Control& c, int value);
 bool AlwaysInput(const Control& c);
+
+// Shared operations of the kinds whose body is a button (check boxes, switches, toggle buttons,
+// LEDs; ctrl_buttons.cpp): the value is 1 while it is checked, else 0, and the caption is the
+// button's text. KeepCaption: the label stands beside the control, so there is nothing to set.
+void SetCheckedDefault(Control& c);
+int SetChecked(Control& c, int value);
+int GetChecked(Control& c, int& value);
+int GetButtonText(Control& c, std::string& text);
+int KeepCaption(Control& c, const QString& text);
 
 }  // namespace ui

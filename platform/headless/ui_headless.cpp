@@ -20,68 +20,8 @@
 
 namespace {
 
-// The kinds the resource files may use, with the keys each takes (as on the desktop).
-constexpr ResourceKey kNumericKeys[] = {
-    {"type", KeyType::Word, "int|double"},
-    {"value", KeyType::Number},
-    {"min", KeyType::Number},
-    {"max", KeyType::Number},
-    {"step", KeyType::Number},
-    {"precision", KeyType::Int},
-    {"indicator", KeyType::Flag},
-    {"hex", KeyType::Flag},
-    {},
-};
-constexpr ResourceKey kRingKeys[] = {
-    {"items", KeyType::Items}, {"value", KeyType::Int}, {"indicator", KeyType::Flag}, {}};
-constexpr ResourceKey kListBoxKeys[] = {{"items", KeyType::Items}, {"value", KeyType::Int}, {}};
-constexpr ResourceKey kTextRingKeys[] = {
-    {"items", KeyType::Text}, {"value", KeyType::Text}, {"indicator", KeyType::Flag}, {}};
-constexpr ResourceKey kValueKeys[] = {{"value", KeyType::Flag}, {}};
-constexpr ResourceKey kSwitchKeys[] = {
-    {"value", KeyType::Flag}, {"on", KeyType::Text}, {"off", KeyType::Text}, {}};
-constexpr ResourceKey kNoKeys[] = {{}};
-constexpr ResourceKey kLedKeys[] = {{"value", KeyType::Flag},
-                                    {"oncolor", KeyType::Color},
-                                    {"offcolor", KeyType::Color},
-                                    {"indicator", KeyType::Flag},
-                                    {}};
-constexpr ResourceKey kTextMsgKeys[] = {
-    {"value", KeyType::Text},
-    {"bold", KeyType::Flag},
-    {"size", KeyType::Int},
-    {"color", KeyType::Color},
-    {"align", KeyType::Word, "left|center|right"},
-    {"wrap", KeyType::Flag},
-    {},
-};
-constexpr ResourceKey kStringKeys[] = {{"value", KeyType::Text},
-                                       {"maxlen", KeyType::Int},
-                                       {"indicator", KeyType::Flag},
-                                       {"mono", KeyType::Flag},
-                                       {}};
-constexpr ResourceKey kTextBoxKeys[] = {{"value", KeyType::Text},
-                                        {"extralines", KeyType::Int},
-                                        {"mono", KeyType::Flag},
-                                        {"marks", KeyType::Text},
-                                        {}};
-constexpr ResourceKey kTimerKeys[] = {
-    {"interval", KeyType::Number}, {"enabled", KeyType::Flag}, {"slack", KeyType::Number}, {}};
-constexpr ResourceKey kStripChartKeys[] = {
-    {"traces", KeyType::Int},
-    {"points", KeyType::Int},
-    {"ymin", KeyType::Number},
-    {"ymax", KeyType::Number},
-    {"xlabel", KeyType::Text},
-    {"ylabel", KeyType::Text},
-    {},
-};
-constexpr ResourceKey kProgressKeys[] = {{"min", KeyType::Int},
-                                         {"max", KeyType::Int},
-                                         {"value", KeyType::Int},
-                                         {"format", KeyType::Text},
-                                         {}};
-
+// How each kind of the resource files (FindResourceKind: its keys, the same as on the desktop)
+// keeps its value here.
 enum class Kind {
     Numeric,
     Ring,
@@ -101,28 +41,29 @@ enum class Kind {
 struct KindRow {
     const char* word;
     Kind kind;
-    const ResourceKey* keys;
 };
 
+// clang-format off
 constexpr KindRow kKinds[] = {
-    {"numeric", Kind::Numeric, kNumericKeys},
-    {"ring", Kind::Ring, kRingKeys},
-    {"listbox", Kind::ListBox, kListBoxKeys},
-    {"textring", Kind::TextRing, kTextRingKeys},
-    {"checkbox", Kind::Flag, kValueKeys},
-    {"switch", Kind::Flag, kSwitchKeys},
-    {"toggle", Kind::Flag, kValueKeys},
-    {"button", Kind::Button, kNoKeys},
-    {"led", Kind::Flag, kLedKeys},
-    {"textmsg", Kind::TextMsg, kTextMsgKeys},
-    {"string", Kind::String, kStringKeys},
-    {"textbox", Kind::TextBox, kTextBoxKeys},
-    {"timer", Kind::Timer, kTimerKeys},
-    {"frame", Kind::Decoration, kNoKeys},
-    {"picture", Kind::Decoration, kNoKeys},
-    {"stripchart", Kind::StripChart, kStripChartKeys},
-    {"progress", Kind::Progress, kProgressKeys},
+    {"numeric", Kind::Numeric},
+    {"ring", Kind::Ring},
+    {"listbox", Kind::ListBox},
+    {"textring", Kind::TextRing},
+    {"checkbox", Kind::Flag},
+    {"switch", Kind::Flag},
+    {"toggle", Kind::Flag},
+    {"button", Kind::Button},
+    {"led", Kind::Flag},
+    {"textmsg", Kind::TextMsg},
+    {"string", Kind::String},
+    {"textbox", Kind::TextBox},
+    {"timer", Kind::Timer},
+    {"frame", Kind::Decoration},
+    {"picture", Kind::Decoration},
+    {"stripchart", Kind::StripChart},
+    {"progress", Kind::Progress},
 };
+// clang-format on
 
 const KindRow* FindRow(std::string_view word) {
     for (const KindRow& k : kKinds)
@@ -401,11 +342,11 @@ void SetHeadlessPopupSink(HeadlessPopupSink sink) {
 
 // --- What the core asks of a back end ---------------------------------------------------------
 
-bool FindResourceKind(std::string_view word, ResourceKindRules& out) {
-    const KindRow* row = FindRow(word);
-    if (!row) return false;
-    out = ResourceKindRules{row->kind != Kind::Timer, row->keys, nullptr};
-    return true;
+// The desktop's rules across keys (an int numeric's whole numbers, a strip chart's range) are
+// its own: none here.
+bool BuildsResourceKind(std::string_view word, ResourceKeysCheck& check) {
+    check = nullptr;
+    return FindRow(word) != nullptr;
 }
 
 void ShowBusy(bool) {}

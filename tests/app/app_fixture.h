@@ -155,6 +155,16 @@ class AppTest : public testing::Test {
         GetCtrlVal(panel, control, v);
         return v;
     }
+    // A condition for a pump: true once the main panel's activity display has changed `times`
+    // times since the condition was made (each answer polling brings changes it).
+    static auto ActivityChanged(int times) {
+        return [times, last = Int(PanHdlMain, MAIN_ACTIVITY), changes = 0]() mutable {
+            const int now = Int(PanHdlMain, MAIN_ACTIVITY);
+            if (now != last) ++changes;
+            last = now;
+            return changes >= times;
+        };
+    }
     static std::string Text(int panel, int control) {
         std::string v;
         GetCtrlVal(panel, control, v);

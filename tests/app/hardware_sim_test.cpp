@@ -15,13 +15,9 @@ class HardwareOnTheSimulator : public SimTest {
     void SetUp() override {
         AppTest::SetUp();
         if (HasFatalFailure()) return;
-        StartSim(WholeAnswers("3,17"));
+        StartAndAdd(WholeAnswers("3,17"), {17, 3});
         if (IsSkipped() || HasFatalFailure()) return;
-
-        OpenSimPort();
-        if (HasFatalFailure()) return;
         monitor = IdCompanel[kSimPort - 1];
-        for (int address : {17, 3}) AddAddress(address);
         SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
         UserCommit(PanHdlCom, INTERFACE_CLOSE);
         ASSERT_EQ(GetAddressFromActivePanel(), 17);

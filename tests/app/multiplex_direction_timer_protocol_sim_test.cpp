@@ -26,14 +26,9 @@ class MuxDirectionTimerProtocolOnTheSimulator : public SimTest {
     void SetUp() override {
         AppTest::SetUp();
         if (HasFatalFailure()) return;
-        StartSim(WholeAnswers("3,17"));
-        if (IsSkipped() || HasFatalFailure()) return;
         SetTimerRequest(RequestTimer);
-
-        OpenSimPort();
-        if (HasFatalFailure()) return;
-        SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, kDetector);
-        UserCommit(PanHdlCom, INTERFACE_ADDADDR);
+        StartAndAdd(WholeAnswers("3,17"), {kDetector});
+        if (IsSkipped() || HasFatalFailure()) return;
         UserCommit(PanHdlCom, INTERFACE_CLOSE);
         ASSERT_EQ(GetAddressFromActivePanel(), kDetector);
         ASSERT_TRUE(Settled());

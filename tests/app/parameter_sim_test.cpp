@@ -21,14 +21,9 @@ class ParametersOnTheSimulator : public SimTest {
     void SetUp() override {
         AppTest::SetUp();
         if (HasFatalFailure()) return;
-        StartSim(WholeAnswers("3,17"));
-        if (IsSkipped() || HasFatalFailure()) return;
-
         // Open the port, add the detector, close the interface panel; polling stays off.
-        OpenSimPort();
-        if (HasFatalFailure()) return;
-        SetCtrlVal(PanHdlCom, INTERFACE_SEARCHADDR, kAddress);
-        UserCommit(PanHdlCom, INTERFACE_ADDADDR);
+        StartAndAdd(WholeAnswers("3,17"), {kAddress});
+        if (IsSkipped() || HasFatalFailure()) return;
         UserCommit(PanHdlCom, INTERFACE_CLOSE);
         ASSERT_EQ(GetAddressFromActivePanel(), kAddress);
         ASSERT_TRUE(Settle());

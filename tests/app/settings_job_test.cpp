@@ -29,30 +29,16 @@ Bytes Parameters() {
     return b;
 }
 
-class SettingsJobTest : public AppTest {
+class SettingsJobTest : public AppTest, protected SettingsPopups {
   protected:
     void SetUp() override {
         AppTest::SetUp();
         if (HasFatalFailure()) return;
         if (SettingsJobRunning())
             StopSettings(PanHdlMain, MAIN_STOPSETTINGS, EventCommit, nullptr, 0, 0);
-        path = std::filesystem::temp_directory_path() /
+        file = std::filesystem::temp_directory_path() /
                ("zan-settings-job-" + std::to_string(getpid()) + ".zans");
-        SetPopupResponder([this](const PopupRecord& p, std::string& reply) {
-            if (p.kind == PopupFileSave || p.kind == PopupFileOpen) {
-                reply = path.string();
-                return 0;
-            }
-            if (p.kind == PopupMessage || p.kind == PopupTable) {
-                messages.push_back(p.message);
-                tables.push_back(p.table);
-            }
-            if (p.kind == PopupConfirm || p.kind == PopupTableConfirm) {
-                questions.push_back(p.message);
-                tables.push_back(p.table);
-            }
-            return 1;
-        });
+        RecordPopups(answer);
         ListAddresses({5});
         gPassword = false;
         SetSettingsServiceCheck(PasswordGiven);
@@ -74,14 +60,12 @@ class SettingsJobTest : public AppTest {
     void TearDown() override {
         SetSettingsServiceCheck(nullptr);
         std::error_code ec;
-        std::filesystem::remove(path, ec);
+        std::filesystem::remove(file, ec);
         AppTest::TearDown();
     }
 
     bool Run(int button) {
-        messages.clear();
-        questions.clear();
-        tables.clear();
+        ClearPopups();
         detector.frames.clear();
         UserCommit(PanHdlMain, button);
         for (int ms = 0; ms < 20000 && SettingsJobRunning(); ++ms) RunMs(1);
@@ -99,30 +83,25 @@ class SettingsJobTest : public AppTest {
     void SaveWith(int block, int bit, const Bytes& bytes) {
         ASSERT_TRUE(Run(MAIN_SAVESETTINGS));
         std::string text, error;
-        ASSERT_EQ(ReadWholeFile(path.string(), text, error), 0) << messages.back();
+        ASSERT_EQ(ReadWholeFile(file.string(), text, error), 0) << messages.back();
         auto snapshot = ParseSettings(text, error);
         ASSERT_TRUE(snapshot) << error;
         for (auto& r : snapshot->records)
             if (r.block == block && r.bit == bit) r.bytes = bytes;
-        ASSERT_EQ(WriteFileAtomically(path.string(), FormatSettings(*snapshot), error), 0);
+        ASSERT_EQ(WriteFileAtomically(file.string(), FormatSettings(*snapshot), error), 0);
     }
-    std::string Last() const { return messages.empty() ? "" : messages.back(); }
-
-    std::filesystem::path path;
-    std::vector<std::string> messages, questions;
-    std::vector<TableRows> tables;  // the table of each report and question, in order
 };
 
 TEST_F(SettingsJobTest, TheRs485RecordsAreLeftOutUnlessTicked) {
     SaveWith(RS485Block::Read, RS485Block::Para.bit, {0x23});
     std::string error, text;
-    ReadWholeFile(path.string(), text, error);
+    ReadWholeFile(file.string(), text, error);
     auto s = *ParseSettings(text, error);
     for (auto& r : s.records) {
         if (r.block == RS485Block::Read && r.bit == RS485Block::Address.bit) r.bytes = {9, 0};
         if (r.block == RS485Block::Read && r.bit == RS485Block::Protocol.bit) r.bytes = {4, 0x83};
     }
-    ASSERT_EQ(WriteFileAtomically(path.string(), FormatSettings(s), error), 0);
+    ASSERT_EQ(WriteFileAtomically(file.string(), FormatSettings(s), error), 0);
 
     ASSERT_TRUE(Run(MAIN_RESTORESETTINGS));
     EXPECT_TRUE(questions.empty());
@@ -354,7 +333,7 @@ TEST_F(SettingsJobTest, AWriteNotAcknowledgedIsTriedAgainThenTheRestoreStops) {
 
 TEST_F(SettingsJobTest, AFileThatCannotBeReadWritesNothing) {
     std::string error;
-    ASSERT_EQ(WriteFileAtomically(path.string(), "ZAN R2Q settings format 9\n", error), 0);
+    ASSERT_EQ(WriteFileAtomically(file.string(), "ZAN R2Q settings format 9\n", error), 0);
     messages.clear();
     UserCommit(PanHdlMain, MAIN_RESTORESETTINGS);
     EXPECT_FALSE(SettingsJobRunning());

@@ -26,7 +26,7 @@
 namespace apptest {
 namespace {
 
-class SettingsOnTheSimulator : public SimTest {
+class SettingsOnTheSimulator : public SimTest, protected SettingsPopups {
   protected:
     void SetUp() override {
         AppTest::SetUp();
@@ -37,21 +37,7 @@ class SettingsOnTheSimulator : public SimTest {
               ("zan-settings-" + std::to_string(getpid()) + "-" +
                testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
-        SetPopupResponder([this](const PopupRecord& p, std::string& reply) {
-            if (p.kind == PopupFileSave || p.kind == PopupFileOpen) {
-                reply = file.string();
-                return 0;
-            }
-            if (p.kind == PopupMessage || p.kind == PopupTable) {
-                messages.push_back(p.message);
-                tables.push_back(p.table);
-            }
-            if (p.kind == PopupConfirm || p.kind == PopupTableConfirm) {
-                questions.push_back(p.message);
-                tables.push_back(p.table);
-            }
-            return answer;
-        });
+        RecordPopups(answer);
     }
 
     // Starts the simulator with detectors 3 and 17 and selects `selected`.
@@ -59,11 +45,8 @@ class SettingsOnTheSimulator : public SimTest {
         std::vector<std::string> args = {"--addresses", "3,17",          "--baud",
                                          "115200",      "--reply-delay", "1"};
         args.insert(args.end(), extra.begin(), extra.end());
-        StartSim(args);
+        StartAndAdd(args, {3, 17});
         if (IsSkipped() || HasFatalFailure()) return;
-        OpenSimPort();
-        if (HasFatalFailure()) return;
-        for (int a : {3, 17}) AddAddress(a);
         UserCommit(PanHdlCom, INTERFACE_CLOSE);
         Select(selected);
         ASSERT_TRUE(Settle());
@@ -88,14 +71,10 @@ class SettingsOnTheSimulator : public SimTest {
 
     // Presses a button of the group and lets the job run to its end.
     bool Run(int button) {
-        messages.clear();
-        questions.clear();
-        tables.clear();
+        ClearPopups();
         UserCommit(PanHdlMain, button);
         return RunInRealTimeUntil([] { return !SettingsJobRunning(); }, 20000);
     }
-
-    std::string Last() const { return messages.empty() ? std::string() : messages.back(); }
 
     static void ClearMonitor() { ResetTextBox(IdCompanel[kSimPort - 1], COMPANEL_LOG, ""); }
 
@@ -142,9 +121,6 @@ class SettingsOnTheSimulator : public SimTest {
     }
 
     std::filesystem::path dir;
-    std::filesystem::path file;
-    std::vector<std::string> messages, questions;
-    std::vector<TableRows> tables;  // the table of each report and question, in order
 };
 
 TEST_F(SettingsOnTheSimulator, SaveChangeCompareRestoreVerify) {

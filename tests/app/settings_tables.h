@@ -1,14 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the tables of the settings job's reports: rows of Record, Value, File, Detector, the
-// record's name on its first row only.
+// The settings job's popups for its tests: what it tells and asks, in order, and the tables of
+// its reports (rows of Record, Value, File, Detector, the record's name on its first row only).
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ui.h"
+#include "ui_test.h"
 
 namespace apptest {
+
+// What the settings job tells and asks through its popups, in order. A file popup takes `file`.
+struct SettingsPopups {
+    // Answers and records every popup from now on; a question gets `answer` as it stands then.
+    void RecordPopups(const int& answer) {
+        SetPopupResponder([this, &answer](const PopupRecord& p, std::string& reply) {
+            if (p.kind == PopupFileSave || p.kind == PopupFileOpen) {
+                reply = file.string();
+                return 0;
+            }
+            if (p.kind == PopupMessage || p.kind == PopupTable) {
+                messages.push_back(p.message);
+                tables.push_back(p.table);
+            }
+            if (p.kind == PopupConfirm || p.kind == PopupTableConfirm) {
+                questions.push_back(p.message);
+                tables.push_back(p.table);
+            }
+            return answer;
+        });
+    }
+    void ClearPopups() {
+        messages.clear();
+        questions.clear();
+        tables.clear();
+    }
+    std::string Last() const { return messages.empty() ? std::string() : messages.back(); }
+
+    std::filesystem::path file;
+    std::vector<std::string> messages, questions;
+    std::vector<TableRows> tables;  // the table of each report and question, in order
+};
 
 struct DifferenceRow {
     std::string record, value, file, detector;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -50,15 +51,31 @@ class SimTest : public AppTest {
         AddressCount = 0;
     }
 
-    // Opens COM7 on the interface panel, as the user does, and sets its line to 115200 bit/s on
-    // its monitor.
-    static void OpenSimPort() {
+    // Opens COM7 on the interface panel, as the user does; the line stays at the port's own
+    // 9600 bit/s.
+    static void OpenSimPortAtItsOwnSpeed() {
         DisplayPanelInterface();
         UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
         UserCommit(PanHdlCom, INTERFACE_OPENPORT);
         ASSERT_EQ(COM_Port, kSimPort)
             << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
+    }
+
+    // Opens COM7 as above and sets its line to 115200 bit/s on its monitor.
+    static void OpenSimPort() {
+        OpenSimPortAtItsOwnSpeed();
+        if (HasFatalFailure()) return;
         UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
+    }
+
+    // Starts the simulator with `args`, opens its port and adds `addresses` on the interface
+    // panel, which stays open (the caller returns when IsSkipped() or HasFatalFailure()).
+    void StartAndAdd(const std::vector<std::string>& args, std::initializer_list<int> addresses) {
+        StartSim(args);
+        if (IsSkipped() || HasFatalFailure()) return;
+        OpenSimPort();
+        if (HasFatalFailure()) return;
+        for (int address : addresses) AddAddress(address);
     }
 
     // Adds an address on the interface panel by hand.

@@ -24,11 +24,8 @@ class OnTheSimulator : public SimTest {
 };
 
 TEST_F(OnTheSimulator, OpenAddCloseAndTheMainPanelShowsLiveData) {
-    DisplayPanelInterface();
-    UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
-    UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-    ASSERT_EQ(COM_Port, kSimPort) << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
-    UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
+    OpenSimPort();
+    if (HasFatalFailure()) return;
     AddAddress(3);
     AddAddress(17);
     SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
@@ -42,14 +39,7 @@ TEST_F(OnTheSimulator, OpenAddCloseAndTheMainPanelShowsLiveData) {
         << "no version from the detector";
     EXPECT_EQ(Text(PanHdlMain, MAIN_VERSION).rfind(" ZAN R2Q-", 0), 0u)
         << Text(PanHdlMain, MAIN_VERSION);
-    int last = Int(PanHdlMain, MAIN_ACTIVITY);
-    int changes = 0;
-    ASSERT_TRUE(PumpUntil([&] {
-        const int now = Int(PanHdlMain, MAIN_ACTIVITY);
-        if (now != last) ++changes;
-        last = now;
-        return changes >= 8;
-    })) << "polling does not keep the exchanges going";
+    ASSERT_TRUE(PumpUntil(ActivityChanged(8))) << "polling does not keep the exchanges going";
     EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), 0) << MonitorLog();
     EXPECT_FALSE(Visible(PanHdlMain, MAIN_COMERROR));
 
@@ -94,11 +84,8 @@ std::vector<int> LastReplyOf(const std::string& log, int code) {
 }
 
 TEST_F(OnTheSimulator, SearchFindsExactlyTheBusThenAsksTheFirstDetectorForItsRS485Block) {
-    DisplayPanelInterface();
-    UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
-    UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-    ASSERT_EQ(COM_Port, kSimPort);
-    UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, 115200);
+    OpenSimPort();
+    if (HasFatalFailure()) return;
     SetActivePanel(PanHdlCom);
     UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);
     // 254 addresses at 115200 bit/s: about 22 s, most of it answer timeouts of absent ones.
@@ -125,10 +112,9 @@ TEST_F(OnTheSimulator, SearchFindsExactlyTheBusThenAsksTheFirstDetectorForItsRS4
 }
 
 TEST_F(OnTheSimulator, PollingShowsTheSimulatorsValuesOnTheMainPanel) {
-    DisplayPanelInterface();
-    UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
-    UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-    // The port stays at its default 9600 bit/s: a wide answer window for a loaded machine.
+    // The port stays at its own 9600 bit/s: a wide answer window for a loaded machine.
+    OpenSimPortAtItsOwnSpeed();
+    if (HasFatalFailure()) return;
     AddAddress(200);
     SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
     for (int box : {MAIN_POLLAMPLITUDE, MAIN_POLLSTATUS, MAIN_POLLBUSYTIME, MAIN_POLLOUTPUTS,
@@ -181,10 +167,9 @@ TEST_F(OnTheSimulator, PollingShowsTheSimulatorsValuesOnTheMainPanel) {
 }
 
 TEST_F(OnTheSimulator, ChoosingAnotherDetectorSendsEveryLaterFrameToIt) {
-    DisplayPanelInterface();
-    UserSelectIndex(PanHdlCom, INTERFACE_COMPORT, kSimPort - 1);
-    UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-    // The port stays at its default 9600 bit/s: a wide answer window for a loaded machine.
+    // The port stays at its own 9600 bit/s: a wide answer window for a loaded machine.
+    OpenSimPortAtItsOwnSpeed();
+    if (HasFatalFailure()) return;
     AddAddress(3);
     AddAddress(17);
     SetCtrlVal(PanHdlMain, MAIN_POLL, 1);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // End to end through the real serial layer on a pseudo-terminal: our port on the slave side, a
 // scripted detector on the master side.
-#include <fcntl.h>
-#include <pty.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -11,6 +9,7 @@
 #include <functional>
 
 #include "link_fixture.h"
+#include "pty_port.h"
 #include "real_time.h"
 #include "settings.h"
 
@@ -19,7 +18,7 @@ namespace {
 
 constexpr int kPtyPort = 7;
 
-class PtyTest : public testing::Test {
+class PtyTest : public testing::Test, protected PtyPort {
   protected:
     static void SetUpTestSuite() { RegisterZancomCallbacks(); }
 
@@ -27,15 +26,8 @@ class PtyTest : public testing::Test {
         rec = Recorder{};
         ClearPopupsAsked();
         SetPopupResponder([](const PopupRecord&, std::string&) { return 1; });
-        char name[128] = {};
-        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
-        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-        ASSERT_EQ(SetSetting("ports", "COM7", name), 0);
-        panel = OpenComPort(kPtyPort);
-        ASSERT_GT(panel, 0) << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
-        // Our side holds the slave open now; the test's copy is not needed.
-        close(slave);
-        slave = -1;
+        OpenPtyPort(kPtyPort);
+        if (HasFatalFailure()) return;
         tick.setInterval(1);
         tick.start();
     }
@@ -50,17 +42,8 @@ class PtyTest : public testing::Test {
         return RunInRealTimeUntil(done, deadlineMs, ComPoll, onPeer);
     }
 
-    Bytes ReadMaster() {
-        Bytes got;
-        std::uint8_t buf[256];
-        ssize_t n;
-        while ((n = read(master, buf, sizeof buf)) > 0) got.insert(got.end(), buf, buf + n);
-        return got;
-    }
-
     std::vector<std::string> LogLines() const { return MonitorLines(panel); }
 
-    int master = -1, slave = -1, panel = 0;
     QTimer tick;
     std::function<void()> onPeer;
 };

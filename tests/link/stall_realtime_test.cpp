@@ -4,8 +4,6 @@
 // event loop goes on, and the link's timers that fell due meanwhile fire together. Every reply
 // must still be taken by its job, whether the stall is shorter or longer than the answer window
 // and whether part of the reply was read before it.
-#include <fcntl.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -22,6 +20,7 @@
 
 #include "clock.h"
 #include "companel_ids.h"
+#include "pty_port.h"
 #include "serial.h"
 #include "settings.h"
 #include "ui.h"
@@ -64,18 +63,13 @@ void StopFor(int ms) {
     waitpid(child, &status, 0);
 }
 
-class StallTest : public testing::TestWithParam<std::tuple<int, bool>> {
+class StallTest : public testing::TestWithParam<std::tuple<int, bool>>, protected PtyPort {
   protected:
     void SetUp() override {
         RegisterZancomCallbacks();
         SetPopupResponder([](const PopupRecord&, std::string&) { return 1; });
-        char name[128] = {};
-        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
-        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-        ASSERT_EQ(SetSetting("ports", "COM9", name), 0);
-        panel = OpenComPort(kPort);
-        ASSERT_GT(panel, 0);
-        close(slave);
+        OpenPtyPort(kPort);
+        if (HasFatalFailure()) return;
         SetCtrlVal(panel, COMPANEL_BAUDRATE, 9600);
         ASSERT_EQ(ConfigComPort(panel), 0);
         // The application's cycle timer.
@@ -102,18 +96,10 @@ class StallTest : public testing::TestWithParam<std::tuple<int, bool>> {
         return true;
     }
 
-    Bytes ReadMaster() {
-        Bytes got;
-        std::uint8_t buf[256];
-        ssize_t n;
-        while ((n = read(master, buf, sizeof buf)) > 0) got.insert(got.end(), buf, buf + n);
-        return got;
-    }
     void WriteMaster(const Bytes& b) {
         ASSERT_EQ(write(master, b.data(), b.size()), static_cast<ssize_t>(b.size()));
     }
 
-    int master = -1, slave = -1, panel = 0;
     QTimer cycle;
 };
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "awaited_answer.h"
 #include "companel_ids.h"
@@ -36,17 +38,16 @@ bool RunAwaitingAnswers(const std::function<bool()>& done, const std::set<int>& 
         [&] { return answers.Owed(); });
 }
 
-class SearchOnTheSimulator : public InterfaceTest, public testing::WithParamInterface<const char*> {
+// The simulator on a pseudo-terminal that COM7 is mapped to, the receive cycle ticking.
+class SearchSimTest : public InterfaceTest {
   protected:
-    void SetUp() override {
-        InterfaceTest::SetUp();
-        if (HasFatalFailure()) return;
+    // Starts the simulator on a pseudo-terminal with `args` and maps COM7 to it.
+    void StartSim(const std::vector<std::string>& args) {
         const char* binary = std::getenv("ZAN_SIM");
         if (!binary || !*binary) binary = ZAN_SIM_BINARY;
-        // The port's own line speed, 9600 bit/s, whose answer window (about 0.23 s) leaves room
-        // for a loaded machine: the simulator answers in real time.
-        ASSERT_TRUE(sim.start(binary, {"--pty", "--addresses", "2,3,5", "--baud", "9600",
-                                       "--hello-reply", GetParam()}));
+        std::vector<std::string> all = {"--pty"};
+        all.insert(all.end(), args.begin(), args.end());
+        ASSERT_TRUE(sim.start(binary, all));
         const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
         ASSERT_FALSE(path.empty());
         ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
@@ -54,18 +55,36 @@ class SearchOnTheSimulator : public InterfaceTest, public testing::WithParamInte
         tick.start();
     }
 
-    static bool PumpUntil(const std::function<bool()>& done, int deadlineMs = 10000) {
-        return RunInRealTimeUntil(done, deadlineMs, ComPoll);
+    // Opens COM7 on the interface panel, as the user does.
+    static void OpenSimPort() {
+        SetCtrlVal(PanHdlCom, INTERFACE_COMPORT, kSimPort);
+        UserCommit(PanHdlCom, INTERFACE_OPENPORT);
+        ASSERT_EQ(COM_Port, kSimPort)
+            << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
     }
 
     simtest::SimProcess sim;
     QTimer tick;
 };
 
+class SearchOnTheSimulator : public SearchSimTest, public testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        InterfaceTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The port's own line speed, 9600 bit/s, whose answer window (about 0.23 s) leaves room
+        // for a loaded machine: the simulator answers in real time.
+        StartSim({"--addresses", "2,3,5", "--baud", "9600", "--hello-reply", GetParam()});
+    }
+
+    static bool PumpUntil(const std::function<bool()>& done, int deadlineMs = 10000) {
+        return RunInRealTimeUntil(done, deadlineMs, ComPoll);
+    }
+};
+
 TEST_P(SearchOnTheSimulator, FindsTheDetectorsAndReadsTheFirstOnesAddressBack) {
-    SetCtrlVal(PanHdlCom, INTERFACE_COMPORT, kSimPort);
-    UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-    ASSERT_EQ(COM_Port, kSimPort) << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
+    OpenSimPort();
+    if (HasFatalFailure()) return;
 
     const std::set<int> onTheLine = {2, 3, 5};
     UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);
@@ -99,33 +118,21 @@ struct SlowDetectorCase {
     const char* form;
 };
 
-class SearchForSlowDetectors : public InterfaceTest,
+class SearchForSlowDetectors : public SearchSimTest,
                                public testing::WithParamInterface<SlowDetectorCase> {
   protected:
     void SetUp() override {
         InterfaceTest::SetUp();
         if (HasFatalFailure()) return;
-        const char* binary = std::getenv("ZAN_SIM");
-        if (!binary || !*binary) binary = ZAN_SIM_BINARY;
         const SlowDetectorCase& c = GetParam();
-        ASSERT_TRUE(
-            sim.start(binary, {"--pty", "--addresses", "1,2,4,5", "--baud", std::to_string(c.baud),
-                               "--hello-reply", c.form, "--reply-delay", "9"}));
-        const std::string path = sim.firstLine(simtest::Clock::now() + std::chrono::seconds(5));
-        ASSERT_FALSE(path.empty());
-        ASSERT_EQ(SetSetting("ports", "COM7", path), 0);
-        tick.setInterval(1);
-        tick.start();
+        StartSim({"--addresses", "1,2,4,5", "--baud", std::to_string(c.baud), "--hello-reply",
+                  c.form, "--reply-delay", "9"});
     }
-
-    simtest::SimProcess sim;
-    QTimer tick;
 };
 
 TEST_P(SearchForSlowDetectors, FindsEveryDetectorThatAnswersWithinItsReplyTime) {
-    SetCtrlVal(PanHdlCom, INTERFACE_COMPORT, kSimPort);
-    UserCommit(PanHdlCom, INTERFACE_OPENPORT);
-    ASSERT_EQ(COM_Port, kSimPort) << (PopupsAsked().empty() ? "" : PopupsAsked().back().message);
+    OpenSimPort();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(UserSetValue(IdCompanel[kSimPort - 1], COMPANEL_BAUDRATE, GetParam().baud), 0);
 
     UserSetValue(PanHdlCom, INTERFACE_SEARCH, 1);

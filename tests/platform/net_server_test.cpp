@@ -138,14 +138,7 @@ TEST_P(OnSer2net, OpenSearchAndPollAsOnACable) {
     ASSERT_TRUE(PumpUntil([] { return !Text(PanHdlMain, MAIN_VERSION).empty(); }))
         << "no version from the detector";
     EXPECT_EQ(Text(PanHdlMain, MAIN_VERSION).rfind(" ZAN R2Q-", 0), 0u);
-    int last = Int(PanHdlMain, MAIN_ACTIVITY);
-    int changes = 0;
-    ASSERT_TRUE(PumpUntil([&] {
-        const int now = Int(PanHdlMain, MAIN_ACTIVITY);
-        if (now != last) ++changes;
-        last = now;
-        return changes >= 8;
-    })) << "polling does not keep the exchanges going";
+    ASSERT_TRUE(PumpUntil(ActivityChanged(8))) << "polling does not keep the exchanges going";
     EXPECT_EQ(Int(PanHdlMain, MAIN_ERRORCOUNT), 0);
     EXPECT_TRUE(PopupsAsked().empty()) << LastPopup();
 }
@@ -158,14 +151,8 @@ TEST_P(OnSer2net, ServerStoppedMidPollIsOneMessageAndThePortOpensAgain) {
         SetCtrlVal(PanHdlMain, box, 1);
     SetCtrlVal(PanHdlMain, MAIN_POLL, 1);
     UserCommit(PanHdlCom, INTERFACE_CLOSE);
-    const int replies = Int(PanHdlMain, MAIN_ACTIVITY);
-    int changes = 0;
-    int last = replies;
-    ASSERT_TRUE(PumpUntil([&] {
-        const int now = Int(PanHdlMain, MAIN_ACTIVITY);
-        if (now != last) ++changes;
-        last = now;
-        return changes >= 4 && NoComJobs(kNetPort) > 0;
+    ASSERT_TRUE(PumpUntil([changed = ActivityChanged(4)]() mutable {
+        return changed() && NoComJobs(kNetPort) > 0;
     })) << "no polling with jobs queued";
     ASSERT_TRUE(PopupsAsked().empty()) << LastPopup();
 

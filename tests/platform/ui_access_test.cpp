@@ -14,32 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "testpanels.h"
 #include "ui.h"
 #include "ui_access.h"
 #include "ui_test.h"
 
 namespace {
-
-constexpr const char* kFile = ZAN_TEST_DIR "/testpanels.uir";
-enum {
-    MAIN = 1,
-    NUM = 2,
-    DBL = 3,
-    RING = 4,
-    BTN = 5,
-    LED = 6,
-    SW = 7,
-    STR = 8,
-    LIST = 12,
-    MSG = 13,
-    CHK = 14,
-    BAR = 15,
-    TOG = 16,
-    LEDIN = 17,
-    TRING = 18,
-    SHOWN = 19,
-    SHOWNUM = 21,
-};
 
 struct Ev {
     int control, event;

@@ -4,11 +4,13 @@
 // on the virtual clock, events reach callbacks by name, and popups follow the program's policy.
 // It links against the headless back end alone (ZAN_HEADLESS), as zanr2q-cli does.
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
 
 #include "clock.h"
+#include "every_kind.h"
 #include "headless.h"
 #include "resource.h"
 #include "ui.h"
@@ -150,6 +152,16 @@ TEST_F(Headless, APanelNamingAnUnregisteredCallbackDoesNotLoad) {
     EXPECT_EQ(LoadPanel(0, "testpanels.uir", 30), UiErrCallback);
     EXPECT_NE(LoadPanelError().find("NobodyRegisteredThis"), std::string::npos);
     EXPECT_EQ(LoadPanel(0, "testpanels.uir", 77), UiErrNoSuchPanel);
+}
+
+// The kinds and their keys are the desktop's (one table for the parser): every kind is a
+// control here too.
+TEST_F(Headless, EveryKindOfTheResourceFilesLoads) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int kinds = LoadEveryKindPanel(dir);
+    ASSERT_GT(kinds, 0) << LoadPanelError();
+    DiscardPanel(kinds);
 }
 
 }  // namespace

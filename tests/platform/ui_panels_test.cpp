@@ -10,33 +10,14 @@
 #include <QWidget>
 
 #include "clock.h"
+#include "every_kind.h"
 #include "resource.h"
+#include "testpanels.h"
 #include "ui.h"
+#include "ui_internal.h"
 #include "ui_test.h"
 
 namespace {
-
-constexpr const char* kFile = ZAN_TEST_DIR "/testpanels.uir";
-enum {
-    MAIN = 1,
-    NUM = 2,
-    DBL = 3,
-    RING = 4,
-    BTN = 5,
-    LED = 6,
-    SW = 7,
-    STR = 8,
-    BOX = 9,
-    TICK = 10,
-    SLOW = 11,
-    LIST = 12,
-    MSG = 13,
-    CHK = 14,
-    BAR = 15,
-    CHILD = 20,
-    CHILD_CLOSE = 2,
-    CHILD_TICK = 3
-};
 
 struct Ev {
     int panel, control, event, d1;
@@ -121,6 +102,21 @@ TEST(UiResource, RejectsMalformedFiles) {
         EXPECT_EQ(ParseResourceText(c.text, rf, error), UiErrSyntax) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
+}
+
+// Every kind the parser knows (one table, the same without a screen) has its row here, with a
+// widget exactly when the parser gives it the keys of geometry and label, and loads.
+TEST(UiResource, EveryKindOfTheParserIsBuilt) {
+    for (const ResourceKind& k : ResourceKinds()) {
+        const ui::ControlKind* row = ui::FindKind(k.word);
+        ASSERT_NE(row, nullptr) << k.word;
+        EXPECT_EQ((row->flags & ui::KindNoWidget) == 0, k.hasWidget) << k.word;
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int kinds = LoadEveryKindPanel(dir);
+    ASSERT_GT(kinds, 0) << LoadPanelError();
+    DiscardPanel(kinds);
 }
 
 TEST(UiResource, ParsesQuotedValuesAndComments) {
