@@ -41,13 +41,10 @@
 #include "serial.h"
 #include "settings.h"
 #include "ui.h"
+#include "zan_version.h"
 
 #include <fcntl.h>
 #include <unistd.h>
-
-#ifndef ZAN_VERSION
-#define ZAN_VERSION "0"
-#endif
 
 namespace {
 
@@ -1047,7 +1044,7 @@ int main(int argc, char** argv) {
         return ExitDone;
     }
     if (gOpt.version) {
-        Out(std::string("zanr2q-cli ") + ZAN_VERSION + "\n");
+        Out(ZanVersionText("zanr2q-cli"));
         return ExitDone;
     }
     gStderrTty = isatty(2) != 0;

@@ -368,7 +368,7 @@ TEST_F(CliTest, PortsListsTheMapAndHelpAndVersionAnswerWithoutAPort) {
     EXPECT_TRUE(help.out.starts_with("Usage: zanr2q-cli")) << help.out;
     Outcome version = cli({"scan", "--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_TRUE(version.out.starts_with("zanr2q-cli ")) << version.out;
+    EXPECT_TRUE(version.out.starts_with("zanr2q-cli (ZAN R2Q Service) ")) << version.out;
 }
 
 TEST_F(CliTest, BadInputIsToldAndNothingGoesOnTheWire) {
