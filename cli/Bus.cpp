@@ -223,6 +223,15 @@ void Hello(Bus& bus, int address, std::function<void(bool found)> done) {
     if (!queued) done(false);
 }
 
+void Probe(Bus& bus, int address, std::function<void(bool answered)> done) {
+    const auto frame = DataFrame(address, RS485Block::Read, RS485Block::Address.mask, {});
+    const bool queued =
+        Exchange(bus, frame.data(), static_cast<int>(frame.size()), SettingsProbeAttempts,
+                 LongestDataReply(RS485Block::Read, RS485Block::Address.mask),
+                 [done](bool answered, ReplyKind, const std::uint8_t*, int) { done(answered); });
+    if (!queued) done(false);
+}
+
 void ReadBlock(Bus& bus, int address, int code, int mask, BlockFn done) {
     ReadAttempt(bus, address, code, mask, 1, std::move(done));
 }
