@@ -1115,6 +1115,13 @@ int main(int argc, char** argv) {
         return ExitFailed;
     }
     SetHeadlessTimerScale("ANSWERTIMER", gOpt.timeoutScale);
+    // The desktop's own timers have nothing to do here, and each tick would wake the program:
+    // polling (every command asks for what it needs itself), the status line, the watch of the
+    // settings job, the close timer of an amplitude recording.
+    SetCtrlAttribute(PanHdlMain, MAIN_POLLTIMER, AttrEnabled, 0);
+    SetCtrlAttribute(PanHdlMain, MAIN_STATUSTIMER, AttrEnabled, 0);
+    SetCtrlAttribute(PanHdlMain, MAIN_SETTINGSWATCH, AttrEnabled, 0);
+    SetCtrlAttribute(PanHdlAmplitude, AMPLITUDE_CLOSETIMER, AttrEnabled, 0);
     if (gOpt.command == "write")
         if (int r = PrepareWrite(); r != 0) return r;
     for (const PortArg& p : gOpt.ports) {
