@@ -214,19 +214,21 @@ bool Exchange(Bus& bus, const std::uint8_t* frame, int length, int sends, int lo
 void Hello(Bus& bus, int address, std::function<void(bool found)> done) {
     std::array<std::uint8_t, ShortProtLen> frame{};
     BuildShortFrame(Low(CmdHello), Low(address), frame.data());
-    // A detector answers its hello with the acknowledge byte, or with a frame that carries its
-    // address, as the interface panel's search takes it.
+    // The interface panel's search takes the answers by the same rule.
     const bool queued = Exchange(
-        bus, frame.data(), ShortProtLen, 2, LongestHelloReply,
+        bus, frame.data(), ShortProtLen, HelloSends, LongestHelloReply,
         [address, done](bool answered, ReplyKind kind, const std::uint8_t* bytes, int length) {
-            bool found = false;
-            if (answered) {
-                if (kind == ReplyAck) found = true;
-                if (kind == ReplyShort) found = length >= 3 && bytes[2] == address;
-                if (kind == ReplyLong) found = length >= 8 && bytes[5] == address;
-            }
-            done(found);
+            done(answered && HelloAnswered(address, kind, bytes, length));
         });
+    if (!queued) done(false);
+}
+
+void Probe(Bus& bus, int address, std::function<void(bool answered)> done) {
+    const auto frame = DataFrame(address, RS485Block::Read, RS485Block::Address.mask, {});
+    const bool queued =
+        Exchange(bus, frame.data(), static_cast<int>(frame.size()), SettingsProbeAttempts,
+                 LongestDataReply(RS485Block::Read, RS485Block::Address.mask),
+                 [done](bool answered, ReplyKind, const std::uint8_t*, int) { done(answered); });
     if (!queued) done(false);
 }
 

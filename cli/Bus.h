@@ -43,6 +43,12 @@ bool Exchange(Bus& bus, const std::uint8_t* frame, int length, int sends, int lo
 // unanswered).
 void Hello(Bus& bus, int address, std::function<void(bool found)> done);
 
+// Asks whether anything answers at `address`, as a restore asks before it writes a new bus
+// address there: a request of the bus address record, sent SettingsProbeAttempts times while
+// it goes unanswered. `done` gets whether anything answered; a bus gone meanwhile (`gone`) is
+// neither answer nor silence.
+void Probe(Bus& bus, int address, std::function<void(bool answered)> done);
+
 // Reads records `mask` of block `code` from the detector, up to SettingsAttempts times; `done`
 // gets the frame of the good reply, or false.
 using BlockFn = std::function<void(bool ok, const std::vector<std::uint8_t>& frame)>;

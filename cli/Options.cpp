@@ -206,11 +206,11 @@ int ParseOptions(const std::vector<std::string>& argv, Options& o, std::string& 
 }
 
 std::string UsageText() {
-    return R"(Usage: zanr2q-cli [--port PORT]... [--baud N] [--parity none|odd|even|mark|space]
-                  [--address N] [--json] [--timeout-scale X] COMMAND [ARGUMENTS]
+    return R"(Usage: zanr2q-cli [--port PORT]... [OPTION]... COMMAND [ARGUMENTS]
 
 The ZAN R2Q detector's link, protocol and settings files without a screen: for scripts,
-nightly backups and many cabinets at once.
+nightly backups and many cabinets at once. Results go to standard output, messages to
+standard error.
 
 Options:
   --port PORT         COMn as mapped in the settings file, a device path (/dev/ttyUSB0), or
@@ -221,7 +221,8 @@ Options:
   --address N         the detector's bus address, 1 to 255
   --json              results as JSON instead of text
   --timeout-scale X   answer windows X times as long (0.1 to 100), for slow lines
-  --help, --version
+  --help              show this text and end
+  --version           show the version and end
 
 Commands:
   ports               the COM numbers mapped in the settings file, and those of the default
@@ -230,7 +231,8 @@ Commands:
   version             the detector's version line
   read [RECORD...]    the detector's parameter records, decoded, with the names the settings
                       file uses (every record when none is named)
-  write NAME=VALUE... sets values by the names read shows, writes their records, reads them
+  write NAME=VALUE...
+                      sets values by the names read shows, writes their records, reads them
                       back and says whether they took
   save FILE           the detector's settings to FILE
   save --all DIR      every detector on each --port to DIR/PORT-ADDRESS.zans
@@ -244,8 +246,11 @@ Commands:
   monitor [--seconds S]
                       every frame on the line, as the monitor panel logs it
 
-Exit status: 0 done; 1 a detector, a line or a verification failed (compare: the detector
-differs from the file); 2 a usage error or a bad file; 130 stopped by Ctrl-C.
-Results go to standard output, messages to standard error.
+Exit status:
+  0    done
+  1    a detector, a line or a verification failed, or a restore could not do all it was
+       asked (compare: the detector differs from the file)
+  2    a usage error or a bad file; nothing went on the wire
+  130  stopped by Ctrl-C
 )";
 }

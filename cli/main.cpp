@@ -41,13 +41,10 @@
 #include "serial.h"
 #include "settings.h"
 #include "ui.h"
+#include "zan_version.h"
 
 #include <fcntl.h>
 #include <unistd.h>
-
-#ifndef ZAN_VERSION
-#define ZAN_VERSION "0"
-#endif
 
 namespace {
 
@@ -390,9 +387,16 @@ struct Restore {
     std::string path;
     int address = 0;
     std::vector<const SettingsRecord*> writes;
+    std::vector<SettingsDifference> diffs;
+    std::string leftOut;      // "\nname: why" for each differing record not written
+    std::string addressLeft;  // why the new bus address asked for was not written, or empty
     std::size_t written = 0;
     bool onLine = false;  // the write of writes[written] is on the line
 };
+
+bool IsBusAddress(const SettingsRecord& e) {
+    return e.block == RS485Block::Read && e.record->bit == RS485Block::Address.bit;
+}
 
 std::string WrittenList(const Restore& job) {
     std::string s;
@@ -438,6 +442,10 @@ void Verify(Bus& bus, std::shared_ptr<Restore> job) {
                      }
                      Out("detector " + std::to_string(job->address) + ": restored and verified (" +
                          std::to_string(job->writes.size()) + " records written)\n");
+                     if (!job->addressLeft.empty()) {
+                         Tell("the bus address was not written: " + job->addressLeft);
+                         return Finish(ExitFailed);
+                     }
                      Finish(ExitDone);
                  });
 }
@@ -465,15 +473,16 @@ void WriteNext(Bus& bus, std::shared_ptr<Restore> job, int attempt) {
                        return Finish(ExitFailed);
                    }
                    // After a new bus address the detector answers at that address.
-                   if (e.block == RS485Block::Read && e.record->bit == RS485Block::Address.bit &&
-                       saved->bytes[0] >= 1)
-                       job->address = saved->bytes[0];
+                   if (IsBusAddress(e) && saved->bytes[0] >= 1) job->address = saved->bytes[0];
                    ++job->written;
                    Progress("written " + std::to_string(job->written) + " of " +
                             std::to_string(job->writes.size()) + " records");
                    WriteNext(bus, job, 1);
                });
 }
+
+void CheckNewAddress(Bus& bus, std::shared_ptr<Restore> job);
+void AskAndWrite(Bus& bus, std::shared_ptr<Restore> job);
 
 void RestoreFile(const SettingsSnapshot& file, const std::string& path) {
     auto open = OpenBuses();
@@ -488,53 +497,93 @@ void RestoreFile(const SettingsSnapshot& file, const std::string& path) {
     SetCtrlVal(PanHdlMain, MAIN_RESTOREADDRESS, gOpt.busAddress ? 1 : 0);
     SetCtrlVal(PanHdlMain, MAIN_RESTOREINTERFACE, gOpt.rs485Interface ? 1 : 0);
     SetCtrlVal(PanHdlMain, MAIN_RESTOREPROTOCOL, gOpt.rs485Protocol ? 1 : 0);
-    ReadSettings(
-        bus, job->address,
-        [&bus, job](bool ok, const SettingsSnapshot& s, const std::string& error) {
-            if (!ok) {
-                Tell(error + ". Nothing was written.");
-                return Finish(ExitFailed);
-            }
-            const auto diffs = CompareSettings(job->file, s);
-            if (diffs.empty()) {
-                Out("detector " + std::to_string(job->address) +
-                    " already holds the file's settings; nothing was written\n");
-                return Finish(ExitDone);
-            }
-            std::string leftOut;
-            for (const auto& d : diffs) {
-                std::string why;
-                // The RS-485 protocol needs the service password, which this program
-                // does not take: it is left out, and says so.
-                if (SettingsRestorable(*d.entry, false, why))
-                    job->writes.push_back(d.entry);
-                else
-                    leftOut += "\n" + std::string(d.entry->name) + ": " + why;
-            }
-            std::stable_partition(job->writes.begin(), job->writes.end(), [](auto* e) {
-                return !(e->block == RS485Block::Read && e->record->bit == RS485Block::Address.bit);
-            });
-            std::string text = "Detector " + std::to_string(job->address) + " against " +
-                               job->path + ":\n\n" + DescribeDifferences(diffs);
-            if (!leftOut.empty()) text += "\nNot restored:" + leftOut + "\n";
-            std::fputs(text.c_str(), stderr);
-            if (job->writes.empty()) {
-                Tell("nothing of it can be written");
-                return Finish(ExitFailed);
-            }
-            if (!AskYes("Write " + std::to_string(job->writes.size()) +
-                        " records to the detector?"))
-                return Finish(ExitFailed);
-            gInterruptReport = [job] {
-                std::string report =
-                    "The detector keeps the records written so far (" + WrittenList(*job) + ")";
-                if (job->onLine && job->written < job->writes.size())
-                    report += "; the write of " + std::string(job->writes[job->written]->name) +
-                              " was on the line and may or may not have taken";
-                return report + ". Nothing was verified.";
-            };
-            WriteNext(bus, job, 1);
-        });
+    ReadSettings(bus, job->address,
+                 [&bus, job](bool ok, const SettingsSnapshot& s, const std::string& error) {
+                     if (!ok) {
+                         Tell(error + ". Nothing was written.");
+                         return Finish(ExitFailed);
+                     }
+                     const auto diffs = CompareSettings(job->file, s);
+                     if (diffs.empty()) {
+                         Out("detector " + std::to_string(job->address) +
+                             " already holds the file's settings; nothing was written\n");
+                         return Finish(ExitDone);
+                     }
+                     job->diffs = diffs;
+                     for (const auto& d : diffs) {
+                         std::string why;
+                         // The RS-485 protocol needs the service password, which this program
+                         // does not take: it is left out, and says so.
+                         if (SettingsRestorable(*d.entry, false, why))
+                             job->writes.push_back(d.entry);
+                         else
+                             job->leftOut += "\n" + std::string(d.entry->name) + ": " + why;
+                     }
+                     // A new bus address goes last, so every other record reaches the detector
+                     // first.
+                     std::stable_partition(job->writes.begin(), job->writes.end(),
+                                           [](auto* e) { return !IsBusAddress(*e); });
+                     CheckNewAddress(bus, job);
+                 });
+}
+
+// The bus address the restore would write, or -1 when it writes none.
+int NewBusAddress(const Restore& job) {
+    for (const SettingsRecord* e : job.writes)
+        if (IsBusAddress(*e)) return job.file.Find(e->block, e->record->bit)->bytes[0];
+    return -1;
+}
+
+// Decides on the new bus address with what the bus said of it, as the desktop's restore does,
+// and leaves it out of the writes when another detector is or may be there. The command names
+// one detector, so no other entry of it can hold the address.
+NewAddress JudgeNewAddress(Restore& job, int address, AddressProbe probe) {
+    std::string why;
+    const NewAddress verdict = CheckNewBusAddress(address, job.address, {}, probe, why);
+    if (verdict == NewAddress::LeaveOut) {
+        std::erase_if(job.writes, [](const SettingsRecord* e) { return IsBusAddress(*e); });
+        job.leftOut += "\nbus-address: left out: " + why;
+        job.addressLeft = why;
+    }
+    return verdict;
+}
+
+void CheckNewAddress(Bus& bus, std::shared_ptr<Restore> job) {
+    const int address = NewBusAddress(*job);
+    if (address < 0 || JudgeNewAddress(*job, address, AddressProbe::NotAsked) != NewAddress::Ask)
+        return AskAndWrite(bus, job);
+    Probe(bus, address, [&bus, job, address](bool answered) {
+        if (!answered && bus.gone) {
+            Tell(BusFailure(bus) + ". Nothing was written.");
+            return Finish(ExitFailed);
+        }
+        JudgeNewAddress(*job, address, answered ? AddressProbe::Answered : AddressProbe::Silent);
+        AskAndWrite(bus, job);
+    });
+}
+
+// The one question before any write: what differs, what is left out and why, and how many
+// records would be written.
+void AskAndWrite(Bus& bus, std::shared_ptr<Restore> job) {
+    std::string text = "Detector " + std::to_string(job->address) + " against " + job->path +
+                       ":\n\n" + DescribeDifferences(job->diffs);
+    if (!job->leftOut.empty()) text += "\nNot restored:" + job->leftOut + "\n";
+    std::fputs(text.c_str(), stderr);
+    if (job->writes.empty()) {
+        Tell("nothing of it can be written");
+        return Finish(ExitFailed);
+    }
+    if (!AskYes("Write " + std::to_string(job->writes.size()) + " records to the detector?"))
+        return Finish(ExitFailed);
+    gInterruptReport = [job] {
+        std::string report =
+            "The detector keeps the records written so far (" + WrittenList(*job) + ")";
+        if (job->onLine && job->written < job->writes.size())
+            report += "; the write of " + std::string(job->writes[job->written]->name) +
+                      " was on the line and may or may not have taken";
+        return report + ". Nothing was verified.";
+    };
+    WriteNext(bus, job, 1);
 }
 
 // --- write -------------------------------------------------------------------------------------
@@ -1047,7 +1096,7 @@ int main(int argc, char** argv) {
         return ExitDone;
     }
     if (gOpt.version) {
-        Out(std::string("zanr2q-cli ") + ZAN_VERSION + "\n");
+        Out(ZanVersionText("zanr2q-cli"));
         return ExitDone;
     }
     gStderrTty = isatty(2) != 0;
@@ -1066,6 +1115,13 @@ int main(int argc, char** argv) {
         return ExitFailed;
     }
     SetHeadlessTimerScale("ANSWERTIMER", gOpt.timeoutScale);
+    // The desktop's own timers have nothing to do here, and each tick would wake the program:
+    // polling (every command asks for what it needs itself), the status line, the watch of the
+    // settings job, the close timer of an amplitude recording.
+    SetCtrlAttribute(PanHdlMain, MAIN_POLLTIMER, AttrEnabled, 0);
+    SetCtrlAttribute(PanHdlMain, MAIN_STATUSTIMER, AttrEnabled, 0);
+    SetCtrlAttribute(PanHdlMain, MAIN_SETTINGSWATCH, AttrEnabled, 0);
+    SetCtrlAttribute(PanHdlAmplitude, AMPLITUDE_CLOSETIMER, AttrEnabled, 0);
     if (gOpt.command == "write")
         if (int r = PrepareWrite(); r != 0) return r;
     for (const PortArg& p : gOpt.ports) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "R2Q_Protokolle.h"
-#include "R2Q_Reply.h"
 #include "ZAN_R2Q_ids.h"
 #include "clock.h"
 #include "serial.h"
@@ -419,22 +418,7 @@ int AddressSearchBreak(int, int, int event, void*, int, int) {
 }
 
 int HelloAddressAnswer(int context, ReplyKind kind, const std::uint8_t* bytes, int length) {
-    // A detector answers its hello with the acknowledge byte, or with a frame that carries its
-    // address: byte 2 of a short frame, the address of a long one. A long frame too short to
-    // hold an address names none.
-    bool found = false;
-    switch (kind) {
-        case ReplyAck:
-            found = true;
-            break;
-        case ReplyShort:
-            found = length >= 3 && bytes[2] == context;
-            break;
-        case ReplyLong:
-            found = ReadDataFrame(bytes, length).address == context;
-            break;
-    }
-    if (found) {
+    if (HelloAnswered(context, kind, bytes, length)) {
         AddressFound(context);
         CommunicationOk(context);
     } else {

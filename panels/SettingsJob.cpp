@@ -123,10 +123,6 @@ enum class Mode { Idle, Save, Compare, Restore };
 // address, then writes and reads back.
 enum class Phase { Reading, Probing, Writing, Verifying };
 
-// How often the new bus address is asked before it counts as free: as often as the bus search
-// asks an address.
-constexpr int ProbeAttempts = 2;
-
 struct Step {
     int code;
     int mask;
@@ -430,17 +426,26 @@ void LeaveOutAddress(const std::string& why) {
     gJob.leftOut += "\nbus-address: left out: " + why;
 }
 
-// Whether another entry of the address list names the address.
-bool ListedElsewhere(int address) {
+// The addresses of the address list.
+std::vector<int> ListedAddresses() {
+    std::vector<int> out;
     int count = 0;
     GetNumListItems(PanHdlMain, MAIN_ADDRESSLIST, count);
     for (int i = 0; i < count; ++i) {
         int value = 0;
-        if (GetValueFromIndex(PanHdlMain, MAIN_ADDRESSLIST, i, value) == 0 && value == address &&
-            value != gJob.address)
-            return true;
+        if (GetValueFromIndex(PanHdlMain, MAIN_ADDRESSLIST, i, value) == 0) out.push_back(value);
     }
-    return false;
+    return out;
+}
+
+// Decides on the new bus address with what the bus said of it, and leaves it out of the writes
+// when another detector is or may be there.
+NewAddress JudgeNewAddress(int address, AddressProbe probe) {
+    std::string why;
+    const NewAddress verdict =
+        CheckNewBusAddress(address, gJob.address, ListedAddresses(), probe, why);
+    if (verdict == NewAddress::LeaveOut) LeaveOutAddress(why);
+    return verdict;
 }
 
 void Ask();
@@ -456,22 +461,10 @@ bool QueueProbe() {
 }
 
 // A new bus address is written only where no other detector is: not onto another entry of the
-// address list, and not onto an address where something answers. Otherwise two detectors
-// would share the address, and the read-back would hear the other one.
+// address list, and not onto an address where something answers.
 void CheckNewAddress() {
     const int address = NewBusAddress();
-    if (address < 0 || address == gJob.address) {
-        Ask();  // no new address; at most the offset changes
-        return;
-    }
-    if (address < 1 || address > 254) {
-        LeaveOutAddress(std::to_string(address) + " is not a bus address (1 to 254)");
-        Ask();
-        return;
-    }
-    if (ListedElsewhere(address)) {
-        LeaveOutAddress("address " + std::to_string(address) + " is in use by detector " +
-                        std::to_string(address) + " of the address list");
+    if (address < 0 || JudgeNewAddress(address, AddressProbe::NotAsked) != NewAddress::Ask) {
         Ask();
         return;
     }
@@ -490,9 +483,7 @@ bool ProbeOfThisJob(int context) {
 int ProbeAnswer(int context, ReplyKind, const std::uint8_t*, int) {
     if (gPending > 0) --gPending;
     if (!ProbeOfThisJob(context)) return 0;
-    // Whatever answers, acknowledge or frame, something is at the address.
-    LeaveOutAddress("detector " + std::to_string(gJob.probe) + " answers at address " +
-                    std::to_string(gJob.probe) + " and is in the way");
+    JudgeNewAddress(gJob.probe, AddressProbe::Answered);
     Ask();
     return 0;
 }
@@ -502,11 +493,12 @@ void ProbeUnanswered() {
         End(Gone() + ". Nothing was written.");
         return;
     }
-    if (gJob.attempt < ProbeAttempts) {
+    if (gJob.attempt < SettingsProbeAttempts) {
         ++gJob.attempt;
         if (QueueProbe()) return;
     }
-    Ask();  // nobody answers at the new address
+    JudgeNewAddress(gJob.probe, AddressProbe::Silent);  // nobody answers at the new address
+    Ask();
 }
 
 int ProbeFailed(int context) {
@@ -909,6 +901,30 @@ std::vector<std::uint8_t> SettingsWriteBytes(const SettingsRecord& entry,
 std::vector<std::uint8_t> SettingsExpectedAfterWrite(const SettingsRecord& entry,
                                                      const std::vector<std::uint8_t>& saved) {
     return ExpectedAfterWrite(entry, saved);
+}
+
+NewAddress CheckNewBusAddress(int wanted, int current, std::span<const int> listed,
+                              AddressProbe probe, std::string& why) {
+    if (wanted == current) return NewAddress::Write;
+    const std::string a = std::to_string(wanted);
+    if (wanted < 1 || wanted > 254) {
+        why = a + " is not a bus address (1 to 254)";
+        return NewAddress::LeaveOut;
+    }
+    if (std::find(listed.begin(), listed.end(), wanted) != listed.end()) {
+        why = "address " + a + " is in use by detector " + a + " of the address list";
+        return NewAddress::LeaveOut;
+    }
+    switch (probe) {
+        case AddressProbe::NotAsked:
+            return NewAddress::Ask;
+        case AddressProbe::Answered:
+            why = "detector " + a + " answers at address " + a + " and is in the way";
+            return NewAddress::LeaveOut;
+        case AddressProbe::Silent:
+            break;
+    }
+    return NewAddress::Write;
 }
 
 bool SettingsRestorable(const SettingsRecord& entry, bool protocolAllowed, std::string& why) {

@@ -9,9 +9,11 @@
 // SettingsAttempts times in all before the job gives up.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "R2Q_Protokolle.h"
 #include "SettingsFile.h"
 #include "ui.h"
 
@@ -52,6 +54,24 @@ std::vector<std::uint8_t> SettingsWriteBytes(const SettingsRecord& entry,
 std::vector<std::uint8_t> SettingsExpectedAfterWrite(const SettingsRecord& entry,
                                                      const std::vector<std::uint8_t>& saved);
 bool SettingsRestorable(const SettingsRecord& entry, bool protocolAllowed, std::string& why);
+
+// A restore writes a new bus address only where no other detector is: otherwise two detectors
+// would share the address, and the read-back would hear the other one. Before anything is
+// written it asks the bus at the new address with a request of the bus address record (RS-485
+// block), SettingsProbeAttempts times in all as the search asks an address, and whatever
+// answers, acknowledge or frame, means something is there.
+inline constexpr int SettingsProbeAttempts = HelloSends;
+// What the bus said at the new address: not asked yet, something answered, or nothing did.
+enum class AddressProbe { NotAsked, Answered, Silent };
+enum class NewAddress { Write, Ask, LeaveOut };
+// Decides for bus address `wanted` of the file, on the detector that answers at `current`:
+// Write when it may be written (also when it is `current`: at most the offset changes); Ask when
+// the bus must be asked at `wanted` first; LeaveOut, with `why` naming the detector in the way,
+// when `wanted` is no bus address (1 to 254), when `listed` (the other detectors the program
+// works with, by address; `current` among them is ignored) names it, or when something answered
+// there.
+NewAddress CheckNewBusAddress(int wanted, int current, std::span<const int> listed,
+                              AddressProbe probe, std::string& why);
 
 // True while a job runs.
 bool SettingsJobRunning();

@@ -27,10 +27,8 @@ namespace {
 
 ProtocolPanels panels;
 
-// Transmissions per job: a hello is tried once more when the first goes unanswered, so that one
-// lost frame on a busy bus does not hide a detector from the search.
+// Transmissions per job: a request, write or command goes out once; a hello HelloSends times.
 constexpr int SendOnce = 1;
-constexpr int SendHello = 2;
 
 // The command frame: start, command, address, checksum, end. Bytes 1 to 3 are filled per call.
 constexpr std::array<std::uint8_t, ShortProtLen> CmdTemplate = {ShortProtStart, 0x00, 0x00, 0x00,
@@ -138,8 +136,20 @@ int SendCmdToDet(int address, int command) {
 int HelloAddress(int address) {
     const int resolved = ResolveAddress(address);
     if (resolved < 0) return -1;
-    return QueueCommand(resolved, Low(CmdHello), SendHello, helloAnswer, helloFailure,
+    return QueueCommand(resolved, Low(CmdHello), HelloSends, helloAnswer, helloFailure,
                         LongestHelloReply);
+}
+
+bool HelloAnswered(int address, ReplyKind kind, const std::uint8_t* bytes, int length) {
+    switch (kind) {
+        case ReplyAck:
+            return true;
+        case ReplyShort:
+            return bytes != nullptr && length >= 3 && bytes[2] == address;
+        case ReplyLong:
+            return ReadDataFrame(bytes, length).address == address;
+    }
+    return false;
 }
 
 void SetHelloHandlers(HelloAnswerHandler onAnswer, HelloFailureHandler onFailure) {

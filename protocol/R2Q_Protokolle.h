@@ -43,6 +43,13 @@ int SendDataToDet(int address, int code, int mask, const std::uint8_t* data, int
 int SendCmdToDet(int address, int command);
 // Sent twice if the first goes unanswered; its handlers are those set with SetHelloHandlers.
 int HelloAddress(int address);
+// How often a hello goes out: once more when the first goes unanswered, so that one lost frame
+// on a busy bus does not hide a detector from the search.
+inline constexpr int HelloSends = 2;
+// Whether a reply to the hello for `address` says a detector is there: the acknowledge byte, or
+// a frame that carries the address (byte 2 of a short frame, the address of a long one; a long
+// frame too short to hold an address names none).
+bool HelloAnswered(int address, ReplyKind kind, const std::uint8_t* bytes, int length);
 
 // The longest frame that can answer a job, from which its answer window is sized. A data
 // request is answered with the records its mask asks for (a code the catalogue does not hold:

@@ -2,8 +2,10 @@
 // zanr2q-cli save --all of three detectors on each of N simulated buses at 115200 bit/s, all at
 // once on the program's one event loop. For each N: the wall time of the whole run and the
 // program's CPU (user + system, its own, from wait4), over several runs, min / median / max;
-// the baseline is the run with one bus, measured in the same process. The machine is shared:
-// the figures that count are the ratios.
+// the baseline of the time is the run with one bus, that of the CPU a bare Qt program that
+// writes the hellos of a search in which nobody answers, one each answer window (bare_hellos),
+// both measured in the same process. The machine is shared: the figures that count are the
+// ratios.
 //
 //   build/bench/cli/cli_save_all [RUNS] [N...]       (default: 3 runs of 1, 32 and 256 buses)
 #include <sys/resource.h>
@@ -31,26 +33,44 @@ struct Figure {
     int status = -1;
 };
 
+std::string StartSim(std::vector<std::unique_ptr<SimProcess>>& sims) {
+    auto sim = std::make_unique<SimProcess>();
+    if (!sim->start(ZAN_SIM_BINARY, {"--pty", "--addresses", "3,17,200", "--baud", "115200"})) {
+        std::fprintf(stderr, "the simulator does not start\n");
+        std::exit(1);
+    }
+    std::string pty = sim->firstLine(Clock::now() + std::chrono::seconds(10));
+    sims.push_back(std::move(sim));
+    return pty;
+}
+
+Figure Run(std::vector<std::string> args);
+
 Figure RunOnce(int buses, const std::string& dir) {
     std::vector<std::unique_ptr<SimProcess>> sims;
     std::vector<std::string> args = {ZAN_CLI_BINARY, "--baud", "115200"};
     for (int i = 0; i < buses; ++i) {
-        auto sim = std::make_unique<SimProcess>();
-        if (!sim->start(ZAN_SIM_BINARY, {"--pty", "--addresses", "3,17,200", "--baud", "115200"})) {
-            std::fprintf(stderr, "the simulator does not start\n");
-            std::exit(1);
-        }
-        const std::string pty = sim->firstLine(Clock::now() + std::chrono::seconds(10));
         args.push_back("--port");
-        args.push_back(pty);
-        sims.push_back(std::move(sim));
+        args.push_back(StartSim(sims));
     }
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     args.push_back("save");
     args.push_back("--all");
     args.push_back(dir);
+    Figure f = Run(args);
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".zans") ++f.files;
+    return f;
+}
 
+Figure RunBare() {
+    std::vector<std::unique_ptr<SimProcess>> sims;
+    return Run({ZAN_BARE_BINARY, StartSim(sims)});
+}
+
+// Runs the program to its end: wall time, its CPU and its status.
+Figure Run(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -71,8 +91,6 @@ Figure RunOnce(int buses, const std::string& dir) {
     f.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
             static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     f.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.path().extension() == ".zans") ++f.files;
     return f;
 }
 
@@ -94,9 +112,22 @@ int main(int argc, char** argv) {
     if (sizes.empty()) sizes = {1, 32, 256};
     const std::string dir = std::filesystem::temp_directory_path() / "zanr2q-cli-save-all";
 
+    std::vector<double> bare;
+    for (int r = 0; r < runs; ++r) {
+        const Figure f = RunBare();
+        if (f.status != 0) {
+            std::fprintf(stderr, "the bare baseline failed\n");
+            return 1;
+        }
+        bare.push_back(100.0 * f.cpu / f.seconds);
+    }
+    const Spread b = Of(bare);
+    std::printf("bare baseline, 508 hellos 27 ms apart: CPU %% %.3f %.3f %.3f (min/med/max)\n",
+                b.min, b.median, b.max);
+
     double baseline = 0;
-    std::printf("%6s %8s %26s %14s %26s %8s\n", "buses", "files", "time s (min/med/max)",
-                "x one bus", "CPU %/bus (min/med/max)", "status");
+    std::printf("%6s %8s %26s %14s %26s %10s %8s\n", "buses", "files", "time s (min/med/max)",
+                "x one bus", "CPU %/bus (min/med/max)", "x bare", "status");
     for (int n : sizes) {
         std::vector<double> times, cpu;
         int files = 0, status = 0;
@@ -109,8 +140,9 @@ int main(int argc, char** argv) {
         }
         const Spread t = Of(times), c = Of(cpu);
         if (baseline == 0) baseline = t.median;
-        std::printf("%6d %8d %8.2f %8.2f %8.2f %14.2f %8.3f %8.3f %8.3f %8d\n", n, files, t.min,
-                    t.median, t.max, t.median / baseline, c.min, c.median, c.max, status);
+        std::printf("%6d %8d %8.2f %8.2f %8.2f %14.2f %8.3f %8.3f %8.3f %10.2f %8d\n", n, files,
+                    t.min, t.median, t.max, t.median / baseline, c.min, c.median, c.max,
+                    c.median / b.median, status);
         std::fflush(stdout);
     }
     std::filesystem::remove_all(dir);

@@ -206,6 +206,43 @@ TEST_F(SettingsJobTest, ANewBusAddressIsWrittenOnlyWhereNoOtherDetectorIs) {
     SetCtrlVal(PanHdlMain, MAIN_RESTOREADDRESS, 0);
 }
 
+// The rule on a new bus address, which the desktop's restore and zanr2q-cli's share, for the
+// detector now at 5. Each row: the address of the file, the other detectors known, what the bus
+// said at the new address, the verdict and the reason given (empty: none).
+TEST(NewBusAddressRule, DecidesFromTheListAndTheAnswers) {
+    struct Case {
+        int wanted;
+        std::vector<int> listed;
+        AddressProbe probe;
+        NewAddress verdict;
+        const char* why;
+    };
+    using enum AddressProbe;
+    const Case cases[] = {
+        {5, {5, 9}, Answered, NewAddress::Write, ""},  // the same address: only the offset
+        {0, {}, NotAsked, NewAddress::LeaveOut, "0 is not a bus address (1 to 254)"},
+        {255, {}, NotAsked, NewAddress::LeaveOut, "255 is not a bus address (1 to 254)"},
+        {9,
+         {5, 9},
+         NotAsked,
+         NewAddress::LeaveOut,
+         "address 9 is in use by detector 9 of the address list"},
+        {9, {5}, NotAsked, NewAddress::Ask, ""},
+        {9,
+         {},
+         Answered,
+         NewAddress::LeaveOut,
+         "detector 9 answers at address 9 and is in the way"},
+        {9, {5}, Silent, NewAddress::Write, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        std::string why;
+        EXPECT_EQ(CheckNewBusAddress(c.wanted, 5, c.listed, c.probe, why), c.verdict);
+        EXPECT_EQ(why, c.why);
+    }
+}
+
 // The adapter pulled out while the new address is being asked: that is no silence at the
 // address, and nothing is written.
 TEST_F(SettingsJobTest, TheDeviceGoneWhileTheNewAddressIsAskedWritesNothing) {

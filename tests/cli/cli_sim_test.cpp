@@ -281,11 +281,67 @@ TEST_F(CliTest, RestoreOfANewBusAddressVerifiesAtThatAddress) {
     EXPECT_EQ(kept.status, 1);
     EXPECT_TRUE(Has(kept.err, "bus-address: left out: bus address not ticked")) << kept.err;
 
+    received(sim);
     Outcome moved = cli(Args(pty, {"--address", "3", "restore", file, "--bus-address", "--yes"}));
     EXPECT_EQ(moved.status, 0) << moved.err;
     EXPECT_EQ(moved.out, "detector 4: restored and verified (1 records written)\n");
+    // Before the write, address 4 was asked twice, as the search asks, and nobody answered.
+    const std::string wire = received(sim);
+    const std::string asked4 = "rx 02 03 03 02 12 04 02 18 04";
+    const auto write = wire.find("rx 02 05 05 02 22 03 02 04 00");
+    ASSERT_NE(write, std::string::npos) << wire;
+    const auto first = wire.find(asked4);
+    ASSERT_LT(first, write) << wire;
+    const auto second = wire.find(asked4, first + 1);
+    EXPECT_LT(second, write) << wire;
     EXPECT_EQ(cli(Args(pty, {"--address", "4", "version"})).status, 0);
     EXPECT_EQ(cli(Args(pty, {"--address", "3", "version"})).status, 1);
+}
+
+// Detector 5's file restored onto detector 42 while 5 is on the same bus: the address would
+// give the bus two detectors 5, and the read-back would hear the wrong one.
+TEST_F(CliTest, RestoreWritesNoBusAddressWhereAnotherDetectorAnswers) {
+    SimProcess sim;
+    const std::string pty = startSim(sim, "5,42");
+    ASSERT_FALSE(pty.empty());
+    const std::string file = path("d5.zans");
+    ASSERT_EQ(cli(Args(pty, {"--address", "5", "save", file})).status, 0);
+    std::string text = readFile(file);
+    ASSERT_TRUE(Has(text, "bus-address 05 00")) << text;
+    text.replace(text.find("hold-time 0A 0A 0A 0A"), 21, "hold-time 0B 0A 0A 0A");
+    std::ofstream(file) << text;
+    received(sim);
+
+    const std::string inTheWay =
+        "bus-address: left out: detector 5 answers at address 5 and is in the way";
+    // Without --yes: the report names detector 5, and nothing at all is written.
+    Outcome refused = cli(Args(pty, {"--address", "42", "restore", file, "--bus-address"}));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(Has(refused.err, inTheWay)) << refused.err;
+    EXPECT_TRUE(Has(refused.err, "nothing was written")) << refused.err;
+    std::string wire = received(sim);
+    EXPECT_TRUE(Has(wire, "rx 02 03 03 02 12 05 02 19 04")) << "address 5 was not asked";
+    EXPECT_FALSE(Has(wire, "rx 02 05 05 02 22")) << wire;
+    EXPECT_FALSE(Has(wire, "rx 02 07 07 02 21")) << wire;
+
+    // With --yes the other records are written and verified at 42, the address is not, and
+    // the status says that not all was done.
+    Outcome partly = cli(Args(pty, {"--address", "42", "restore", file, "--bus-address", "--yes"}));
+    EXPECT_EQ(partly.status, 1) << partly.err;
+    EXPECT_TRUE(Has(partly.err, inTheWay)) << partly.err;
+    EXPECT_EQ(partly.out, "detector 42: restored and verified (1 records written)\n");
+    EXPECT_TRUE(Has(partly.err,
+                    "the bus address was not written: detector 5 answers at "
+                    "address 5 and is in the way"))
+        << partly.err;
+    wire = received(sim);
+    EXPECT_FALSE(Has(wire, "rx 02 05 05 02 22")) << wire;
+    EXPECT_TRUE(Has(wire, "rx 02 07 07 02 21 2A 08 0B 0A 0A 0A")) << wire;
+
+    // Both detectors are where they were.
+    EXPECT_EQ(cli(Args(pty, {"--address", "5", "version"})).status, 0);
+    Outcome still = cli(Args(pty, {"--address", "42", "read", "bus-address"}));
+    EXPECT_EQ(still.out, "bus-address\n  Bus address = 42\n  Address offset = 0\n") << still.err;
 }
 
 TEST_F(CliTest, SaveAllOverThreeBusesAtOnce) {
@@ -368,7 +424,7 @@ TEST_F(CliTest, PortsListsTheMapAndHelpAndVersionAnswerWithoutAPort) {
     EXPECT_TRUE(help.out.starts_with("Usage: zanr2q-cli")) << help.out;
     Outcome version = cli({"scan", "--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_TRUE(version.out.starts_with("zanr2q-cli ")) << version.out;
+    EXPECT_TRUE(version.out.starts_with("zanr2q-cli (ZAN R2Q Service) ")) << version.out;
 }
 
 TEST_F(CliTest, BadInputIsToldAndNothingGoesOnTheWire) {
@@ -407,6 +463,33 @@ TEST_F(CliTest, BadInputIsToldAndNothingGoesOnTheWire) {
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
     EXPECT_FALSE(Has(received(sim), "rx ")) << "a frame went out";
+}
+
+// The line pulled out while the new bus address is asked: that is no silence at the address,
+// and nothing is written.
+TEST_F(CliTest, DevicePulledOutWhileTheNewAddressIsAskedWritesNothing) {
+    auto sim = std::make_unique<SimProcess>();
+    const std::string pty = startSim(*sim, "3");
+    ASSERT_FALSE(pty.empty());
+    const std::string file = path("d3.zans");
+    ASSERT_EQ(cli(Args(pty, {"--address", "3", "save", file})).status, 0);
+    std::string text = readFile(file);
+    text.replace(text.find("bus-address 03 00"), 17, "bus-address 04 00");
+    std::ofstream(file) << text;
+    received(*sim);
+    SimProcess p;
+    // Long answer windows leave time to pull the line out while address 4 goes unanswered.
+    spawn(p, Args(pty, {"--timeout-scale", "50", "--address", "3", "restore", file, "--bus-address",
+                        "--yes"}));
+    const std::string asked = sim->errorsUntil(
+        Clock::now() + 20s, [](const std::string& g) { return Has(g, "rx 02 03 03 02 12 04 02"); });
+    ASSERT_TRUE(Has(asked, "rx 02 03 03 02 12 04 02")) << asked;
+    sim.reset();
+    Outcome r = finish(p);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(Has(r.err, "Nothing was written")) << r.err;
+    EXPECT_FALSE(Has(r.err, "Write 1 records")) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
 }
 
 TEST_F(CliTest, DevicePulledOutDuringSaveWritesNoFile) {
