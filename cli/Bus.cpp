@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "R2Q_Protokolle.h"
+#include "R2Q_Reply.h"
 #include "SettingsJob.h"
 #include "ZAN_R2Q_DataDisplay.h"
 #include "ZAN_R2Q_ids.h"
@@ -44,18 +45,16 @@ std::uint8_t Low(int v) {
     return static_cast<std::uint8_t>(v & 0xFF);
 }
 
-std::vector<std::uint8_t> DataFrame(int address, int code, int mask,
-                                    const std::vector<std::uint8_t>& data) {
-    std::vector<std::uint8_t> payload = {Low(code), Low(address), Low(mask)};
-    payload.insert(payload.end(), data.begin(), data.end());
-    std::vector<std::uint8_t> frame(MaxProtLen);
-    const int n = BuildLongFrame(payload.data(), static_cast<int>(payload.size()), frame.data());
-    frame.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
-    return frame;
+std::vector<std::uint8_t> DataRequest(int address, int code, int mask,
+                                      const std::vector<std::uint8_t>& data) {
+    std::array<std::uint8_t, MaxProtLen> frame{};
+    const int n =
+        BuildDataFrame(address, code, mask, data.data(), static_cast<int>(data.size()), frame);
+    return {frame.begin(), frame.begin() + (n < 0 ? 0 : n)};
 }
 
-void ReadAttempt(Bus& bus, int address, int code, int mask, int attempt, BlockFn done) {
-    const auto frame = DataFrame(address, code, mask, {});
+void ReadAttempt(Bus& bus, int address, int code, int mask, int attempt, const BlockFn& done) {
+    const auto frame = DataRequest(address, code, mask, {});
     auto again = [&bus, address, code, mask, attempt, done](bool answered, ReplyKind kind,
                                                             const std::uint8_t* bytes, int length) {
         std::vector<std::uint8_t> reply;
@@ -106,7 +105,7 @@ std::string BlockText(int code) {
     }
 }
 
-void NextSettingsStep(Bus& bus, std::shared_ptr<SettingsRead> job) {
+void NextSettingsStep(Bus& bus, const std::shared_ptr<SettingsRead>& job) {
     if (job->at == job->steps.size()) {
         job->done(true, job->snapshot, "");
         return;
@@ -146,7 +145,7 @@ struct Scan {
     std::function<void(const std::vector<int>&)> done;
 };
 
-void NextHello(Bus& bus, std::shared_ptr<Scan> scan) {
+void NextHello(Bus& bus, const std::shared_ptr<Scan>& scan) {
     if (scan->next > scan->last || bus.gone) {
         scan->done(scan->found);
         return;
@@ -211,7 +210,7 @@ bool Exchange(Bus& bus, const std::uint8_t* frame, int length, int sends, int lo
     return true;
 }
 
-void Hello(Bus& bus, int address, std::function<void(bool found)> done) {
+void Hello(Bus& bus, int address, const std::function<void(bool found)>& done) {
     std::array<std::uint8_t, ShortProtLen> frame{};
     BuildShortFrame(Low(CmdHello), Low(address), frame.data());
     // The interface panel's search takes the answers by the same rule.
@@ -223,8 +222,8 @@ void Hello(Bus& bus, int address, std::function<void(bool found)> done) {
     if (!queued) done(false);
 }
 
-void Probe(Bus& bus, int address, std::function<void(bool answered)> done) {
-    const auto frame = DataFrame(address, RS485Block::Read, RS485Block::Address.mask, {});
+void Probe(Bus& bus, int address, const std::function<void(bool answered)>& done) {
+    const auto frame = DataRequest(address, RS485Block::Read, RS485Block::Address.mask, {});
     const bool queued =
         Exchange(bus, frame.data(), static_cast<int>(frame.size()), SettingsProbeAttempts,
                  LongestDataReply(RS485Block::Read, RS485Block::Address.mask),
@@ -232,13 +231,13 @@ void Probe(Bus& bus, int address, std::function<void(bool answered)> done) {
     if (!queued) done(false);
 }
 
-void ReadBlock(Bus& bus, int address, int code, int mask, BlockFn done) {
-    ReadAttempt(bus, address, code, mask, 1, std::move(done));
+void ReadBlock(Bus& bus, int address, int code, int mask, const BlockFn& done) {
+    ReadAttempt(bus, address, code, mask, 1, done);
 }
 
 void WriteBlock(Bus& bus, int address, int code, int mask, const std::vector<std::uint8_t>& data,
-                std::function<void(bool ok)> done) {
-    const auto frame = DataFrame(address, code, mask, data);
+                const std::function<void(bool ok)>& done) {
+    const auto frame = DataRequest(address, code, mask, data);
     const bool queued =
         Exchange(bus, frame.data(), static_cast<int>(frame.size()), 1, LongestAckReply,
                  [done](bool answered, ReplyKind kind, const std::uint8_t*, int) {
@@ -247,29 +246,17 @@ void WriteBlock(Bus& bus, int address, int code, int mask, const std::vector<std
     if (!queued) done(false);
 }
 
-bool RecordsOfReply(const std::vector<std::uint8_t>& b, int code, int address, int mask,
+bool RecordsOfReply(const std::vector<std::uint8_t>& frame, int code, int address, int mask,
                     std::vector<BlockRecord>& out) {
     out.clear();
-    if (b.size() < 7) return false;
-    const int n = b[1];
-    if (static_cast<int>(b.size()) < n + 6 || n < 3) return false;
-    if (b[4] != code || b[5] != address || (b[6] & mask) != mask) return false;
-    const int index = DataBlockIndex(code);
-    if (index < 0) return false;
-    const int replyMask = b[6];
-    std::size_t cursor = 7;
-    const std::size_t end = 4 + static_cast<std::size_t>(n);
-    for (const Record& r : DataBlocks[static_cast<std::size_t>(index)].records) {
-        if (!(replyMask & r.mask)) continue;
-        if (cursor + static_cast<std::size_t>(r.size) > end) return false;
+    const DataFrame reply = ReadDataFrame(frame.data(), static_cast<int>(frame.size()));
+    if (reply.code != code || reply.address != address || reply.mask < 0 ||
+        (reply.mask & mask) != mask || DataBlockIndex(code) < 0)
+        return false;
+    return ForEachRecord(reply, [&](const Record& r, const std::uint8_t* bytes) {
         if (mask & r.mask)
-            out.push_back(
-                BlockRecord{r.bit, std::vector<std::uint8_t>(
-                                       b.begin() + static_cast<std::ptrdiff_t>(cursor),
-                                       b.begin() + static_cast<std::ptrdiff_t>(cursor) + r.size)});
-        cursor += static_cast<std::size_t>(r.size);
-    }
-    return true;
+            out.push_back(BlockRecord{r.bit, std::vector<std::uint8_t>(bytes, bytes + r.size)});
+    });
 }
 
 void ReadSettings(Bus& bus, int address, SnapshotFn done) {

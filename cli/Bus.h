@@ -41,23 +41,23 @@ bool Exchange(Bus& bus, const std::uint8_t* frame, int length, int sends, int lo
 
 // Asks whether a detector answers to `address` (a hello, sent twice when the first goes
 // unanswered).
-void Hello(Bus& bus, int address, std::function<void(bool found)> done);
+void Hello(Bus& bus, int address, const std::function<void(bool found)>& done);
 
 // Asks whether anything answers at `address`, as a restore asks before it writes a new bus
 // address there: a request of the bus address record, sent SettingsProbeAttempts times while
 // it goes unanswered. `done` gets whether anything answered; a bus gone meanwhile (`gone`) is
 // neither answer nor silence.
-void Probe(Bus& bus, int address, std::function<void(bool answered)> done);
+void Probe(Bus& bus, int address, const std::function<void(bool answered)>& done);
 
 // Reads records `mask` of block `code` from the detector, up to SettingsAttempts times; `done`
 // gets the frame of the good reply, or false.
 using BlockFn = std::function<void(bool ok, const std::vector<std::uint8_t>& frame)>;
-void ReadBlock(Bus& bus, int address, int code, int mask, BlockFn done);
+void ReadBlock(Bus& bus, int address, int code, int mask, const BlockFn& done);
 
 // Writes a block's records (the write code and mask, the data); `done` gets whether the
 // detector acknowledged it.
 void WriteBlock(Bus& bus, int address, int code, int mask, const std::vector<std::uint8_t>& data,
-                std::function<void(bool ok)> done);
+                const std::function<void(bool ok)>& done);
 
 // The records of one block reply, each with its bit and bytes (records the mask does not name
 // are left out; false when the reply is not the block, detector and records asked for).

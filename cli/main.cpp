@@ -90,7 +90,7 @@ std::string JsonString(std::string_view s) {
     return out + "\"";
 }
 
-std::string Trim(std::string s) {
+std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
@@ -418,7 +418,7 @@ bool AskYes(const std::string& question) {
     return answer == "yes" || answer == "y";
 }
 
-void Verify(Bus& bus, std::shared_ptr<Restore> job) {
+void Verify(Bus& bus, const std::shared_ptr<Restore>& job) {
     ReadSettings(bus, job->address,
                  [&bus, job](bool ok, const SettingsSnapshot& s, const std::string& error) {
                      gInterruptReport = nullptr;
@@ -450,7 +450,7 @@ void Verify(Bus& bus, std::shared_ptr<Restore> job) {
                  });
 }
 
-void WriteNext(Bus& bus, std::shared_ptr<Restore> job, int attempt) {
+void WriteNext(Bus& bus, const std::shared_ptr<Restore>& job, int attempt) {
     if (job->written == job->writes.size()) return Verify(bus, job);
     const SettingsRecord& e = *job->writes[job->written];
     const SavedRecord* saved = job->file.Find(e.block, e.record->bit);
@@ -481,8 +481,8 @@ void WriteNext(Bus& bus, std::shared_ptr<Restore> job, int attempt) {
                });
 }
 
-void CheckNewAddress(Bus& bus, std::shared_ptr<Restore> job);
-void AskAndWrite(Bus& bus, std::shared_ptr<Restore> job);
+void CheckNewAddress(Bus& bus, const std::shared_ptr<Restore>& job);
+void AskAndWrite(Bus& bus, const std::shared_ptr<Restore>& job);
 
 void RestoreFile(const SettingsSnapshot& file, const std::string& path) {
     auto open = OpenBuses();
@@ -548,7 +548,7 @@ NewAddress JudgeNewAddress(Restore& job, int address, AddressProbe probe) {
     return verdict;
 }
 
-void CheckNewAddress(Bus& bus, std::shared_ptr<Restore> job) {
+void CheckNewAddress(Bus& bus, const std::shared_ptr<Restore>& job) {
     const int address = NewBusAddress(*job);
     if (address < 0 || JudgeNewAddress(*job, address, AddressProbe::NotAsked) != NewAddress::Ask)
         return AskAndWrite(bus, job);
@@ -564,7 +564,7 @@ void CheckNewAddress(Bus& bus, std::shared_ptr<Restore> job) {
 
 // The one question before any write: what differs, what is left out and why, and how many
 // records would be written.
-void AskAndWrite(Bus& bus, std::shared_ptr<Restore> job) {
+void AskAndWrite(Bus& bus, const std::shared_ptr<Restore>& job) {
     std::string text = "Detector " + std::to_string(job->address) + " against " + job->path +
                        ":\n\n" + DescribeDifferences(job->diffs);
     if (!job->leftOut.empty()) text += "\nNot restored:" + job->leftOut + "\n";
@@ -717,9 +717,9 @@ int PrepareWrite() {
     return 0;
 }
 
-void WriteRecordAt(Bus& bus, std::size_t at, std::shared_ptr<int> failures);
+void WriteRecordAt(Bus& bus, std::size_t at, const std::shared_ptr<int>& failures);
 
-void WriteOneRecord(Bus& bus, std::size_t at, std::shared_ptr<int> failures) {
+void WriteOneRecord(Bus& bus, std::size_t at, const std::shared_ptr<int>& failures) {
     const Writable& w = *gAssignments[at].where;
     const SettingsRecord& e = *EntryOf(w.record);
     const int code = e.block, mask = e.record->mask;
@@ -798,7 +798,7 @@ void WriteOneRecord(Bus& bus, std::size_t at, std::shared_ptr<int> failures) {
         });
 }
 
-void WriteRecordAt(Bus& bus, std::size_t at, std::shared_ptr<int> failures) {
+void WriteRecordAt(Bus& bus, std::size_t at, const std::shared_ptr<int>& failures) {
     if (at >= gAssignments.size()) return Finish(*failures > 0 ? ExitFailed : ExitDone);
     WriteOneRecord(bus, at, failures);
 }
@@ -823,6 +823,7 @@ struct Column {
 
 std::vector<Column> WatchColumns() {
     std::vector<Column> c;
+    c.reserve(4);
     for (int i = 0; i < 4; ++i) c.push_back({"loop" + std::to_string(i + 1), IdLedLoop[i]});
     for (int i = 0; i < 4; ++i) c.push_back({"state" + std::to_string(i + 1), IdTextLoop[i]});
     for (int i = 0; i < 4; ++i)
@@ -870,7 +871,7 @@ void WatchLine(bool ok) {
     Out(line + (gOpt.json ? "}\n" : "\n"));
 }
 
-void WatchSample(Bus& bus, std::shared_ptr<Watch> w) {
+void WatchSample(Bus& bus, const std::shared_ptr<Watch>& w) {
     if (w->busy) return;  // the sample before is still on the line
     w->busy = true;
     ReadBlock(
@@ -955,8 +956,8 @@ void SaveAllReport(const std::shared_ptr<SaveAll>& job) {
     Finish(failed > 0 ? ExitFailed : ExitDone);
 }
 
-void SaveNext(Bus& bus, std::shared_ptr<SaveAll> job, std::shared_ptr<std::vector<int>> found,
-              std::size_t at) {
+void SaveNext(Bus& bus, const std::shared_ptr<SaveAll>& job,
+              const std::shared_ptr<std::vector<int>>& found, std::size_t at) {
     if (at >= found->size()) {
         if (--job->busesLeft == 0) SaveAllReport(job);
         return;

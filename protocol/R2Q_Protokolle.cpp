@@ -75,17 +75,6 @@ int Queue(const std::uint8_t* frame, int length, int sendCount, int context, Ans
                : 0;
 }
 
-// Builds the long frame of a request or write into frame; its length, or -1.
-int BuildDataFrame(int address, int code, int mask, const std::uint8_t* data, int length,
-                   std::array<std::uint8_t, MaxProtLen>& frame) {
-    std::array<std::uint8_t, MaxLongPayload> payload{};
-    payload[0] = Low(code);
-    payload[1] = Low(address);
-    payload[2] = Low(mask);
-    if (length > 0) std::memcpy(payload.data() + 3, data, static_cast<std::size_t>(length));
-    return BuildLongFrame(payload.data(), length + 3, frame.data());
-}
-
 int QueueCommand(int address, std::uint8_t command, int sendCount, AnswerHandler onAnswer,
                  FailureHandler onFailure, int longestReply) {
     // The short-frame builder fills the template's bytes 1 to 3: one framing rule for the link.
@@ -96,6 +85,17 @@ int QueueCommand(int address, std::uint8_t command, int sendCount, AnswerHandler
 }
 
 }  // namespace
+
+int BuildDataFrame(int address, int code, int mask, const std::uint8_t* data, int length,
+                   std::array<std::uint8_t, MaxProtLen>& frame) {
+    if (length < 0 || length > MaxLongPayload - 3 || (length > 0 && data == nullptr)) return -1;
+    std::array<std::uint8_t, MaxLongPayload> payload{};
+    payload[0] = Low(code);
+    payload[1] = Low(address);
+    payload[2] = Low(mask);
+    if (length > 0) std::memcpy(payload.data() + 3, data, static_cast<std::size_t>(length));
+    return BuildLongFrame(payload.data(), length + 3, frame.data());
+}
 
 int ReqDataFromDet(int address, int code, int mask) {
     return ReqDataFromDet(address, code, mask, AnswerFromDet, NoAnswerFromDet);

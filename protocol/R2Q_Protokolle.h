@@ -7,6 +7,7 @@
 // job on the current port and return at once; answers arrive later through the job's handlers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "R2Q_Records.h"
@@ -30,6 +31,11 @@ inline constexpr int MaxDataWriteLen = MaxProtLen - 9;
 // low byte. Each operation returns 0 once its frame is queued on the current port, and -1 with
 // nothing queued when the address is outside 0 to 256, when it is 256 and no detector is
 // selected, or when the queue refuses the frame (port not open, 20 jobs waiting).
+// Builds the long frame of a request (no data) or a data write to `address` into frame: data
+// code, address, record mask, then `length` bytes of records. Its length, or -1 when the records
+// do not fit.
+int BuildDataFrame(int address, int code, int mask, const std::uint8_t* data, int length,
+                   std::array<std::uint8_t, MaxProtLen>& frame);
 int ReqDataFromDet(int address, int code, int mask);
 // length 0 to MaxDataWriteLen bytes from data (which may be null when length is 0); any other
 // length is refused with -1.

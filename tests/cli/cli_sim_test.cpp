@@ -569,20 +569,23 @@ TEST_F(CliTest, MonitorLogsEveryFrameOnTheLine) {
     EXPECT_EQ(r.status, 0) << r.err;
     // "R:     7 12:00:01.234   3| A2 80 2A": numbered receive lines, each one service frame of
     // the four channels in turn, none lost or glued together. The line is joined while the
-    // simulator streams, so the first line may be the end of a frame, logged as stray bytes
-    // without a length.
+    // simulator streams, so what comes before the first whole service frame is the rest of a
+    // frame, taken in whatever way its bytes happen to look (stray bytes, the start of another
+    // kind of frame); from the first service frame on, every line is one.
     std::istringstream lines(r.out);
     std::string line;
     int count = 0;
     unsigned last = 0;
+    bool inStep = false;
     while (std::getline(lines, line)) {
         unsigned n = 0, h = 0, m = 0, len = 0, b0 = 0, b1 = 0, b2 = 0;
         double sec = 0;
         const int read = std::sscanf(line.c_str(), "R: %u %u:%u:%lf %u| %x %x %x", &n, &h, &m, &sec,
                                      &len, &b0, &b1, &b2);
-        if (last == 0 && read == 4 && n == 1) {
-            last = 1;
-            continue;
+        if (!inStep) {
+            if (read != 8 || len != 3 || (b0 & 0xF0) != 0xA0) continue;
+            inStep = true;
+            last = n - 1;
         }
         ASSERT_EQ(read, 8) << line;
         ++count;
