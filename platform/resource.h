@@ -142,3 +142,17 @@ struct UirIdName {
     const char* name;
     int id;
 };
+
+// The texts of a resource file that a user sees, each with its panel's name as its context for
+// the translation catalogues: a panel's title; a control's label, accessible name and tooltip;
+// the labels of a ring's or a list box's items; a text message's text; a switch's on and off;
+// a strip chart's axis labels; a progress bar's format. Texts without a letter ("9600", "-")
+// are left out: they read the same in every language.
+struct ResourceText {
+    std::string context;  // the panel's name
+    std::string text;
+};
+std::vector<ResourceText> ResourceTexts(const ResourceFile& file);
+// Puts each of those texts through Tr in place, items one by one (an item's value stays
+// written out). The loaders of both back ends do this once per file, as they read it.
+void TranslateResourceFile(ResourceFile& file);

@@ -601,6 +601,7 @@ int LoadPanel(int parent, std::string_view file, int panelId) {
             qWarning("%s", error.c_str());
             return r;
         }
+        TranslateResourceFile(rf);
         it = gResourceCache.emplace(path, std::move(rf)).first;
     }
     const ResourcePanel* def = it->second.FindPanel(panelId);

@@ -3,15 +3,21 @@
 // is written once, in the resource file. The build runs it on each resource file.
 //
 //   zan-uir-ids RESOURCE HEADER TABLE [FILECONSTANT]
+//   zan-uir-ids --texts OUTPUT RESOURCE...
 //
 // The header holds a constant <PANEL> for each panel and <PANEL>_<NAME> for each control, in
 // the file's order, and the table TABLE of them all (name and id), so that code can go through
 // every id; FILECONSTANT, when given, names the resource file's own name. The header is
 // rewritten only when its text changes, so an unchanged file costs no rebuild.
+//
+// With --texts it writes, for lupdate, the texts of the resource files that a user sees, one
+// ZAN_TR_NOOP(PANEL, "text") each, so that the catalogues hold them beside the code's own.
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "resource.h"
 
@@ -40,11 +46,59 @@ std::string Header(const ResourceFile& file, const std::string& fileName, const 
     return out;
 }
 
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '"' || ch == '\\') out += '\\';
+        if (ch == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += ch;
+    }
+    return out + '"';
+}
+
+int WriteIfChanged(const char* path, const std::string& text) {
+    QFile out(QString::fromLocal8Bit(path));
+    if (out.open(QIODevice::ReadOnly) && out.readAll().toStdString() == text) return 0;
+    out.close();
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size())) {
+        std::fprintf(stderr, "%s: cannot be written\n", path);
+        return 1;
+    }
+    return 0;
+}
+
+int Texts(int argc, char** argv) {
+    std::string text =
+        "// The texts of the panel resource files that a user sees, for lupdate: written by the\n"
+        "// build (zan-uir-ids --texts), never compiled.\n";
+    std::set<std::pair<std::string, std::string>> seen;
+    for (int i = 3; i < argc; ++i) {
+        ResourceFile file;
+        std::string error;
+        if (ParseResourceFile(argv[i], file, error) != 0) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        for (const ResourceText& t : ResourceTexts(file))
+            if (seen.emplace(t.context, t.text).second)
+                text += "ZAN_TR_NOOP(" + Quoted(t.context) + ", " + Quoted(t.text) + ")\n";
+    }
+    return WriteIfChanged(argv[2], text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string_view(argv[1]) == "--texts") return Texts(argc, argv);
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: zan-uir-ids RESOURCE HEADER TABLE [FILECONSTANT]\n");
+        std::fprintf(stderr,
+                     "usage: zan-uir-ids RESOURCE HEADER TABLE [FILECONSTANT]\n"
+                     "       zan-uir-ids --texts OUTPUT RESOURCE...\n");
         return 2;
     }
     ResourceFile file;
@@ -55,15 +109,5 @@ int main(int argc, char** argv) {
     }
     const std::string fileName =
         QFileInfo(QString::fromLocal8Bit(argv[1])).fileName().toStdString();
-    const std::string text = Header(file, fileName, argv[3], argc == 5 ? argv[4] : nullptr);
-    QFile out(QString::fromLocal8Bit(argv[2]));
-    if (out.open(QIODevice::ReadOnly) && out.readAll().toStdString() == text) return 0;
-    out.close();
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size())) {
-        std::fprintf(stderr, "%s: cannot be written\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return WriteIfChanged(argv[2], Header(file, fileName, argv[3], argc == 5 ? argv[4] : nullptr));
 }

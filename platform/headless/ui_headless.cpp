@@ -399,6 +399,7 @@ int LoadPanel(int parent, std::string_view file, int panelId) {
             gLoadError = error;
             return r;
         }
+        TranslateResourceFile(parsed);
         cached = gResourceCache.emplace(path, std::move(parsed)).first;
     }
     const ResourcePanel* def = cached->second.FindPanel(panelId);
