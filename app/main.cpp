@@ -14,13 +14,14 @@
 #include "ZAN_R2Q.h"
 #include "ZAN_R2Q_ids.h"
 #include "resource.h"
+#include "tr.h"
 #include "ui.h"
 #include "zan_version.h"
 
 namespace {
 
 constexpr const char* HelpText =
-    "Usage: zanr2q [--check] [QT-OPTION]...\n"
+    "Usage: zanr2q [--check] [--lang en|de|source] [QT-OPTION]...\n"
     "\n"
     "The service and diagnostic program for the ZAN R2Q four-loop inductive vehicle\n"
     "detector, on a serial line or an RS-485 bus of several detectors: live loop and\n"
@@ -30,6 +31,10 @@ constexpr const char* HelpText =
     "  --check      load every panel from the resource files, print the path of the\n"
     "               main resource file that was read, and end; checks an install\n"
     "               without a person at the screen\n"
+    "  --lang WORD  the language of the texts: en (English), de (German) or source\n"
+    "               (the texts as written: the serial link's German, the panels'\n"
+    "               English); without it the desktop's language (LANGUAGE, LC_ALL,\n"
+    "               LC_MESSAGES, LANG), and the C or POSIX locale keeps the source\n"
     "  --help       show this text and end\n"
     "  --version    show the version and end\n"
     "\n"
@@ -38,8 +43,7 @@ constexpr const char* HelpText =
     "Exit status: 0 when the program ends normally (with --check: when every panel\n"
     "loaded), 1 when it cannot start.\n";
 
-int CheckResources(int argc, char** argv) {
-    if (InitUserInterface(argc, argv) != 0) return 1;
+int CheckResources() {
     RegisterProgram();
     std::printf("%s\n", ResourcePath(ZanR2qUir).c_str());
     return StartUp(ZanR2qUir) == 0 ? 0 : 1;
@@ -58,8 +62,18 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    Language language = Language::Source;
+    bool chosen = false;
+    std::string error;
+    if (!TakeLanguageOption(argc, argv, language, chosen, error)) {
+        std::fprintf(stderr, "zanr2q: %s\n", error.c_str());
+        return 2;
+    }
+    if (!chosen) language = LanguageFromEnvironment();
     // The desktop entry the windows belong to (zanr2q.desktop), for the task bar's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("zanr2q"));
-    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckResources(argc, argv);
+    if (InitUserInterface(argc, argv) != 0) return 1;
+    if (SetLanguage(language, &error) != 0) std::fprintf(stderr, "zanr2q: %s\n", error.c_str());
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckResources();
     return WinMain(argc, argv) == 0 ? 0 : 1;
 }

@@ -2,12 +2,13 @@
 // Runs the program as scripts/run starts it and saves pictures of its windows, for looking at
 // layouts with live data under Xvfb:
 //   appshot OUTDIR [seconds=N] [main=WxH] [monitor=WxH] [front=PANELNAME] [focus=NAME] [hold]
-//   [dark]
+//   [dark] [lang=en|de|source]
 // After the program has started, COM1's monitor is opened as the interface panel opens it, the
 // detectors 3 and 17 are listed as a bus search lists them, and the interface panel is closed.
 // After N seconds (default 4) each window is saved as OUTDIR/main.png and OUTDIR/monitor.png, and
 // the whole screen as OUTDIR/screen.png. main= and monitor= resize the windows first (as a person
-// would), front= opens one more child panel (INFO, FREQ, ...) in front, hold scrolls the log up a
+// would), front= opens one more child panel (INFO, FREQ, MUX, ..., any panel of the main resource
+// file) in front, lang= shows the program in that language, hold scrolls the log up a
 // page first, focus= gives the keyboard focus to one control of the main panel (focus=CLASS10)
 // as the Tab and arrow keys would, tabs=N then presses Tab N times.
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include "ZAN_R2Q.h"
 #include "ZAN_R2Q_ids.h"
 #include "companel_ids.h"
+#include "tr.h"
 #include "ui.h"
 #include "ui_test.h"
 #include "zancom.h"
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     bool hold = false, dark = false;
     std::string front, focus;
     int tabs = 0;
+    Language language = Language::Source;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("seconds=", 0) == 0) seconds = std::atoi(a.c_str() + 8);
@@ -61,11 +64,13 @@ int main(int argc, char** argv) {
         if (a.rfind("front=", 0) == 0) front = a.substr(6);
         if (a.rfind("focus=", 0) == 0) focus = "MAIN_" + a.substr(6);
         if (a.rfind("tabs=", 0) == 0) tabs = std::atoi(a.c_str() + 5);
+        if (a.rfind("lang=", 0) == 0) ParseLanguage(a.substr(5), language);
         hold = hold || a == "hold";
         dark = dark || a == "dark";
     }
     int qargc = 1;
     QApplication app(qargc, argv);
+    SetLanguage(language);
     if (dark)
         QTimer::singleShot(500, [] {
             QPalette p;
@@ -86,9 +91,20 @@ int main(int argc, char** argv) {
         AddressFound(17);
         AddressSearchEnd();
         HidePanel(PanHdlCom);
+        const std::pair<const char*, int> panels[] = {{"MUX", PanHdlMux},
+                                                      {"FREQ", PanHdlFreq},
+                                                      {"LEVEL", PanHdlLevel},
+                                                      {"HOLD", PanHdlHold},
+                                                      {"INTERFACE", PanHdlCom},
+                                                      {"DIRECTION", PanHdlDirection},
+                                                      {"OUTTIM", PanHdlOutTim},
+                                                      {"OUTMODE", PanHdlOutMode},
+                                                      {"TIMER", PanHdlTimer},
+                                                      {"AMPLITUDE", PanHdlAmplitude},
+                                                      {"RS485PROT", PanHdlRS485Prot}};
         if (front == "INFO") DisplayPanelInfo();
-        if (front == "FREQ") DisplayPanel(PanHdlFreq);
-        if (front == "INTERFACE") DisplayPanel(PanHdlCom);
+        for (const auto& [name, handle] : panels)
+            if (front == name) DisplayPanel(handle);
         if (mainSize.isValid()) static_cast<QWidget*>(PanelWindow(PanHdlMain))->resize(mainSize);
         if (monitorSize.isValid())
             static_cast<QWidget*>(PanelWindow(IdCompanel[0]))->resize(monitorSize);
