@@ -153,6 +153,7 @@ struct ResourceText {
     std::string text;
 };
 std::vector<ResourceText> ResourceTexts(const ResourceFile& file);
-// Puts each of those texts through Tr in place, items one by one (an item's value stays
-// written out). The loaders of both back ends do this once per file, as they read it.
-void TranslateResourceFile(ResourceFile& file);
+// Puts each of those texts of a panel through Tr in place, items one by one (an item's value
+// stays written out). The loaders of both back ends do this on their copy of each panel they
+// load, so a panel loaded after the language changed speaks the new one.
+void TranslateResourcePanel(ResourcePanel& panel);

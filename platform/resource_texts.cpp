@@ -98,7 +98,7 @@ std::vector<ResourceText> ResourceTexts(const ResourceFile& file) {
     return out;
 }
 
-void TranslateResourceFile(ResourceFile& file) {
+void TranslateResourcePanel(ResourcePanel& p) {
     auto translate = [](const std::string& context, const std::string& key, std::string& value) {
         if (key != "items") {
             if (HasLetter(value)) value = Tr(context.c_str(), value.c_str());

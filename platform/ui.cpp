@@ -601,7 +601,6 @@ int LoadPanel(int parent, std::string_view file, int panelId) {
             qWarning("%s", error.c_str());
             return r;
         }
-        TranslateResourceFile(rf);
         it = gResourceCache.emplace(path, std::move(rf)).first;
     }
     const ResourcePanel* def = it->second.FindPanel(panelId);
@@ -609,6 +608,10 @@ int LoadPanel(int parent, std::string_view file, int panelId) {
         gLoadError = path + ": no panel with id " + std::to_string(panelId);
         return UiErrNoSuchPanel;
     }
+    // The file is kept as written; each panel loaded takes the texts of the language of now.
+    ResourcePanel translated = *def;
+    TranslateResourcePanel(translated);
+    def = &translated;
     PanelCallback pcb = nullptr;
     if (const std::string* cb = def->Find("callback")) {
         auto found = gPanelCallbacks.find(*cb);

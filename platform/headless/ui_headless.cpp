@@ -399,7 +399,6 @@ int LoadPanel(int parent, std::string_view file, int panelId) {
             gLoadError = error;
             return r;
         }
-        TranslateResourceFile(parsed);
         cached = gResourceCache.emplace(path, std::move(parsed)).first;
     }
     const ResourcePanel* def = cached->second.FindPanel(panelId);
@@ -407,6 +406,10 @@ int LoadPanel(int parent, std::string_view file, int panelId) {
         gLoadError = path + ": no panel with id " + std::to_string(panelId);
         return UiErrNoSuchPanel;
     }
+    // The file is kept as written; each panel loaded takes the texts of the language of now.
+    ResourcePanel translated = *def;
+    TranslateResourcePanel(translated);
+    def = &translated;
     auto p = std::make_unique<Panel>();
     p->parent = parent;
     p->def = *def;
