@@ -113,11 +113,8 @@ void TranslateResourcePanel(ResourcePanel& p) {
         }
         value = joined;
     };
-    for (ResourcePanel& p : file.panels) {
-        ForEachText("", p.keys,
+    ForEachText("", p.keys, [&](const std::string& k, std::string& v) { translate(p.name, k, v); });
+    for (ResourceControl& c : p.controls)
+        ForEachText(c.kind, c.keys,
                     [&](const std::string& k, std::string& v) { translate(p.name, k, v); });
-        for (ResourceControl& c : p.controls)
-            ForEachText(c.kind, c.keys,
-                        [&](const std::string& k, std::string& v) { translate(p.name, k, v); });
-    }
 }
