@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "tr.h"
 #include "ui_internal.h"
 #include "widgets.h"
 
@@ -24,7 +25,8 @@ QWidget* BuildCheckBox(Control& c, QWidget* holder) {
 QWidget* BuildSwitch(Control& c, QWidget* holder) {
     const int handle = c.panel, id = c.id;
     auto* sw = new SwitchWidget(holder);
-    sw->setTexts(Q(KeyText(c.def, "on", "On")), Q(KeyText(c.def, "off", "Off")));
+    sw->setTexts(Q(KeyText(c.def, "on", Tr("platform", "On"))),
+                 Q(KeyText(c.def, "off", Tr("platform", "Off"))));
     QObject::connect(sw, &SwitchWidget::clicked, [handle, id] { FireChange(handle, id); });
     return sw;
 }

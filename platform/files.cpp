@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clock.h"
+#include "tr.h"
 #include "ui_backend.h"
 
 namespace {
@@ -142,7 +143,7 @@ int ReadWholeFile(std::string_view path, std::string& content, std::string& erro
         return -1;
     }
     if (file.size() > maxBytes) {
-        error = "the file is too large";
+        error = Tr("platform", "the file is too large");
         return -1;
     }
     const QByteArray bytes = file.readAll();

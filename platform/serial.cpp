@@ -16,6 +16,7 @@
 #include "serial_net.h"
 #include "serial_qt.h"
 #include "settings.h"
+#include "tr.h"
 
 namespace {
 
@@ -127,19 +128,23 @@ std::string WithPath(const std::string& path, const std::string& reason) {
 
 bool ValidLine(const LineSettings& line, std::string& reason) {
     if (line.baudRate <= 0 || line.baudRate > 0x7FFFFFFF) {
-        reason = "baud rate " + std::to_string(line.baudRate) + " not supported";
+        reason =
+            TrArgs(Tr("platform", "baud rate %1 not supported"), {std::to_string(line.baudRate)});
         return false;
     }
     if (line.parity < ParityNone || line.parity > ParitySpace) {
-        reason = "parity code " + std::to_string(line.parity) + " not supported";
+        reason =
+            TrArgs(Tr("platform", "parity code %1 not supported"), {std::to_string(line.parity)});
         return false;
     }
     if (line.dataBits < 5 || line.dataBits > 8) {
-        reason = std::to_string(line.dataBits) + " data bits not supported";
+        reason =
+            TrArgs(Tr("platform", "%1 data bits not supported"), {std::to_string(line.dataBits)});
         return false;
     }
     if (line.stopBits != 1 && line.stopBits != 2) {
-        reason = std::to_string(line.stopBits) + " stop bits not supported";
+        reason =
+            TrArgs(Tr("platform", "%1 stop bits not supported"), {std::to_string(line.stopBits)});
         return false;
     }
     return true;

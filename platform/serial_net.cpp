@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "serial.h"
+#include "tr.h"
 #include "ui_backend.h"
 
 #ifdef __linux__
@@ -51,20 +52,24 @@ bool ParseNumber(std::string_view s, long low, long high, long& value) {
 }
 
 std::string ParityName(int parity) {
-    static const char* const names[] = {"no parity", "odd parity", "even parity", "mark parity",
-                                        "space parity"};
-    return parity >= ParityNone && parity <= ParitySpace ? names[parity] : "parity";
+    static const char* const names[] = {
+        ZAN_TR_NOOP("platform", "no parity"), ZAN_TR_NOOP("platform", "odd parity"),
+        ZAN_TR_NOOP("platform", "even parity"), ZAN_TR_NOOP("platform", "mark parity"),
+        ZAN_TR_NOOP("platform", "space parity")};
+    return parity >= ParityNone && parity <= ParitySpace ? Tr("platform", names[parity])
+                                                         : Tr("platform", "parity");
 }
 
 // The server's parity codes are ours plus one.
 std::string ReportedParityName(std::uint32_t code) {
-    return code >= 1 && code <= 5 ? ParityName(static_cast<int>(code) - 1)
-                                  : "parity code " + std::to_string(code);
+    return code >= 1 && code <= 5
+               ? ParityName(static_cast<int>(code) - 1)
+               : TrArgs(Tr("platform", "parity code %1"), {std::to_string(code)});
 }
 
 std::string StopBitsName(std::uint32_t code) {
-    if (code == 3) return "1.5 stop bits";
-    return std::to_string(code) + " stop bits";
+    if (code == 3) return Tr("platform", "1.5 stop bits");
+    return TrArgs(Tr("platform", "%1 stop bits"), {std::to_string(code)});
 }
 
 }  // namespace
@@ -82,7 +87,7 @@ bool ParseNetPortAddress(std::string_view name, NetPortAddress& address, std::st
         a.comPortControl = true;
         rest = name.substr(ComPortScheme.size());
     } else {
-        reason = "not a network address (tcp://HOST:PORT or rfc2217://HOST:PORT)";
+        reason = Tr("platform", "not a network address (tcp://HOST:PORT or rfc2217://HOST:PORT)");
         return false;
     }
     std::string_view query;
@@ -95,7 +100,7 @@ bool ParseNetPortAddress(std::string_view name, NetPortAddress& address, std::st
     if (!rest.empty() && rest.front() == '[') {
         const auto close = rest.find(']');
         if (close == std::string_view::npos || close + 1 >= rest.size() || rest[close + 1] != ':') {
-            reason = "an IPv6 address in brackets must be followed by :PORT";
+            reason = Tr("platform", "an IPv6 address in brackets must be followed by :PORT");
             return false;
         }
         host = rest.substr(1, close - 1);
@@ -103,29 +108,29 @@ bool ParseNetPortAddress(std::string_view name, NetPortAddress& address, std::st
     } else {
         const auto colon = rest.find(':');
         if (colon == std::string_view::npos) {
-            reason = "no port number after the host (HOST:PORT)";
+            reason = Tr("platform", "no port number after the host (HOST:PORT)");
             return false;
         }
         host = rest.substr(0, colon);
         port = rest.substr(colon + 1);
         if (port.find(':') != std::string_view::npos) {
-            reason = "an IPv6 address goes in brackets ([::1]:PORT)";
+            reason = Tr("platform", "an IPv6 address goes in brackets ([::1]:PORT)");
             return false;
         }
     }
     if (host.empty()) {
-        reason = "no host";
+        reason = Tr("platform", "no host");
         return false;
     }
     for (char c : host) {
         if (std::isspace(static_cast<unsigned char>(c)) || c == '/' || c == '@') {
-            reason = "the host \"" + std::string(host) + "\" is no host name or address";
+            reason = TrArgs(Tr("platform", "the host \"%1\" is no host name or address"), {host});
             return false;
         }
     }
     long portNumber = 0;
     if (!ParseNumber(port, 1, 65535, portNumber)) {
-        reason = "the port \"" + std::string(port) + "\" is no number from 1 to 65535";
+        reason = TrArgs(Tr("platform", "the port \"%1\" is no number from 1 to 65535"), {port});
         return false;
     }
     a.host = std::string(host);
@@ -141,18 +146,18 @@ bool ParseNetPortAddress(std::string_view name, NetPortAddress& address, std::st
         long v = 0;
         if (key == "roundtrip") {
             if (!ParseNumber(value, 0, 60000, v)) {
-                reason = "roundtrip takes milliseconds from 0 to 60000";
+                reason = Tr("platform", "roundtrip takes milliseconds from 0 to 60000");
                 return false;
             }
             a.roundTripMs = static_cast<int>(v);
         } else if (key == "timeout") {
             if (!ParseNumber(value, 1, 600000, v)) {
-                reason = "timeout takes milliseconds from 1 to 600000";
+                reason = Tr("platform", "timeout takes milliseconds from 1 to 600000");
                 return false;
             }
             a.timeoutMs = static_cast<int>(v);
         } else {
-            reason = "unknown setting \"" + std::string(key) + "\" (roundtrip or timeout)";
+            reason = TrArgs(Tr("platform", "unknown setting \"%1\" (roundtrip or timeout)"), {key});
             return false;
         }
     }
@@ -188,7 +193,7 @@ void NetSerialDevice::MakeSocket() {
 
 int NetSerialDevice::Open(const std::string& path, const LineSettings& line, std::string& reason) {
     if (phase_ == Phase::Connecting || phase_ == Phase::Negotiating) {
-        reason = "a connection to the server is being made already";
+        reason = Tr("platform", "a connection to the server is being made already");
         return SerialErrOpen;
     }
     Close();
@@ -215,10 +220,11 @@ int NetSerialDevice::Open(const std::string& path, const LineSettings& line, std
         reason = failure_;
         rc = SerialErrOpen;
     } else if (phase_ == Phase::Connecting) {
-        reason = "no connection within " + std::to_string(address_.timeoutMs) + " ms";
+        reason = TrArgs(Tr("platform", "no connection within %1 ms"),
+                        {std::to_string(address_.timeoutMs)});
         rc = SerialErrOpen;
     } else if (phase_ != Phase::Negotiating) {
-        reason = "closed while connecting";
+        reason = Tr("platform", "closed while connecting");
         rc = SerialErrOpen;
     }
     double roundTrip = connectMs_;
@@ -239,11 +245,13 @@ int NetSerialDevice::Open(const std::string& path, const LineSettings& line, std
             reason = failure_;
             rc = SerialErrOpen;
         } else if (codec_.Ours(telnet::OptComPort) == telnet::OptionState::Asked) {
-            reason = "the server did not take up COM port control (RFC 2217) within " +
-                     std::to_string(address_.timeoutMs) + " ms";
+            reason =
+                TrArgs(Tr("platform",
+                          "the server did not take up COM port control (RFC 2217) within %1 ms"),
+                       {std::to_string(address_.timeoutMs)});
             rc = SerialErrConfig;
         } else if (codec_.Ours(telnet::OptComPort) != telnet::OptionState::Yes) {
-            reason = "the server refuses COM port control (RFC 2217)";
+            reason = Tr("platform", "the server refuses COM port control (RFC 2217)");
             rc = SerialErrConfig;
         } else {
             roundTrip = std::max(roundTrip, static_cast<double>(asked.nsecsElapsed()) / 1e6);
@@ -292,37 +300,38 @@ int NetSerialDevice::ApplyLine(const LineSettings& line, bool opening, std::stri
         return opening ? SerialErrOpen : SerialErrConfig;
     }
     if (!all) {
-        reason = "the server did not report its line settings within " +
-                 std::to_string(address_.timeoutMs) + " ms";
+        reason = TrArgs(Tr("platform", "the server did not report its line settings within %1 ms"),
+                        {std::to_string(address_.timeoutMs)});
         return SerialErrConfig;
     }
     const std::uint32_t baud = codec_.Reported(CpSetBaudRate).value;
     if (baud != static_cast<std::uint32_t>(line.baudRate)) {
-        reason = "baud rate " + std::to_string(line.baudRate) + " refused (the server reports " +
-                 std::to_string(baud) + ")";
+        reason = TrArgs(Tr("platform", "baud rate %1 refused (the server reports %2)"),
+                        {std::to_string(line.baudRate), std::to_string(baud)});
         return SerialErrConfig;
     }
     const std::uint32_t parity = codec_.Reported(CpSetParity).value;
     if (parity != static_cast<std::uint32_t>(line.parity + 1)) {
-        reason = ParityName(line.parity) + " refused (the server reports " +
-                 ReportedParityName(parity) + ")";
+        reason = TrArgs(Tr("platform", "%1 refused (the server reports %2)"),
+                        {ParityName(line.parity), ReportedParityName(parity)});
         return SerialErrConfig;
     }
     const std::uint32_t dataBits = codec_.Reported(CpSetDataSize).value;
     if (dataBits != static_cast<std::uint32_t>(line.dataBits)) {
-        reason = std::to_string(line.dataBits) + " data bits refused (the server reports " +
-                 std::to_string(dataBits) + ")";
+        reason = TrArgs(Tr("platform", "%1 data bits refused (the server reports %2)"),
+                        {std::to_string(line.dataBits), std::to_string(dataBits)});
         return SerialErrConfig;
     }
     const std::uint32_t stopBits = codec_.Reported(CpSetStopSize).value;
     if (stopBits != (line.stopBits == 2 ? 2u : 1u)) {
-        reason = std::to_string(line.stopBits) + " stop bits refused (the server reports " +
-                 StopBitsName(stopBits) + ")";
+        reason = TrArgs(Tr("platform", "%1 stop bits refused (the server reports %2)"),
+                        {std::to_string(line.stopBits), StopBitsName(stopBits)});
         return SerialErrConfig;
     }
     if (opening && codec_.Reported(CpSetControl).value != 1) {
-        reason = "handshake off refused (the server reports flow control " +
-                 std::to_string(codec_.Reported(CpSetControl).value) + ")";
+        reason =
+            TrArgs(Tr("platform", "handshake off refused (the server reports flow control %1)"),
+                   {std::to_string(codec_.Reported(CpSetControl).value)});
         return SerialErrConfig;
     }
     return SerialOk;
@@ -497,10 +506,10 @@ void NetSerialDevice::Fail(const std::string& reason) {
 std::string NetSerialDevice::ErrorText() const {
     switch (socket_->error()) {
         case QAbstractSocket::RemoteHostClosedError:
-            return "the server closed the connection";
+            return Tr("platform", "the server closed the connection");
         case QAbstractSocket::UnknownSocketError:
             if (socket_->state() == QAbstractSocket::UnconnectedState)
-                return "the connection was closed";
+                return Tr("platform", "the connection was closed");
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "serial.h"
+#include "tr.h"
 
 #ifdef Q_OS_UNIX
 #include <grp.h>
@@ -49,9 +50,12 @@ QSerialPort::DataBits ToQtDataBits(int bits) {
 }
 
 std::string ParityName(int parity) {
-    static const char* const names[] = {"no parity", "odd parity", "even parity", "mark parity",
-                                        "space parity"};
-    return parity >= ParityNone && parity <= ParitySpace ? names[parity] : "parity";
+    static const char* const names[] = {
+        ZAN_TR_NOOP("platform", "no parity"), ZAN_TR_NOOP("platform", "odd parity"),
+        ZAN_TR_NOOP("platform", "even parity"), ZAN_TR_NOOP("platform", "mark parity"),
+        ZAN_TR_NOOP("platform", "space parity")};
+    return parity >= ParityNone && parity <= ParitySpace ? Tr("platform", names[parity])
+                                                         : Tr("platform", "parity");
 }
 
 // Why a device could not be opened, in the system's words, with a hint at the usual cause of
@@ -70,9 +74,7 @@ std::string OpenFailureReason(const QSerialPort& serial, const std::string& path
         struct stat st {};
         if (stat(path.c_str(), &st) == 0 && st.st_gid != 0) {
             if (const group* g = getgrgid(st.st_gid); g != nullptr && g->gr_name != nullptr) {
-                reason += " (is the user in the ";
-                reason += g->gr_name;
-                reason += " group?)";
+                reason += TrArgs(Tr("platform", " (is the user in the %1 group?)"), {g->gr_name});
             }
         }
     }
@@ -127,16 +129,17 @@ int QtSerialDevice::Open(const std::string& path, const LineSettings& line, std:
 // adapters know no mark or space parity); such a setting counts as refused.
 bool QtSerialDevice::Apply(const LineSettings& line, std::string& reason) {
     auto refused = [&](const std::string& what) {
-        reason = what + " refused (" + serial_->errorString().toStdString() + ")";
+        reason =
+            TrArgs(Tr("platform", "%1 refused (%2)"), {what, serial_->errorString().toStdString()});
         return false;
     };
     if (!serial_->setBaudRate(static_cast<qint32>(line.baudRate)))
-        return refused("baud rate " + std::to_string(line.baudRate));
+        return refused(TrArgs(Tr("platform", "baud rate %1"), {std::to_string(line.baudRate)}));
     if (!serial_->setParity(ToQtParity(line.parity))) return refused(ParityName(line.parity));
     if (!serial_->setDataBits(ToQtDataBits(line.dataBits)))
-        return refused(std::to_string(line.dataBits) + " data bits");
+        return refused(TrArgs(Tr("platform", "%1 data bits"), {std::to_string(line.dataBits)}));
     if (!serial_->setStopBits(line.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop))
-        return refused(std::to_string(line.stopBits) + " stop bits");
+        return refused(TrArgs(Tr("platform", "%1 stop bits"), {std::to_string(line.stopBits)}));
     return Took(line, reason);
 }
 
@@ -155,16 +158,16 @@ bool QtSerialDevice::Took(const LineSettings& line, std::string& reason) const {
 #endif
     }
     if (!ok) {
-        reason = ParityName(line.parity) + " refused";
+        reason = TrArgs(Tr("platform", "%1 refused"), {ParityName(line.parity)});
         return false;
     }
     static constexpr tcflag_t sizes[] = {CS5, CS6, CS7, CS8};
     if ((t.c_cflag & CSIZE) != sizes[line.dataBits - 5]) {
-        reason = std::to_string(line.dataBits) + " data bits refused";
+        reason = TrArgs(Tr("platform", "%1 data bits refused"), {std::to_string(line.dataBits)});
         return false;
     }
     if (((t.c_cflag & CSTOPB) != 0) != (line.stopBits == 2)) {
-        reason = std::to_string(line.stopBits) + " stop bits refused";
+        reason = TrArgs(Tr("platform", "%1 stop bits refused"), {std::to_string(line.stopBits)});
         return false;
     }
 #else
@@ -272,7 +275,7 @@ std::string QtSerialDevice::FailureReason() const {
     // The error text may be stale; a hang-up is what the descriptor itself says.
     pollfd p{static_cast<int>(serial_->handle()), POLLIN, 0};
     if (poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-        return "the device hung up";
+        return Tr("platform", "the device hung up");
 #endif
     return serial_->errorString().toStdString();
 }

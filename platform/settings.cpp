@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings.h"
+#include "tr.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +20,9 @@ void DefaultProblemHandler(const std::string& text) {
 SettingsProblemHandler problemHandler = DefaultProblemHandler;
 std::string lastProblem;
 
-void Report(const QString& path, const std::string& reason) {
-    const std::string text =
-        "The settings file " + path.toStdString() + " " + reason + ". The defaults are used.";
+// `what` says what is wrong with the file, %1 standing for its path.
+void Report(const QString& path, const char* what, const std::string& detail = {}) {
+    const std::string text = TrArgs(what, {path.toStdString(), detail});
     if (text == lastProblem) return;
     lastProblem = text;
     problemHandler(text);
@@ -33,27 +34,38 @@ bool Usable(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return true;
     if (!info.isFile()) {
-        Report(path, "is not a file and is not read");
+        Report(path, Tr("platform",
+                        "The settings file %1 is not a file and is not read. The "
+                        "defaults are used."));
         return false;
     }
     if (info.size() > MaxSettingsFileBytes) {
-        Report(path, "is larger than " + std::to_string(MaxSettingsFileBytes / 1024) +
-                         " KiB and is not read");
+        Report(path,
+               Tr("platform",
+                  "The settings file %1 is larger than %2 KiB and is not read. The "
+                  "defaults are used."),
+               std::to_string(MaxSettingsFileBytes / 1024));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Report(path, "cannot be read (" + file.errorString().toStdString() + ")");
+        Report(path,
+               Tr("platform", "The settings file %1 cannot be read (%2). The defaults are used."),
+               file.errorString().toStdString());
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        Report(path, "cannot be read (" + file.errorString().toStdString() + ")");
+        Report(path,
+               Tr("platform", "The settings file %1 cannot be read (%2). The defaults are used."),
+               file.errorString().toStdString());
         return false;
     }
     // A text file of settings holds no NUL byte; one that does is something else, or broken.
     if (bytes.contains('\0')) {
-        Report(path, "is damaged (it is not a text file) and is not read");
+        Report(path, Tr("platform",
+                        "The settings file %1 is damaged (it is not a text file) and "
+                        "is not read. The defaults are used."));
         return false;
     }
     return true;
@@ -96,7 +108,9 @@ std::string GetSetting(std::string_view section, std::string_view key, std::stri
     if (!Usable(path)) return std::string(fallback);
     const QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
-        Report(path, "is damaged and is not read");
+        Report(path, Tr("platform",
+                        "The settings file %1 is damaged and is not read. The defaults "
+                        "are used."));
         return std::string(fallback);
     }
     const QVariant value = settings.value(KeyPath(section, key));
@@ -115,7 +129,9 @@ int SetSetting(std::string_view section, std::string_view key, std::string_view 
     QSettings settings(path, QSettings::IniFormat);
     // A damaged file is not written over: what the user had in it stays for them to mend.
     if (settings.status() != QSettings::NoError) {
-        Report(path, "is damaged and is not read");
+        Report(path, Tr("platform",
+                        "The settings file %1 is damaged and is not read. The defaults "
+                        "are used."));
         return -1;
     }
     settings.setValue(KeyPath(section, key), ToQString(value));

@@ -25,6 +25,7 @@
 #include "resource.h"
 #include "scheduler.h"
 #include "serial.h"
+#include "tr.h"
 #include "ui_internal.h"
 #include "widgets.h"
 
@@ -127,11 +128,11 @@ void ApplyToolTip(Control& c) {
     if (auto* i = qobject_cast<QSpinBox*>(c.body)) {
         const int base = i->displayIntegerBase();
         const QString prefix = base == 16 ? "0x" : "";
-        range = QString("Range %1%2 to %1%3")
+        range = QString::fromUtf8(Tr("platform", "Range %1%2 to %1%3"))
                     .arg(prefix, QString::number(i->minimum(), base).toUpper(),
                          QString::number(i->maximum(), base).toUpper());
     } else if (auto* d = qobject_cast<QDoubleSpinBox*>(c.body)) {
-        range = QString("Range %1 to %2")
+        range = QString::fromUtf8(Tr("platform", "Range %1 to %2"))
                     .arg(QString::number(d->minimum(), 'f', d->decimals()),
                          QString::number(d->maximum(), 'f', d->decimals()));
     }

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "tr.h"
 #include "ui_internal.h"
 #include "ui_test.h"
 
@@ -109,8 +110,8 @@ int ShowTable(std::string_view title, std::string_view message, const TableRows&
     }
 
     auto* buttons = new QDialogButtonBox(&dlg);
-    QPushButton* copyAll =
-        buttons->addButton(QStringLiteral("Copy all"), QDialogButtonBox::ActionRole);
+    QPushButton* copyAll = buttons->addButton(QString::fromUtf8(Tr("platform", "Copy all")),
+                                              QDialogButtonBox::ActionRole);
     copyAll->setAutoDefault(false);
     const QString all = ui::Q(TablePopupText(message, rows, question));
     QObject::connect(copyAll, &QPushButton::clicked, &dlg,

@@ -3112,4 +3112,227 @@ Start on the interface panel: open the port, search the bus or add an address, c
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>baud rate %1 not supported</source>
+        <translation>Baudrate %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>parity code %1 not supported</source>
+        <translation>Paritätscode %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>%1 data bits not supported</source>
+        <translation>%1 Datenbits werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>%1 stop bits not supported</source>
+        <translation>%1 Stoppbits werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>keine Parität</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>ungerade Parität</translation>
+    </message>
+    <message>
+        <source>even parity</source>
+        <translation>gerade Parität</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>Mark-Parität</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>Space-Parität</translation>
+    </message>
+    <message>
+        <source>parity</source>
+        <translation>Parität</translation>
+    </message>
+    <message>
+        <source>parity code %1</source>
+        <translation>Paritätscode %1</translation>
+    </message>
+    <message>
+        <source>1.5 stop bits</source>
+        <translation>1,5 Stoppbits</translation>
+    </message>
+    <message>
+        <source>%1 stop bits</source>
+        <translation>%1 Stoppbits</translation>
+    </message>
+    <message>
+        <source>not a network address (tcp://HOST:PORT or rfc2217://HOST:PORT)</source>
+        <translation>keine Netzwerkadresse (tcp://HOST:PORT oder rfc2217://HOST:PORT)</translation>
+    </message>
+    <message>
+        <source>an IPv6 address in brackets must be followed by :PORT</source>
+        <translation>auf eine IPv6-Adresse in Klammern muss :PORT folgen</translation>
+    </message>
+    <message>
+        <source>no port number after the host (HOST:PORT)</source>
+        <translation>keine Portnummer nach dem Host (HOST:PORT)</translation>
+    </message>
+    <message>
+        <source>an IPv6 address goes in brackets ([::1]:PORT)</source>
+        <translation>eine IPv6-Adresse gehört in Klammern ([::1]:PORT)</translation>
+    </message>
+    <message>
+        <source>no host</source>
+        <translation>kein Host</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; is no host name or address</source>
+        <translation>der Host „%1“ ist kein Hostname und keine Adresse</translation>
+    </message>
+    <message>
+        <source>the port &quot;%1&quot; is no number from 1 to 65535</source>
+        <translation>der Port „%1“ ist keine Zahl von 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>roundtrip takes milliseconds from 0 to 60000</source>
+        <translation>roundtrip nimmt Millisekunden von 0 bis 60000</translation>
+    </message>
+    <message>
+        <source>timeout takes milliseconds from 1 to 600000</source>
+        <translation>timeout nimmt Millisekunden von 1 bis 600000</translation>
+    </message>
+    <message>
+        <source>unknown setting &quot;%1&quot; (roundtrip or timeout)</source>
+        <translation>unbekannte Einstellung „%1“ (roundtrip oder timeout)</translation>
+    </message>
+    <message>
+        <source>a connection to the server is being made already</source>
+        <translation>eine Verbindung zum Server wird bereits aufgebaut</translation>
+    </message>
+    <message>
+        <source>no connection within %1 ms</source>
+        <translation>keine Verbindung innerhalb von %1 ms</translation>
+    </message>
+    <message>
+        <source>closed while connecting</source>
+        <translation>beim Verbindungsaufbau geschlossen</translation>
+    </message>
+    <message>
+        <source>the server did not take up COM port control (RFC 2217) within %1 ms</source>
+        <translation>der Server hat die COM-Port-Steuerung (RFC 2217) nicht innerhalb von %1 ms übernommen</translation>
+    </message>
+    <message>
+        <source>the server refuses COM port control (RFC 2217)</source>
+        <translation>der Server lehnt die COM-Port-Steuerung (RFC 2217) ab</translation>
+    </message>
+    <message>
+        <source>the server did not report its line settings within %1 ms</source>
+        <translation>der Server hat seine Leitungseinstellungen nicht innerhalb von %1 ms gemeldet</translation>
+    </message>
+    <message>
+        <source>baud rate %1 refused (the server reports %2)</source>
+        <translation>Baudrate %1 abgelehnt (der Server meldet %2)</translation>
+    </message>
+    <message>
+        <source>%1 refused (the server reports %2)</source>
+        <translation>%1 abgelehnt (der Server meldet %2)</translation>
+    </message>
+    <message>
+        <source>%1 data bits refused (the server reports %2)</source>
+        <translation>%1 Datenbits abgelehnt (der Server meldet %2)</translation>
+    </message>
+    <message>
+        <source>%1 stop bits refused (the server reports %2)</source>
+        <translation>%1 Stoppbits abgelehnt (der Server meldet %2)</translation>
+    </message>
+    <message>
+        <source>handshake off refused (the server reports flow control %1)</source>
+        <translation>Handshake aus abgelehnt (der Server meldet Flusssteuerung %1)</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>der Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>die Verbindung wurde geschlossen</translation>
+    </message>
+    <message>
+        <source> (is the user in the %1 group?)</source>
+        <translation> (ist der Benutzer in der Gruppe %1?)</translation>
+    </message>
+    <message>
+        <source>%1 refused (%2)</source>
+        <translation>%1 abgelehnt (%2)</translation>
+    </message>
+    <message>
+        <source>baud rate %1</source>
+        <translation>Baudrate %1</translation>
+    </message>
+    <message>
+        <source>%1 data bits</source>
+        <translation>%1 Datenbits</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <translation>%1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 data bits refused</source>
+        <translation>%1 Datenbits abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 stop bits refused</source>
+        <translation>%1 Stoppbits abgelehnt</translation>
+    </message>
+    <message>
+        <source>the device hung up</source>
+        <translation>das Gerät hat die Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a file and is not read. The defaults are used.</source>
+        <translation>Die Einstellungsdatei %1 ist keine Datei und wird nicht gelesen. Es gelten die Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than %2 KiB and is not read. The defaults are used.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als %2 KiB und wird nicht gelesen. Es gelten die Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The defaults are used.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden (%2). Es gelten die Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (it is not a text file) and is not read. The defaults are used.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt (keine Textdatei) und wird nicht gelesen. Es gelten die Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and is not read. The defaults are used.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und wird nicht gelesen. Es gelten die Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>Range %1%2 to %1%3</source>
+        <translation>Bereich %1%2 bis %1%3</translation>
+    </message>
+    <message>
+        <source>Range %1 to %2</source>
+        <translation>Bereich %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alles kopieren</translation>
+    </message>
+</context>
 </TS>

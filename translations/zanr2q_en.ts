@@ -3112,4 +3112,227 @@ Start on the interface panel: open the port, search the bus or add an address, c
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>baud rate %1 not supported</source>
+        <translation>baud rate %1 not supported</translation>
+    </message>
+    <message>
+        <source>parity code %1 not supported</source>
+        <translation>parity code %1 not supported</translation>
+    </message>
+    <message>
+        <source>%1 data bits not supported</source>
+        <translation>%1 data bits not supported</translation>
+    </message>
+    <message>
+        <source>%1 stop bits not supported</source>
+        <translation>%1 stop bits not supported</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>no parity</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>odd parity</translation>
+    </message>
+    <message>
+        <source>even parity</source>
+        <translation>even parity</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>mark parity</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>space parity</translation>
+    </message>
+    <message>
+        <source>parity</source>
+        <translation>parity</translation>
+    </message>
+    <message>
+        <source>parity code %1</source>
+        <translation>parity code %1</translation>
+    </message>
+    <message>
+        <source>1.5 stop bits</source>
+        <translation>1.5 stop bits</translation>
+    </message>
+    <message>
+        <source>%1 stop bits</source>
+        <translation>%1 stop bits</translation>
+    </message>
+    <message>
+        <source>not a network address (tcp://HOST:PORT or rfc2217://HOST:PORT)</source>
+        <translation>not a network address (tcp://HOST:PORT or rfc2217://HOST:PORT)</translation>
+    </message>
+    <message>
+        <source>an IPv6 address in brackets must be followed by :PORT</source>
+        <translation>an IPv6 address in brackets must be followed by :PORT</translation>
+    </message>
+    <message>
+        <source>no port number after the host (HOST:PORT)</source>
+        <translation>no port number after the host (HOST:PORT)</translation>
+    </message>
+    <message>
+        <source>an IPv6 address goes in brackets ([::1]:PORT)</source>
+        <translation>an IPv6 address goes in brackets ([::1]:PORT)</translation>
+    </message>
+    <message>
+        <source>no host</source>
+        <translation>no host</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; is no host name or address</source>
+        <translation>the host &quot;%1&quot; is no host name or address</translation>
+    </message>
+    <message>
+        <source>the port &quot;%1&quot; is no number from 1 to 65535</source>
+        <translation>the port &quot;%1&quot; is no number from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>roundtrip takes milliseconds from 0 to 60000</source>
+        <translation>roundtrip takes milliseconds from 0 to 60000</translation>
+    </message>
+    <message>
+        <source>timeout takes milliseconds from 1 to 600000</source>
+        <translation>timeout takes milliseconds from 1 to 600000</translation>
+    </message>
+    <message>
+        <source>unknown setting &quot;%1&quot; (roundtrip or timeout)</source>
+        <translation>unknown setting &quot;%1&quot; (roundtrip or timeout)</translation>
+    </message>
+    <message>
+        <source>a connection to the server is being made already</source>
+        <translation>a connection to the server is being made already</translation>
+    </message>
+    <message>
+        <source>no connection within %1 ms</source>
+        <translation>no connection within %1 ms</translation>
+    </message>
+    <message>
+        <source>closed while connecting</source>
+        <translation>closed while connecting</translation>
+    </message>
+    <message>
+        <source>the server did not take up COM port control (RFC 2217) within %1 ms</source>
+        <translation>the server did not take up COM port control (RFC 2217) within %1 ms</translation>
+    </message>
+    <message>
+        <source>the server refuses COM port control (RFC 2217)</source>
+        <translation>the server refuses COM port control (RFC 2217)</translation>
+    </message>
+    <message>
+        <source>the server did not report its line settings within %1 ms</source>
+        <translation>the server did not report its line settings within %1 ms</translation>
+    </message>
+    <message>
+        <source>baud rate %1 refused (the server reports %2)</source>
+        <translation>baud rate %1 refused (the server reports %2)</translation>
+    </message>
+    <message>
+        <source>%1 refused (the server reports %2)</source>
+        <translation>%1 refused (the server reports %2)</translation>
+    </message>
+    <message>
+        <source>%1 data bits refused (the server reports %2)</source>
+        <translation>%1 data bits refused (the server reports %2)</translation>
+    </message>
+    <message>
+        <source>%1 stop bits refused (the server reports %2)</source>
+        <translation>%1 stop bits refused (the server reports %2)</translation>
+    </message>
+    <message>
+        <source>handshake off refused (the server reports flow control %1)</source>
+        <translation>handshake off refused (the server reports flow control %1)</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>the server closed the connection</translation>
+    </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>the connection was closed</translation>
+    </message>
+    <message>
+        <source> (is the user in the %1 group?)</source>
+        <translation> (is the user in the %1 group?)</translation>
+    </message>
+    <message>
+        <source>%1 refused (%2)</source>
+        <translation>%1 refused (%2)</translation>
+    </message>
+    <message>
+        <source>baud rate %1</source>
+        <translation>baud rate %1</translation>
+    </message>
+    <message>
+        <source>%1 data bits</source>
+        <translation>%1 data bits</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <translation>%1 refused</translation>
+    </message>
+    <message>
+        <source>%1 data bits refused</source>
+        <translation>%1 data bits refused</translation>
+    </message>
+    <message>
+        <source>%1 stop bits refused</source>
+        <translation>%1 stop bits refused</translation>
+    </message>
+    <message>
+        <source>the device hung up</source>
+        <translation>the device hung up</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a file and is not read. The defaults are used.</source>
+        <translation>The settings file %1 is not a file and is not read. The defaults are used.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than %2 KiB and is not read. The defaults are used.</source>
+        <translation>The settings file %1 is larger than %2 KiB and is not read. The defaults are used.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The defaults are used.</source>
+        <translation>The settings file %1 cannot be read (%2). The defaults are used.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (it is not a text file) and is not read. The defaults are used.</source>
+        <translation>The settings file %1 is damaged (it is not a text file) and is not read. The defaults are used.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and is not read. The defaults are used.</source>
+        <translation>The settings file %1 is damaged and is not read. The defaults are used.</translation>
+    </message>
+    <message>
+        <source>Range %1%2 to %1%3</source>
+        <translation>Range %1%2 to %1%3</translation>
+    </message>
+    <message>
+        <source>Range %1 to %2</source>
+        <translation>Range %1 to %2</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copy all</translation>
+    </message>
+</context>
 </TS>
