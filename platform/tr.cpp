@@ -156,9 +156,16 @@ Language LanguageFromEnvironment() {
 
 std::string TranslationPath(std::string_view file) {
     const QString name = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+    // The program's folder; before the application object exists (--help is answered without
+    // one), as the system tells it.
+    QString exe;
+    if (QCoreApplication::instance()) exe = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_LINUX
+    else
+        exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+#endif
     QStringList dirs;
-    if (QCoreApplication::instance()) {
-        const QString exe = QCoreApplication::applicationDirPath();
+    if (!exe.isEmpty()) {
         const QString build = QFileInfo(QStringLiteral(ZAN_BUILD_DIR)).canonicalFilePath();
         const QString here = QFileInfo(exe).canonicalFilePath();
         if (!build.isEmpty() && (here == build || here.startsWith(build + "/")))

@@ -19,7 +19,8 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage/install.log" ||
 root="$stage/usr"
 for f in bin/zanr2q bin/zanr2q-sim "share/zanr2q/resources/ZAN R2Q.uir" \
   share/zanr2q/resources/companel.uir share/applications/zanr2q.desktop \
-  share/icons/hicolor/scalable/apps/zanr2q.svg; do
+  share/icons/hicolor/scalable/apps/zanr2q.svg share/zanr2q/translations/zanr2q_en.qm \
+  share/zanr2q/translations/zanr2q_de.qm; do
   [ -e "$root/$f" ] || fail "$f was not installed"
 done
 [ -x "$root/bin/zanr2q" ] && [ -x "$root/bin/zanr2q-sim" ] || fail "the programs are not executable"
@@ -45,6 +46,15 @@ if grep -v 'does not support raise()' "$stage/check.err" | grep -q .; then
   cat "$stage/check.err" >&2
   fail "the installed program printed warnings on start"
 fi
+# In either language it finds its own catalogue (a missing one is said on standard error).
+for lang in de en; do
+  "$root/bin/zanr2q" --lang "$lang" --check >/dev/null 2>"$stage/check.err" ||
+    { cat "$stage/check.err" >&2; fail "the installed program did not start with --lang $lang"; }
+  if grep -v 'does not support raise()' "$stage/check.err" | grep -q .; then
+    cat "$stage/check.err" >&2
+    fail "the installed program did not find its catalogue for --lang $lang"
+  fi
+done
 "$root/bin/zanr2q-sim" --help >/dev/null || fail "the installed simulator does not start"
 # The command-line program loads the same panels without any display: it gets as far as the
 # port, which is not there (status 1, the device named).
@@ -54,6 +64,14 @@ err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
   status=$?
 [ "$status" -eq 1 ] && grep -q '/dev/zan-no-device' <<<"$err" ||
   { echo "$err" >&2; fail "the installed zanr2q-cli did not reach its port"; }
+
+# Without its catalogue it says so and shows the source texts, instead of reading the build's.
+mv "$root/share/zanr2q/translations/zanr2q_de.qm" "$stage/zanr2q_de.qm"
+"$root/bin/zanr2q" --lang de --check >/dev/null 2>"$stage/check.err" ||
+  fail "the installed program did not start without its German catalogue"
+grep -q 'share/zanr2q/translations/zanr2q_de.qm: the catalogue cannot be read' "$stage/check.err" ||
+  { cat "$stage/check.err" >&2; fail "a missing catalogue was not told"; }
+mv "$stage/zanr2q_de.qm" "$root/share/zanr2q/translations/zanr2q_de.qm"
 
 # Without its resource files it fails, instead of reading the source tree's.
 rm "$root/share/zanr2q/resources/ZAN R2Q.uir"
