@@ -14,6 +14,7 @@
 //        [--deliver MS: for figures 2 and 3 the simulator plays a serial adapter that hands the
 //         bytes over in chunks, once the first has waited MS ms (a USB adapter's latency timer);
 //         by default every byte is handed over as soon as it has been on the line]
+//        [--lang en|de: the program in that language, for its cost beside the source texts]
 #include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,6 +38,7 @@
 #include "memory_port.h"
 #include "process.h"
 #include "settings.h"
+#include "tr.h"
 #include "ui.h"
 #include "ui_test.h"
 #include "zancom.h"
@@ -120,7 +122,9 @@ int main(int argc, char** argv) {
     bool search = true;
     bool slowSearch = true;
     QString deliver = "0";
+    Language language = Language::Source;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) ParseLanguage(argv[++i], language);
         if (std::strcmp(argv[i], "--deliver") == 0 && i + 1 < argc) deliver = argv[++i];
         if (std::strcmp(argv[i], "--no-search") == 0) search = false;
         if (std::strcmp(argv[i], "--no-slow-search") == 0) slowSearch = false;
@@ -128,6 +132,10 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QTemporaryDir dir;
     bench::StartProgramRun(argc, argv, dir);
+    if (SetLanguage(language) != 0) {
+        std::fprintf(stderr, "the catalogue of %s cannot be read\n", LanguageName(language));
+        return 1;
+    }
 
     // 1. The comparison: nothing but a 1 ms precise timer.
     {
