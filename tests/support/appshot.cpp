@@ -2,13 +2,15 @@
 // Runs the program as scripts/run starts it and saves pictures of its windows, for looking at
 // layouts with live data under Xvfb:
 //   appshot OUTDIR [seconds=N] [main=WxH] [monitor=WxH] [front=PANELNAME] [focus=NAME] [hold]
-//   [dark] [lang=en|de|source]
+//   [dark] [lang=en|de|source] [popup=open|quit]
 // After the program has started, COM1's monitor is opened as the interface panel opens it, the
 // detectors 3 and 17 are listed as a bus search lists them, and the interface panel is closed.
 // After N seconds (default 4) each window is saved as OUTDIR/main.png and OUTDIR/monitor.png, and
 // the whole screen as OUTDIR/screen.png. main= and monitor= resize the windows first (as a person
 // would), front= opens one more child panel (INFO, FREQ, MUX, ..., any panel of the main resource
-// file) in front, lang= shows the program in that language, hold scrolls the log up a
+// file) in front, lang= shows the program in that language, popup= shows a message box on the
+// screen picture (open: the link's message for a port whose device is not there; quit: the
+// question before the program ends), hold scrolls the log up a
 // page first, focus= gives the keyboard focus to one control of the main panel (focus=CLASS10)
 // as the Tab and arrow keys would, tabs=N then presses Tab N times.
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include "ZAN_R2Q.h"
 #include "ZAN_R2Q_ids.h"
 #include "companel_ids.h"
+#include "settings.h"
 #include "tr.h"
 #include "ui.h"
 #include "ui_test.h"
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
     int seconds = 4;
     QSize mainSize, monitorSize;
     bool hold = false, dark = false;
-    std::string front, focus;
+    std::string front, focus, popup;
     int tabs = 0;
     Language language = Language::Source;
     for (int i = 2; i < argc; ++i) {
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
         if (a.rfind("front=", 0) == 0) front = a.substr(6);
         if (a.rfind("focus=", 0) == 0) focus = "MAIN_" + a.substr(6);
         if (a.rfind("tabs=", 0) == 0) tabs = std::atoi(a.c_str() + 5);
+        if (a.rfind("popup=", 0) == 0) popup = a.substr(6);
         if (a.rfind("lang=", 0) == 0) ParseLanguage(a.substr(5), language);
         hold = hold || a == "hold";
         dark = dark || a == "dark";
@@ -125,6 +129,14 @@ int main(int argc, char** argv) {
         if (QWidget* w = QApplication::focusWidget())
             std::fprintf(stderr, "appshot: the focus is on %s\n", qPrintable(w->accessibleName()));
     });
+    if (!popup.empty())
+        QTimer::singleShot(seconds * 1000 - 1500, [&] {
+            if (popup == "open") {
+                SetSetting("ports", "COM9", "/dev/zan-no-such-device");
+                OpenComPort(9);
+            }
+            if (popup == "quit") Beenden(PanHdlMain, 0, EventCommit, nullptr, 0, 0);
+        });
     if (hold)
         QTimer::singleShot(seconds * 1000 - 1500, [] {
             QKeyEvent up(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
