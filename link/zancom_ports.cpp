@@ -7,6 +7,7 @@
 #include "companel_ids.h"
 #include "serial.h"
 #include "serial_backend.h"
+#include "tr.h"
 #include "ui.h"
 #include "zancom_internal.h"
 #include "zancom_sendbox.h"
@@ -77,17 +78,24 @@ int OpenComPort(int port) {
     if (IdCompanel[port - 1] != 0) return IdCompanel[port - 1];
     const int panel = LoadPanel(0, CompanelFile, COMPANEL);
     if (panel <= 0) {
-        char text[64];
-        std::snprintf(text, sizeof text, "Fenster COM%d lässt sich nicht öffnen!", port);
+        char text[128];
+        std::snprintf(text, sizeof text, Tr("link", "Fenster COM%d lässt sich nicht öffnen!"),
+                      port);
         MessagePopup("", text);
         return -1;
     }
     if (const RequiredControl* missing = MissingControl(panel)) {
         DiscardPanel(panel);
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "Fenster COM%d lässt sich nicht öffnen!\n%s: the %s %s (id %d) is missing.",
-                      port, std::string(CompanelFile).c_str(), missing->timer ? "timer" : "control",
+        const char* format =
+            missing->timer
+                ? Tr("link",
+                     "Fenster COM%d lässt sich nicht öffnen!\n%s: the timer %s (id %d) is "
+                     "missing.")
+                : Tr("link",
+                     "Fenster COM%d lässt sich nicht öffnen!\n%s: the control %s (id %d) "
+                     "is missing.");
+        char text[256];
+        std::snprintf(text, sizeof text, format, port, std::string(CompanelFile).c_str(),
                       missing->name, missing->id);
         MessagePopup("", text);
         return -1;
@@ -122,11 +130,11 @@ int ConfigComPort(int panel) {
     GetCtrlVal(panel, COMPANEL_BAUDRATE, baudRate);
     GetCtrlVal(panel, COMPANEL_PARITY, parity);
     if (OpenComConfig(port, "", baudRate, parity, 8, 1, 4096, 4096) != 0) {
-        char text[192];
-        std::snprintf(text, sizeof text, "Schnittstelle COM%d lässt sich nicht öffnen! \n", port);
-        std::string message = text;
-        message += "Entweder ist die Schnittstelle auf dem Rechner nicht vorhanden, ";
-        message += "oder von einer anderen Anwendung belegt.";
+        std::string message = TrArgs(
+            Tr("link",
+               "Schnittstelle COM%1 lässt sich nicht öffnen! \nEntweder ist die Schnittstelle "
+               "auf dem Rechner nicht vorhanden, oder von einer anderen Anwendung belegt."),
+            {std::to_string(port)});
         const std::string reason = ComErrorText(port);
         if (!reason.empty()) message += "\n" + reason;
         MessagePopup("", message);

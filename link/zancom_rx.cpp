@@ -31,6 +31,7 @@
 
 #include "companel_ids.h"
 #include "serial.h"
+#include "tr.h"
 #include "ui.h"
 #include "zancom_internal.h"
 
@@ -263,7 +264,7 @@ namespace {
 void ReportReadError(int port) {
     char title[16];
     std::snprintf(title, sizeof title, "COM%d", port);
-    std::string text = "Fehler beim Lesen auf COM";
+    std::string text = Tr("link", "Fehler beim Lesen auf COM");
     const std::string reason = ComErrorText(port);
     if (!reason.empty()) text += "\n" + reason;
     MessagePopup(title, text);

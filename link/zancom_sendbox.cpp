@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "companel_ids.h"
+#include "tr.h"
 #include "ui.h"
 #include "zancom_internal.h"
 
@@ -194,7 +195,7 @@ int ParseHexProt(std::string_view text, std::uint8_t* bytes, int capacity) {
 int HexProtToBytes(std::string_view text, std::uint8_t* bytes) {
     const int count = ParseHexProt(text, bytes, MaxProtLen);
     if (count >= 0) return count;
-    MessagePopup("Error", "Fehler im Sendeprotokoll!");
+    MessagePopup(Tr("link", "Error"), Tr("link", "Fehler im Sendeprotokoll!"));
     return 0;
 }
 

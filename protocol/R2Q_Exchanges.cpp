@@ -5,6 +5,7 @@
 #include "R2Q_Protokolle.h"
 #include "R2Q_Reply.h"
 #include "clock.h"
+#include "tr.h"
 #include "winfkt.h"
 
 namespace {
@@ -12,19 +13,21 @@ namespace {
 ExchangeRecord record{};
 ExchangeObserver observer = nullptr;
 
-// How the job at hand went wrong; the handler that judges it says so before it reports.
-const char* failureReason = "failed";
+// How the job at hand went wrong; the handler that judges it says so before it reports. Held as
+// the source text and translated when the failure is noted.
+const char* const kFailed = ZAN_TR_NOOP("protocol", "failed");
+const char* failureReason = kFailed;
 
 const char* CommandName(int command) {
     switch (command) {
         case CmdResetDetector:
-            return "detector reset";
+            return Tr("protocol", "detector reset");
         case CmdFactoryReset:
-            return "factory reset";
+            return Tr("protocol", "factory reset");
         case CmdResetCounters:
-            return "counter reset";
+            return Tr("protocol", "counter reset");
         case CmdHello:
-            return "hello";
+            return Tr("protocol", "hello");
         default:
             return nullptr;
     }
@@ -68,10 +71,10 @@ bool BlockName(int code, char* out, int size) {
     if (index < 0) return false;
     const DataBlock& block = DataBlocks[static_cast<std::size_t>(index)];
     if (block.sets > 1)
-        std::snprintf(out, static_cast<std::size_t>(size), "%s %d", block.name,
+        std::snprintf(out, static_cast<std::size_t>(size), "%s %d", Tr("protocol", block.name),
                       code - block.read + 1);
     else
-        std::snprintf(out, static_cast<std::size_t>(size), "%s", block.name);
+        std::snprintf(out, static_cast<std::size_t>(size), "%s", Tr("protocol", block.name));
     return true;
 }
 
@@ -86,30 +89,33 @@ int DescribeRequest(const std::uint8_t* frame, int length, char* out, int size) 
         const int mask = request.mask;
         char name[40];
         bool named = BlockName(code, name, sizeof name);
-        const char* verb = "request";
+        bool write = false;
         if (!named && code >= WriteCodeOffset) {
             const int read = code - WriteCodeOffset;
             const int block = DataBlockIndex(read);
             if (block >= 0 && DataBlocks[static_cast<std::size_t>(block)].write == code) {
                 named = BlockName(read, name, sizeof name);
-                verb = "write";
+                write = true;
             }
         }
-        const int n = named ? std::snprintf(out, static_cast<std::size_t>(size),
-                                            "%s %s (0x%02X, mask 0x%02X) to detector %d", verb,
-                                            name, code, mask, address)
-                            : std::snprintf(out, static_cast<std::size_t>(size),
-                                            "data code 0x%02X, mask 0x%02X, to detector %d", code,
-                                            mask, address);
+        const char* format =
+            !named  ? Tr("protocol", "data code 0x%02X, mask 0x%02X, to detector %d")
+            : write ? Tr("protocol", "write %s (0x%02X, mask 0x%02X) to detector %d")
+                    : Tr("protocol", "request %s (0x%02X, mask 0x%02X) to detector %d");
+        const int n =
+            named ? std::snprintf(out, static_cast<std::size_t>(size), format, name, code, mask,
+                                  address)
+                  : std::snprintf(out, static_cast<std::size_t>(size), format, code, mask, address);
         return Clip(n, size);
     }
     if (length >= ShortProtLen && frame[0] == ShortProtStart) {
         const char* name = CommandName(frame[1]);
-        const int n =
-            name ? std::snprintf(out, static_cast<std::size_t>(size),
-                                 "command %s (0x%02X) to detector %d", name, frame[1], frame[2])
-                 : std::snprintf(out, static_cast<std::size_t>(size),
-                                 "command 0x%02X to detector %d", frame[1], frame[2]);
+        const int n = name ? std::snprintf(out, static_cast<std::size_t>(size),
+                                           Tr("protocol", "command %s (0x%02X) to detector %d"),
+                                           name, frame[1], frame[2])
+                           : std::snprintf(out, static_cast<std::size_t>(size),
+                                           Tr("protocol", "command 0x%02X to detector %d"),
+                                           frame[1], frame[2]);
         return Clip(n, size);
     }
     return 0;
@@ -128,12 +134,13 @@ void NoteFailedExchange(int address) {
     char what[120];
     const ComJob* job = JobAtHand(address);
     if (job == nullptr || DescribeRequest(job->frame.data(), job->length, what, sizeof what) == 0)
-        std::snprintf(what, sizeof what, "a job for detector %d", address);
+        std::snprintf(what, sizeof what, Tr("protocol", "a job for detector %d"), address);
     // A job that a closing port ended was given up, not left unanswered.
     if (job == nullptr && (COM_Port < 1 || COM_Port > MaxComPorts ||
                            IdCompanel[static_cast<std::size_t>(COM_Port - 1)] == 0))
-        failureReason = "ended, the port closed";
-    std::snprintf(record.failure, sizeof record.failure, "%s: %s", what, failureReason);
-    failureReason = "failed";
+        failureReason = ZAN_TR_NOOP("protocol", "ended, the port closed");
+    std::snprintf(record.failure, sizeof record.failure, "%s: %s", what,
+                  Tr("protocol", failureReason));
+    failureReason = kFailed;
     if (observer) observer();
 }

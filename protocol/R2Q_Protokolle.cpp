@@ -3,6 +3,7 @@
 // the main panel's feedback on every exchange.
 #include "R2Q_Protokolle.h"
 #include "R2Q_Reply.h"
+#include "tr.h"
 
 #include <array>
 #include <cstring>
@@ -184,7 +185,7 @@ int AckFromDet(int context, ReplyKind kind, const std::uint8_t*, int) {
     if (kind == ReplyAck) {
         CommunicationOk(context);
     } else if (AskedOfChosen(context)) {
-        SetFailureReason("answered with a frame, not the acknowledge");
+        SetFailureReason(ZAN_TR_NOOP("protocol", "answered with a frame, not the acknowledge"));
         CommunicationError(context);
     }
     return 0;
@@ -192,7 +193,7 @@ int AckFromDet(int context, ReplyKind kind, const std::uint8_t*, int) {
 
 int NoAnswerFromDet(int context) {
     if (!AskedOfChosen(context)) return 0;
-    SetFailureReason("no answer");
+    SetFailureReason(ZAN_TR_NOOP("protocol", "no answer"));
     CommunicationError(context);
     return 0;
 }

@@ -158,10 +158,14 @@ using ExchangeObserver = void (*)();
 void SetExchangeObserver(ExchangeObserver observer);
 // The request a frame carries, in words: "request live loop data (0x51, mask 0x12) to detector
 // 17", "write RS-485 settings (0x22, mask 0x01) to detector 9", "command detector reset (0x01)
-// to detector 3". Writes at most size bytes, NUL-terminated; returns the length written.
+// to detector 3", in the user's language. Writes at most size bytes, NUL-terminated; returns the
+// length written.
 int DescribeRequest(const std::uint8_t* frame, int length, char* out, int size);
 // The feedback routines' own: CommunicationOk and CommunicationError note each exchange; a
-// handler that judges an answer names what was wrong with it first ("no answer").
+// handler that judges an answer names what was wrong with it first ("no answer"). The reason is
+// a literal that outlives the call, best a source text marked ZAN_TR_NOOP("protocol", ...): it
+// goes through Tr("protocol", ...) when the failure is noted, so that the record, like the request
+// named in words, is in the user's language.
 void NoteGoodExchange();
 void NoteFailedExchange(int address);
 void SetFailureReason(const char* reason);

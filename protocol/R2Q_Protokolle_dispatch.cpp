@@ -6,6 +6,7 @@
 
 #include "R2Q_Protokolle.h"
 #include "R2Q_Reply.h"
+#include "tr.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ int AnswerFromDet(int context, ReplyKind kind, const std::uint8_t* bytes, int le
     // detector did not serve it.
     if (kind != ReplyLong) {
         if (!AskedOfChosen(context)) return 0;
-        SetFailureReason(kind == ReplyAck ? "acknowledged, no data"
-                                          : "answered with a short frame");
+        SetFailureReason(kind == ReplyAck ? ZAN_TR_NOOP("protocol", "acknowledged, no data")
+                                          : ZAN_TR_NOOP("protocol", "answered with a short frame"));
         CommunicationError(context);
         return 0;
     }

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <span>
 
+#include "tr.h"
+
 // One per bit of a record mask.
 inline constexpr int MaxRecords = 8;
 // The write code of a writable block is its read code plus this.
@@ -58,7 +60,8 @@ struct DataBlock {
     int write;  // NoWriteCode when the block is only read
     int sets;
     std::span<const Record> records;
-    const char* name;  // in words, for people: "detector parameters"; a set adds its number
+    const char* name;  // in words, for people: "detector parameters"; a set adds its number.
+                       // The source text: BlockName gives it in the user's language.
 };
 
 constexpr int WriteCodeOf(int read) {
@@ -193,16 +196,23 @@ inline constexpr std::array Records = {BaseValues, ActualValues, MinValues,
 // that are decoded.
 inline constexpr std::array<DataBlock, 9> DataBlocks = {{
     {ParameterBlock::Read, ParameterBlock::Write, 1, ParameterBlock::Records,
-     "detector parameters"},
-    {RS485Block::Read, RS485Block::Write, 1, RS485Block::Records, "RS-485 interface"},
-    {CanBlock::Read, CanBlock::Write, 1, CanBlock::Records, "CAN interface"},
-    {CrossingBlock::Read, CrossingBlock::Write, 1, CrossingBlock::Records, "crossing parameters"},
-    {MatrixBlock::Read, MatrixBlock::Write, 1, MatrixBlock::Records, "IO matrices"},
-    {LoopDataBlock::Read, LoopDataBlock::Write, 1, LoopDataBlock::Records, "live loop data"},
+     ZAN_TR_NOOP("protocol", "detector parameters")},
+    {RS485Block::Read, RS485Block::Write, 1, RS485Block::Records,
+     ZAN_TR_NOOP("protocol", "RS-485 interface")},
+    {CanBlock::Read, CanBlock::Write, 1, CanBlock::Records,
+     ZAN_TR_NOOP("protocol", "CAN interface")},
+    {CrossingBlock::Read, CrossingBlock::Write, 1, CrossingBlock::Records,
+     ZAN_TR_NOOP("protocol", "crossing parameters")},
+    {MatrixBlock::Read, MatrixBlock::Write, 1, MatrixBlock::Records,
+     ZAN_TR_NOOP("protocol", "IO matrices")},
+    {LoopDataBlock::Read, LoopDataBlock::Write, 1, LoopDataBlock::Records,
+     ZAN_TR_NOOP("protocol", "live loop data")},
     {TimerBlock::Read, TimerBlock::Write, static_cast<int>(TimerBlock::SetCodes.size()),
-     TimerBlock::Records, "timer set"},
-    {CounterBlock::Read, CounterBlock::Write, 1, CounterBlock::Records, "counters"},
-    {ServiceBlock::Read, ServiceBlock::Write, 1, ServiceBlock::Records, "service values"},
+     TimerBlock::Records, ZAN_TR_NOOP("protocol", "timer set")},
+    {CounterBlock::Read, CounterBlock::Write, 1, CounterBlock::Records,
+     ZAN_TR_NOOP("protocol", "counters")},
+    {ServiceBlock::Read, ServiceBlock::Write, 1, ServiceBlock::Records,
+     ZAN_TR_NOOP("protocol", "service values")},
 }};
 
 // The index in DataBlocks of the block whose replies carry `code` (any of a block's set codes),
@@ -216,8 +226,8 @@ constexpr int DataBlockIndex(int code) {
 }
 
 // A block's name in words for a read code (a set of the timer block with its number: "timer
-// set 2"), written into out (at most size bytes, NUL-terminated); false, with out empty, for a
-// code the catalogue does not hold.
+// set 2"), in the user's language, written into out (at most size bytes, NUL-terminated); false,
+// with out empty, for a code the catalogue does not hold.
 bool BlockName(int code, char* out, int size);
 
 // Records are packed bytes; a 16-bit value is high byte first.

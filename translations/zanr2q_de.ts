@@ -3113,6 +3113,43 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
 </context>
 <context>
+    <name>link</name>
+    <message>
+        <source>Fenster COM%d lässt sich nicht öffnen!</source>
+        <translation>Fenster COM%d lässt sich nicht öffnen!</translation>
+    </message>
+    <message>
+        <source>Fenster COM%d lässt sich nicht öffnen!
+%s: the timer %s (id %d) is missing.</source>
+        <translation>Fenster COM%d lässt sich nicht öffnen!
+%s: Der Timer %s (ID %d) fehlt.</translation>
+    </message>
+    <message>
+        <source>Fenster COM%d lässt sich nicht öffnen!
+%s: the control %s (id %d) is missing.</source>
+        <translation>Fenster COM%d lässt sich nicht öffnen!
+%s: Das Bedienelement %s (ID %d) fehlt.</translation>
+    </message>
+    <message>
+        <source>Schnittstelle COM%1 lässt sich nicht öffnen! 
+Entweder ist die Schnittstelle auf dem Rechner nicht vorhanden, oder von einer anderen Anwendung belegt.</source>
+        <translation>Schnittstelle COM%1 lässt sich nicht öffnen! 
+Entweder ist die Schnittstelle auf dem Rechner nicht vorhanden, oder von einer anderen Anwendung belegt.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen auf COM</source>
+        <translation>Fehler beim Lesen auf COM</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Fehler im Sendeprotokoll!</source>
+        <translation>Fehler im Sendeprotokoll!</translation>
+    </message>
+</context>
+<context>
     <name>platform</name>
     <message>
         <source>On</source>
@@ -3333,6 +3370,109 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <message>
         <source>Copy all</source>
         <translation>Alles kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>protocol</name>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>detector reset</source>
+        <translation>Detektor-Reset</translation>
+    </message>
+    <message>
+        <source>factory reset</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>counter reset</source>
+        <translation>Zähler-Reset</translation>
+    </message>
+    <message>
+        <source>hello</source>
+        <translation>hello</translation>
+    </message>
+    <message>
+        <source>data code 0x%02X, mask 0x%02X, to detector %d</source>
+        <translation>Datencode 0x%02X, Maske 0x%02X, an Detektor %d</translation>
+    </message>
+    <message>
+        <source>write %s (0x%02X, mask 0x%02X) to detector %d</source>
+        <translation>%s (0x%02X, Maske 0x%02X) an Detektor %d schreiben</translation>
+    </message>
+    <message>
+        <source>request %s (0x%02X, mask 0x%02X) to detector %d</source>
+        <translation>Anfrage %s (0x%02X, Maske 0x%02X) an Detektor %d</translation>
+    </message>
+    <message>
+        <source>command %s (0x%02X) to detector %d</source>
+        <translation>Befehl %s (0x%02X) an Detektor %d</translation>
+    </message>
+    <message>
+        <source>command 0x%02X to detector %d</source>
+        <translation>Befehl 0x%02X an Detektor %d</translation>
+    </message>
+    <message>
+        <source>a job for detector %d</source>
+        <translation>Auftrag für Detektor %d</translation>
+    </message>
+    <message>
+        <source>ended, the port closed</source>
+        <translation>abgebrochen, der Port wurde geschlossen</translation>
+    </message>
+    <message>
+        <source>answered with a frame, not the acknowledge</source>
+        <translation>mit einem Telegramm statt der Quittung beantwortet</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>acknowledged, no data</source>
+        <translation>quittiert, keine Daten</translation>
+    </message>
+    <message>
+        <source>answered with a short frame</source>
+        <translation>mit einem Kurztelegramm beantwortet</translation>
+    </message>
+    <message>
+        <source>detector parameters</source>
+        <translation>Detektorparameter</translation>
+    </message>
+    <message>
+        <source>RS-485 interface</source>
+        <translation>RS-485-Schnittstelle</translation>
+    </message>
+    <message>
+        <source>CAN interface</source>
+        <translation>CAN-Schnittstelle</translation>
+    </message>
+    <message>
+        <source>crossing parameters</source>
+        <translation>Kreuzungsparameter</translation>
+    </message>
+    <message>
+        <source>IO matrices</source>
+        <translation>E/A-Matrizen</translation>
+    </message>
+    <message>
+        <source>live loop data</source>
+        <translation>Live-Schleifendaten</translation>
+    </message>
+    <message>
+        <source>timer set</source>
+        <translation>Timersatz</translation>
+    </message>
+    <message>
+        <source>counters</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>service values</source>
+        <translation>Servicewerte</translation>
     </message>
 </context>
 </TS>

@@ -3113,6 +3113,43 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
 </context>
 <context>
+    <name>link</name>
+    <message>
+        <source>Fenster COM%d lässt sich nicht öffnen!</source>
+        <translation>The COM%d window cannot be opened!</translation>
+    </message>
+    <message>
+        <source>Fenster COM%d lässt sich nicht öffnen!
+%s: the timer %s (id %d) is missing.</source>
+        <translation>The COM%d window cannot be opened!
+%s: the timer %s (id %d) is missing.</translation>
+    </message>
+    <message>
+        <source>Fenster COM%d lässt sich nicht öffnen!
+%s: the control %s (id %d) is missing.</source>
+        <translation>The COM%d window cannot be opened!
+%s: the control %s (id %d) is missing.</translation>
+    </message>
+    <message>
+        <source>Schnittstelle COM%1 lässt sich nicht öffnen! 
+Entweder ist die Schnittstelle auf dem Rechner nicht vorhanden, oder von einer anderen Anwendung belegt.</source>
+        <translation>Port COM%1 cannot be opened!
+Either the port does not exist on this computer, or another application is using it.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen auf COM</source>
+        <translation>Error reading from the COM port</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler im Sendeprotokoll!</source>
+        <translation>Error in the frame to send!</translation>
+    </message>
+</context>
+<context>
     <name>platform</name>
     <message>
         <source>On</source>
@@ -3333,6 +3370,109 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <message>
         <source>Copy all</source>
         <translation>Copy all</translation>
+    </message>
+</context>
+<context>
+    <name>protocol</name>
+    <message>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>detector reset</source>
+        <translation>detector reset</translation>
+    </message>
+    <message>
+        <source>factory reset</source>
+        <translation>factory reset</translation>
+    </message>
+    <message>
+        <source>counter reset</source>
+        <translation>counter reset</translation>
+    </message>
+    <message>
+        <source>hello</source>
+        <translation>hello</translation>
+    </message>
+    <message>
+        <source>data code 0x%02X, mask 0x%02X, to detector %d</source>
+        <translation>data code 0x%02X, mask 0x%02X, to detector %d</translation>
+    </message>
+    <message>
+        <source>write %s (0x%02X, mask 0x%02X) to detector %d</source>
+        <translation>write %s (0x%02X, mask 0x%02X) to detector %d</translation>
+    </message>
+    <message>
+        <source>request %s (0x%02X, mask 0x%02X) to detector %d</source>
+        <translation>request %s (0x%02X, mask 0x%02X) to detector %d</translation>
+    </message>
+    <message>
+        <source>command %s (0x%02X) to detector %d</source>
+        <translation>command %s (0x%02X) to detector %d</translation>
+    </message>
+    <message>
+        <source>command 0x%02X to detector %d</source>
+        <translation>command 0x%02X to detector %d</translation>
+    </message>
+    <message>
+        <source>a job for detector %d</source>
+        <translation>a job for detector %d</translation>
+    </message>
+    <message>
+        <source>ended, the port closed</source>
+        <translation>ended, the port closed</translation>
+    </message>
+    <message>
+        <source>answered with a frame, not the acknowledge</source>
+        <translation>answered with a frame, not the acknowledge</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>acknowledged, no data</source>
+        <translation>acknowledged, no data</translation>
+    </message>
+    <message>
+        <source>answered with a short frame</source>
+        <translation>answered with a short frame</translation>
+    </message>
+    <message>
+        <source>detector parameters</source>
+        <translation>detector parameters</translation>
+    </message>
+    <message>
+        <source>RS-485 interface</source>
+        <translation>RS-485 interface</translation>
+    </message>
+    <message>
+        <source>CAN interface</source>
+        <translation>CAN interface</translation>
+    </message>
+    <message>
+        <source>crossing parameters</source>
+        <translation>crossing parameters</translation>
+    </message>
+    <message>
+        <source>IO matrices</source>
+        <translation>IO matrices</translation>
+    </message>
+    <message>
+        <source>live loop data</source>
+        <translation>live loop data</translation>
+    </message>
+    <message>
+        <source>timer set</source>
+        <translation>timer set</translation>
+    </message>
+    <message>
+        <source>counters</source>
+        <translation>counters</translation>
+    </message>
+    <message>
+        <source>service values</source>
+        <translation>service values</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,13 @@
 // Opening, configuring, showing, hiding and closing ports.
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
+#include <string>
 
 #include "link_fixture.h"
 #include "resource.h"
+#include "tr.h"
+#include "zancom_sendbox.h"
 
 namespace linktest {
 namespace {
@@ -71,6 +75,49 @@ TEST_F(PortsTest, DeviceThatCannotBeOpenedGivesTheMessageAndLeavesThePortClosed)
     EXPECT_EQ(PopupsAsked().size(), 2u);
     EXPECT_EQ(IdCompanel[3], 0);
     DetachMemoryPort(4);
+}
+
+// The link's message boxes in the chosen language: the port number still fills its place in the
+// translated text, the German catalogue shows the link's German as written but its English
+// title in German, and the source language shows exactly the texts of the code.
+TEST_F(PortsTest, MessagesSpeakTheChosenLanguage) {
+    struct Case {
+        Language language;
+        const char* openFailure;
+        const char* sendboxTitle;
+        const char* sendboxMessage;
+    };
+    const Case cases[] = {
+        {Language::English,
+         "Port COM4 cannot be opened!\nEither the port does not exist on this computer, or "
+         "another application is using it.",
+         "Error", "Error in the frame to send!"},
+        {Language::German, kOpenFailure, "Fehler", "Fehler im Sendeprotokoll!"},
+        {Language::Source, kOpenFailure, "Error", "Fehler im Sendeprotokoll!"},
+    };
+    // However the test ends, the tests after it find the source language and no COM4.
+    struct AtEnd {
+        ~AtEnd() {
+            SetLanguage(Language::Source);
+            DetachMemoryPort(4);
+        }
+    } atEnd;
+    MemoryPortPeer& other = AttachMemoryPort(4);
+    other.RefuseOpen(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(LanguageName(c.language));
+        std::string error;
+        ASSERT_EQ(SetLanguage(c.language, &error), 0) << error;
+        ClearPopupsAsked();
+        EXPECT_EQ(OpenComPort(4), -1);
+        std::uint8_t bytes[MaxProtLen];
+        EXPECT_EQ(HexProtToBytes("10 5", bytes), 0);
+        ASSERT_EQ(PopupsAsked().size(), 2u);
+        const std::string& open = PopupsAsked()[0].message;
+        EXPECT_EQ(open.substr(0, std::strlen(c.openFailure)), c.openFailure);
+        EXPECT_EQ(PopupsAsked()[1].title, c.sendboxTitle);
+        EXPECT_EQ(PopupsAsked()[1].message, c.sendboxMessage);
+    }
 }
 
 TEST_F(PortsTest, PanelThatCannotBeLoadedGivesItsMessage) {
