@@ -2027,7 +2027,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>RS-485 interface</source>
-        <translation>RS-485-Schnittstelle</translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Restore also writes the RS-485 interface parameters</source>
