@@ -1095,7 +1095,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>State of loop 1 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</source>
-        <translation>Zustand der Schleife 1, wie der Detektor ihn sendet: Zustand 1 bis 3 aus den Bits 4 und 5 ihres Statusbytes, sonst Zustand 3, wenn Bit 2 gesetzt ist, sonst keiner (-)</translation>
+        <translation>Zustand der Schleife 1, wie der Detektor ihn sendet: Zustand 1 bis 3 aus den Bits 4 und 5 ihres Statusbytes, sonst Zustand 3, wenn Bit 2 gesetzt ist, sonst kein Zustand (-)</translation>
     </message>
     <message>
         <source>State loop 2</source>
@@ -1103,7 +1103,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>State of loop 2 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</source>
-        <translation>Zustand der Schleife 2, wie der Detektor ihn sendet: Zustand 1 bis 3 aus den Bits 4 und 5 ihres Statusbytes, sonst Zustand 3, wenn Bit 2 gesetzt ist, sonst keiner (-)</translation>
+        <translation>Zustand der Schleife 2, wie der Detektor ihn sendet: Zustand 1 bis 3 aus den Bits 4 und 5 ihres Statusbytes, sonst Zustand 3, wenn Bit 2 gesetzt ist, sonst kein Zustand (-)</translation>
     </message>
     <message>
         <source>State loop 3</source>
@@ -1111,7 +1111,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>State of loop 3 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</source>
-        <translation>Zustand der Schleife 3, wie der Detektor ihn sendet: Zustand 1 bis 3 aus den Bits 4 und 5 ihres Statusbytes, sonst Zustand 3, wenn Bit 2 gesetzt ist, sonst keiner (-)</translation>
+        <translation>Zustand der Schleife 3, wie der Detektor ihn sendet: Zustand 1 bis 3 aus den Bits 4 und 5 ihres Statusbytes, sonst Zustand 3, wenn Bit 2 gesetzt ist, sonst kein Zustand (-)</translation>
     </message>
     <message>
         <source>State loop 4</source>
@@ -1119,7 +1119,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>State of loop 4 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</source>
-        <translation>Zustand der Schleife 4, wie der Detektor ihn sendet: Zustand 1 bis 3 aus den Bits 4 und 5 ihres Statusbytes, sonst Zustand 3, wenn Bit 2 gesetzt ist, sonst keiner (-)</translation>
+        <translation>Zustand der Schleife 4, wie der Detektor ihn sendet: Zustand 1 bis 3 aus den Bits 4 und 5 ihres Statusbytes, sonst Zustand 3, wenn Bit 2 gesetzt ist, sonst kein Zustand (-)</translation>
     </message>
     <message>
         <source>Actual amplitude loop 1</source>
