@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Amplitude</translation>
     </message>
     <message>
         <source>Y maximum</source>
@@ -120,11 +120,11 @@
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aus</translation>
     </message>
     <message>
         <source>Master switch: nothing is logged while it is off</source>
@@ -235,7 +235,7 @@
     <name>DIRECTION</name>
     <message>
         <source>Direction logic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Richtungslogik</translation>
     </message>
     <message>
         <source>Direction logic 1</source>
@@ -346,7 +346,7 @@
     <name>FREQ</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frequenz</translation>
     </message>
     <message>
         <source>Frequency range</source>
@@ -450,35 +450,35 @@
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 4</translation>
     </message>
     <message>
         <source>Loop 1 frequency range</source>
@@ -545,39 +545,39 @@
     <name>HOLD</name>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Haltezeit</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 4</translation>
     </message>
     <message>
         <source>Hold time row</source>
@@ -612,11 +612,11 @@
     <name>INFO</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Info</translation>
     </message>
     <message>
         <source>ZAN R2Q Service</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ZAN R2Q Service</translation>
     </message>
     <message>
         <source>Program name</source>
@@ -624,7 +624,7 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Version</translation>
     </message>
     <message>
         <source>Program version</source>
@@ -793,7 +793,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Busadresse</translation>
     </message>
     <message>
         <source>Offset to write</source>
@@ -816,7 +816,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>LEVEL</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pegel</translation>
     </message>
     <message>
         <source>Sensitivity</source>
@@ -824,35 +824,35 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 4</translation>
     </message>
     <message>
         <source>Level row</source>
@@ -919,1298 +919,1298 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>MAIN</name>
     <message>
         <source>ZAN R2Q Service</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAN R2Q Service</translation>
     </message>
     <message>
         <source>Loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifen</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte Schleife 4</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Status row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Status</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife</translation>
     </message>
     <message>
         <source>Loop row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Schleife</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>State row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Zustand</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Amplitude row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Amplitude</translation>
     </message>
     <message>
         <source>Max. amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Amplitude</translation>
     </message>
     <message>
         <source>Max. amplitude row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Max. Amplitude</translation>
     </message>
     <message>
         <source>Busy time</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit</translation>
     </message>
     <message>
         <source>Busy time row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Belegtzeit</translation>
     </message>
     <message>
         <source>Presence count</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungszähler</translation>
     </message>
     <message>
         <source>Presence count row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Belegungszähler</translation>
     </message>
     <message>
         <source>Status loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Schleife 1</translation>
     </message>
     <message>
         <source>Status bit of loop 1: bit 0 of its status byte, lit when set</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusbit der Schleife 1: Bit 0 ihres Statusbytes; leuchtet, wenn es gesetzt ist</translation>
     </message>
     <message>
         <source>Status loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Schleife 2</translation>
     </message>
     <message>
         <source>Status bit of loop 2: bit 0 of its status byte, lit when set</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusbit der Schleife 2: Bit 0 ihres Statusbytes; leuchtet, wenn es gesetzt ist</translation>
     </message>
     <message>
         <source>Status loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Schleife 3</translation>
     </message>
     <message>
         <source>Status bit of loop 3: bit 0 of its status byte, lit when set</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusbit der Schleife 3: Bit 0 ihres Statusbytes; leuchtet, wenn es gesetzt ist</translation>
     </message>
     <message>
         <source>Status loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Schleife 4</translation>
     </message>
     <message>
         <source>Status bit of loop 4: bit 0 of its status byte, lit when set</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusbit der Schleife 4: Bit 0 ihres Statusbytes; leuchtet, wenn es gesetzt ist</translation>
     </message>
     <message>
         <source>Loop LED loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifen-LED Schleife 1</translation>
     </message>
     <message>
         <source>Loop bit of loop 1: bit 1 of its status byte, lit when set. Hidden while the detector sets bit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenbit der Schleife 1: Bit 1 ihres Statusbytes; leuchtet, wenn es gesetzt ist. Ausgeblendet, solange der Detektor Bit 3 setzt</translation>
     </message>
     <message>
         <source>Loop LED loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifen-LED Schleife 2</translation>
     </message>
     <message>
         <source>Loop bit of loop 2: bit 1 of its status byte, lit when set. Hidden while the detector sets bit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenbit der Schleife 2: Bit 1 ihres Statusbytes; leuchtet, wenn es gesetzt ist. Ausgeblendet, solange der Detektor Bit 3 setzt</translation>
     </message>
     <message>
         <source>Loop LED loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifen-LED Schleife 3</translation>
     </message>
     <message>
         <source>Loop bit of loop 3: bit 1 of its status byte, lit when set. Hidden while the detector sets bit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenbit der Schleife 3: Bit 1 ihres Statusbytes; leuchtet, wenn es gesetzt ist. Ausgeblendet, solange der Detektor Bit 3 setzt</translation>
     </message>
     <message>
         <source>Loop LED loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifen-LED Schleife 4</translation>
     </message>
     <message>
         <source>Loop bit of loop 4: bit 1 of its status byte, lit when set. Hidden while the detector sets bit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenbit der Schleife 4: Bit 1 ihres Statusbytes; leuchtet, wenn es gesetzt ist. Ausgeblendet, solange der Detektor Bit 3 setzt</translation>
     </message>
     <message>
         <source>State loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand Schleife 1</translation>
     </message>
     <message>
         <source>State 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand 1</translation>
     </message>
     <message>
         <source>State 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand 2</translation>
     </message>
     <message>
         <source>State 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand 3</translation>
     </message>
     <message>
         <source>State of loop 1 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand der Schleife 1, wie der Detektor ihn sendet: Zustand 1 bis 3 aus den Bits 4 und 5 ihres Statusbytes, sonst Zustand 3, wenn Bit 2 gesetzt ist, sonst kein Zustand (-)</translation>
     </message>
     <message>
         <source>State loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand Schleife 2</translation>
     </message>
     <message>
         <source>State of loop 2 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand der Schleife 2, wie der Detektor ihn sendet: Zustand 1 bis 3 aus den Bits 4 und 5 ihres Statusbytes, sonst Zustand 3, wenn Bit 2 gesetzt ist, sonst kein Zustand (-)</translation>
     </message>
     <message>
         <source>State loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand Schleife 3</translation>
     </message>
     <message>
         <source>State of loop 3 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand der Schleife 3, wie der Detektor ihn sendet: Zustand 1 bis 3 aus den Bits 4 und 5 ihres Statusbytes, sonst Zustand 3, wenn Bit 2 gesetzt ist, sonst kein Zustand (-)</translation>
     </message>
     <message>
         <source>State loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand Schleife 4</translation>
     </message>
     <message>
         <source>State of loop 4 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand der Schleife 4, wie der Detektor ihn sendet: Zustand 1 bis 3 aus den Bits 4 und 5 ihres Statusbytes, sonst Zustand 3, wenn Bit 2 gesetzt ist, sonst kein Zustand (-)</translation>
     </message>
     <message>
         <source>Actual amplitude loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Amplitude Schleife 1</translation>
     </message>
     <message>
         <source>Actual amplitude of loop 1, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Amplitude der Schleife 1, wie vom Detektor gesendet: eine Zahl mit Vorzeichen, nicht skaliert</translation>
     </message>
     <message>
         <source>Actual amplitude loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Amplitude Schleife 2</translation>
     </message>
     <message>
         <source>Actual amplitude of loop 2, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Amplitude der Schleife 2, wie vom Detektor gesendet: eine Zahl mit Vorzeichen, nicht skaliert</translation>
     </message>
     <message>
         <source>Actual amplitude loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Amplitude Schleife 3</translation>
     </message>
     <message>
         <source>Actual amplitude of loop 3, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Amplitude der Schleife 3, wie vom Detektor gesendet: eine Zahl mit Vorzeichen, nicht skaliert</translation>
     </message>
     <message>
         <source>Actual amplitude loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Amplitude Schleife 4</translation>
     </message>
     <message>
         <source>Actual amplitude of loop 4, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Amplitude der Schleife 4, wie vom Detektor gesendet: eine Zahl mit Vorzeichen, nicht skaliert</translation>
     </message>
     <message>
         <source>Maximum amplitude loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Amplitude Schleife 1</translation>
     </message>
     <message>
         <source>Maximum amplitude of loop 1, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Amplitude der Schleife 1, wie vom Detektor gesendet: eine Zahl mit Vorzeichen, nicht skaliert</translation>
     </message>
     <message>
         <source>Maximum amplitude loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Amplitude Schleife 2</translation>
     </message>
     <message>
         <source>Maximum amplitude of loop 2, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Amplitude der Schleife 2, wie vom Detektor gesendet: eine Zahl mit Vorzeichen, nicht skaliert</translation>
     </message>
     <message>
         <source>Maximum amplitude loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Amplitude Schleife 3</translation>
     </message>
     <message>
         <source>Maximum amplitude of loop 3, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Amplitude der Schleife 3, wie vom Detektor gesendet: eine Zahl mit Vorzeichen, nicht skaliert</translation>
     </message>
     <message>
         <source>Maximum amplitude loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Amplitude Schleife 4</translation>
     </message>
     <message>
         <source>Maximum amplitude of loop 4, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Amplitude der Schleife 4, wie vom Detektor gesendet: eine Zahl mit Vorzeichen, nicht skaliert</translation>
     </message>
     <message>
         <source>Busy time loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit Schleife 1</translation>
     </message>
     <message>
         <source>Busy time of loop 1, as sent by the detector: 0 to 65535, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit der Schleife 1, wie vom Detektor gesendet: 0 bis 65535, nicht skaliert</translation>
     </message>
     <message>
         <source>Busy time loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit Schleife 2</translation>
     </message>
     <message>
         <source>Busy time of loop 2, as sent by the detector: 0 to 65535, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit der Schleife 2, wie vom Detektor gesendet: 0 bis 65535, nicht skaliert</translation>
     </message>
     <message>
         <source>Busy time loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit Schleife 3</translation>
     </message>
     <message>
         <source>Busy time of loop 3, as sent by the detector: 0 to 65535, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit der Schleife 3, wie vom Detektor gesendet: 0 bis 65535, nicht skaliert</translation>
     </message>
     <message>
         <source>Busy time loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit Schleife 4</translation>
     </message>
     <message>
         <source>Busy time of loop 4, as sent by the detector: 0 to 65535, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit der Schleife 4, wie vom Detektor gesendet: 0 bis 65535, nicht skaliert</translation>
     </message>
     <message>
         <source>Presence counter loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungszähler Schleife 1</translation>
     </message>
     <message>
         <source>Presence counter of loop 1, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungszähler der Schleife 1, wie vom Detektor gesendet: 0 bis 65535</translation>
     </message>
     <message>
         <source>Presence counter loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungszähler Schleife 2</translation>
     </message>
     <message>
         <source>Presence counter of loop 2, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungszähler der Schleife 2, wie vom Detektor gesendet: 0 bis 65535</translation>
     </message>
     <message>
         <source>Presence counter loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungszähler Schleife 3</translation>
     </message>
     <message>
         <source>Presence counter of loop 3, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungszähler der Schleife 3, wie vom Detektor gesendet: 0 bis 65535</translation>
     </message>
     <message>
         <source>Presence counter loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungszähler Schleife 4</translation>
     </message>
     <message>
         <source>Presence counter of loop 4, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungszähler der Schleife 4, wie vom Detektor gesendet: 0 bis 65535</translation>
     </message>
     <message>
         <source>Poll loop status</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenstatus abfragen</translation>
     </message>
     <message>
         <source>Asks for the loop status at every poll, as the box under Polling does</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt den Schleifenstatus bei jeder Abfrage ab, wie das Kästchen unter „Abfrage“</translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgänge</translation>
     </message>
     <message>
         <source>Output 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 1</translation>
     </message>
     <message>
         <source>Output 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte Ausgang 1</translation>
     </message>
     <message>
         <source>Output 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 2</translation>
     </message>
     <message>
         <source>Output 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 3</translation>
     </message>
     <message>
         <source>Output 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 4</translation>
     </message>
     <message>
         <source>Output 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte Ausgang 4</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Active row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Aktiv</translation>
     </message>
     <message>
         <source>Set by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansteuerung</translation>
     </message>
     <message>
         <source>Set by row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Ansteuerung</translation>
     </message>
     <message>
         <source>Output 1 active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 1 aktiv</translation>
     </message>
     <message>
         <source>Output 1 active, as the detector reports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 1 aktiv, laut Meldung des Detektors</translation>
     </message>
     <message>
         <source>Output 2 active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 2 aktiv</translation>
     </message>
     <message>
         <source>Output 2 active, as the detector reports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 2 aktiv, laut Meldung des Detektors</translation>
     </message>
     <message>
         <source>Output 3 active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 3 aktiv</translation>
     </message>
     <message>
         <source>Output 3 active, as the detector reports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 3 aktiv, laut Meldung des Detektors</translation>
     </message>
     <message>
         <source>Output 4 active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 4 aktiv</translation>
     </message>
     <message>
         <source>Output 4 active, as the detector reports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 4 aktiv, laut Meldung des Detektors</translation>
     </message>
     <message>
         <source>Output 1 set by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansteuerung Ausgang 1</translation>
     </message>
     <message>
         <source>Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>How output 1 is set: by the detector, or by hand to off or on</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Ausgang 1 geschaltet wird: vom Detektor oder von Hand auf Aus oder Ein</translation>
     </message>
     <message>
         <source>Output 2 set by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansteuerung Ausgang 2</translation>
     </message>
     <message>
         <source>How output 2 is set: by the detector, or by hand to off or on</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Ausgang 2 geschaltet wird: vom Detektor oder von Hand auf Aus oder Ein</translation>
     </message>
     <message>
         <source>Output 3 set by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansteuerung Ausgang 3</translation>
     </message>
     <message>
         <source>How output 3 is set: by the detector, or by hand to off or on</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Ausgang 3 geschaltet wird: vom Detektor oder von Hand auf Aus oder Ein</translation>
     </message>
     <message>
         <source>Output 4 set by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansteuerung Ausgang 4</translation>
     </message>
     <message>
         <source>How output 4 is set: by the detector, or by hand to off or on</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Ausgang 4 geschaltet wird: vom Detektor oder von Hand auf Aus oder Ein</translation>
     </message>
     <message>
         <source>Send outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgänge senden</translation>
     </message>
     <message>
         <source>Sends the four settings above to the detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet die vier Einstellungen darüber an den Detektor</translation>
     </message>
     <message>
         <source>Direction counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler</translation>
     </message>
     <message>
         <source>Pair 1: A</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar 1: A</translation>
     </message>
     <message>
         <source>Direction counter Pair 1: A</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler Paar 1: A</translation>
     </message>
     <message>
         <source>Direction counter, first pair, value 1, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler, erstes Paar, Wert 1, wie vom Detektor gesendet: 0 bis 65535</translation>
     </message>
     <message>
         <source>Pair 1: B</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar 1: B</translation>
     </message>
     <message>
         <source>Direction counter Pair 1: B</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler Paar 1: B</translation>
     </message>
     <message>
         <source>Direction counter, first pair, value 2, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler, erstes Paar, Wert 2, wie vom Detektor gesendet: 0 bis 65535</translation>
     </message>
     <message>
         <source>Pair 2: A</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar 2: A</translation>
     </message>
     <message>
         <source>Direction counter Pair 2: A</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler Paar 2: A</translation>
     </message>
     <message>
         <source>Direction counter, second pair, value 1, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler, zweites Paar, Wert 1, wie vom Detektor gesendet: 0 bis 65535</translation>
     </message>
     <message>
         <source>Pair 2: B</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar 2: B</translation>
     </message>
     <message>
         <source>Direction counter Pair 2: B</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler Paar 2: B</translation>
     </message>
     <message>
         <source>Direction counter, second pair, value 2, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler, zweites Paar, Wert 2, wie vom Detektor gesendet: 0 bis 65535</translation>
     </message>
     <message>
         <source>Pair P: A</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar P: A</translation>
     </message>
     <message>
         <source>Direction counter Pair P: A</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler Paar P: A</translation>
     </message>
     <message>
         <source>Direction counter, third (P) pair, value 1, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler, drittes Paar (P), Wert 1, wie vom Detektor gesendet: 0 bis 65535</translation>
     </message>
     <message>
         <source>Pair P: B</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar P: B</translation>
     </message>
     <message>
         <source>Direction counter Pair P: B</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler Paar P: B</translation>
     </message>
     <message>
         <source>Direction counter, third (P) pair, value 2, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungszähler, drittes Paar (P), Wert 2, wie vom Detektor gesendet: 0 bis 65535</translation>
     </message>
     <message>
         <source>Polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles lesen</translation>
     </message>
     <message>
         <source>Clears the displays and asks the detector for everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Leert die Anzeigen und fragt alles vom Detektor ab</translation>
     </message>
     <message>
         <source>Amplitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplituden</translation>
     </message>
     <message>
         <source>Loop status</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenstatus</translation>
     </message>
     <message>
         <source>Busy times</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeiten</translation>
     </message>
     <message>
         <source>Presence counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungszähler</translation>
     </message>
     <message>
         <source>IO matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>IO-Matrix</translation>
     </message>
     <message>
         <source>Column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte 1</translation>
     </message>
     <message>
         <source>Column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte 2</translation>
     </message>
     <message>
         <source>Column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte 3</translation>
     </message>
     <message>
         <source>Column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte 4</translation>
     </message>
     <message>
         <source>Column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte 5</translation>
     </message>
     <message>
         <source>Column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte 6</translation>
     </message>
     <message>
         <source>Column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte 7</translation>
     </message>
     <message>
         <source>Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte 8</translation>
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung</translation>
     </message>
     <message>
         <source>Classification matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierungsmatrix</translation>
     </message>
     <message>
         <source>Classification row 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 1</translation>
     </message>
     <message>
         <source>Classification row 1 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 1 Spalte 1</translation>
     </message>
     <message>
         <source>Classification row 1 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 1 Spalte 2</translation>
     </message>
     <message>
         <source>Classification row 1 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 1 Spalte 3</translation>
     </message>
     <message>
         <source>Classification row 1 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 1 Spalte 4</translation>
     </message>
     <message>
         <source>Classification row 1 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 1 Spalte 5</translation>
     </message>
     <message>
         <source>Classification row 1 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 1 Spalte 6</translation>
     </message>
     <message>
         <source>Classification row 1 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 1 Spalte 7</translation>
     </message>
     <message>
         <source>Classification row 1 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 1 Spalte 8</translation>
     </message>
     <message>
         <source>Classification row 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 2</translation>
     </message>
     <message>
         <source>Classification row 2 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 2 Spalte 1</translation>
     </message>
     <message>
         <source>Classification row 2 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 2 Spalte 2</translation>
     </message>
     <message>
         <source>Classification row 2 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 2 Spalte 3</translation>
     </message>
     <message>
         <source>Classification row 2 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 2 Spalte 4</translation>
     </message>
     <message>
         <source>Classification row 2 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 2 Spalte 5</translation>
     </message>
     <message>
         <source>Classification row 2 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 2 Spalte 6</translation>
     </message>
     <message>
         <source>Classification row 2 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 2 Spalte 7</translation>
     </message>
     <message>
         <source>Classification row 2 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 2 Spalte 8</translation>
     </message>
     <message>
         <source>Classification row 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 3</translation>
     </message>
     <message>
         <source>Classification row 3 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 3 Spalte 1</translation>
     </message>
     <message>
         <source>Classification row 3 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 3 Spalte 2</translation>
     </message>
     <message>
         <source>Classification row 3 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 3 Spalte 3</translation>
     </message>
     <message>
         <source>Classification row 3 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 3 Spalte 4</translation>
     </message>
     <message>
         <source>Classification row 3 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 3 Spalte 5</translation>
     </message>
     <message>
         <source>Classification row 3 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 3 Spalte 6</translation>
     </message>
     <message>
         <source>Classification row 3 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 3 Spalte 7</translation>
     </message>
     <message>
         <source>Classification row 3 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 3 Spalte 8</translation>
     </message>
     <message>
         <source>Classification row 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 4</translation>
     </message>
     <message>
         <source>Classification row 4 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 4 Spalte 1</translation>
     </message>
     <message>
         <source>Classification row 4 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 4 Spalte 2</translation>
     </message>
     <message>
         <source>Classification row 4 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 4 Spalte 3</translation>
     </message>
     <message>
         <source>Classification row 4 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 4 Spalte 4</translation>
     </message>
     <message>
         <source>Classification row 4 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 4 Spalte 5</translation>
     </message>
     <message>
         <source>Classification row 4 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 4 Spalte 6</translation>
     </message>
     <message>
         <source>Classification row 4 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 4 Spalte 7</translation>
     </message>
     <message>
         <source>Classification row 4 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung Zeile 4 Spalte 8</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Direction matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungsmatrix</translation>
     </message>
     <message>
         <source>Direction row 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 1</translation>
     </message>
     <message>
         <source>Direction row 1 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 1 Spalte 1</translation>
     </message>
     <message>
         <source>Direction row 1 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 1 Spalte 2</translation>
     </message>
     <message>
         <source>Direction row 1 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 1 Spalte 3</translation>
     </message>
     <message>
         <source>Direction row 1 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 1 Spalte 4</translation>
     </message>
     <message>
         <source>Direction row 1 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 1 Spalte 5</translation>
     </message>
     <message>
         <source>Direction row 1 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 1 Spalte 6</translation>
     </message>
     <message>
         <source>Direction row 1 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 1 Spalte 7</translation>
     </message>
     <message>
         <source>Direction row 1 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 1 Spalte 8</translation>
     </message>
     <message>
         <source>Direction row 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 2</translation>
     </message>
     <message>
         <source>Direction row 2 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 2 Spalte 1</translation>
     </message>
     <message>
         <source>Direction row 2 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 2 Spalte 2</translation>
     </message>
     <message>
         <source>Direction row 2 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 2 Spalte 3</translation>
     </message>
     <message>
         <source>Direction row 2 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 2 Spalte 4</translation>
     </message>
     <message>
         <source>Direction row 2 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 2 Spalte 5</translation>
     </message>
     <message>
         <source>Direction row 2 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 2 Spalte 6</translation>
     </message>
     <message>
         <source>Direction row 2 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 2 Spalte 7</translation>
     </message>
     <message>
         <source>Direction row 2 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 2 Spalte 8</translation>
     </message>
     <message>
         <source>Direction row 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 3</translation>
     </message>
     <message>
         <source>Direction row 3 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 3 Spalte 1</translation>
     </message>
     <message>
         <source>Direction row 3 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 3 Spalte 2</translation>
     </message>
     <message>
         <source>Direction row 3 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 3 Spalte 3</translation>
     </message>
     <message>
         <source>Direction row 3 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 3 Spalte 4</translation>
     </message>
     <message>
         <source>Direction row 3 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 3 Spalte 5</translation>
     </message>
     <message>
         <source>Direction row 3 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 3 Spalte 6</translation>
     </message>
     <message>
         <source>Direction row 3 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 3 Spalte 7</translation>
     </message>
     <message>
         <source>Direction row 3 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 3 Spalte 8</translation>
     </message>
     <message>
         <source>Direction row 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 4</translation>
     </message>
     <message>
         <source>Direction row 4 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 4 Spalte 1</translation>
     </message>
     <message>
         <source>Direction row 4 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 4 Spalte 2</translation>
     </message>
     <message>
         <source>Direction row 4 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 4 Spalte 3</translation>
     </message>
     <message>
         <source>Direction row 4 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 4 Spalte 4</translation>
     </message>
     <message>
         <source>Direction row 4 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 4 Spalte 5</translation>
     </message>
     <message>
         <source>Direction row 4 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 4 Spalte 6</translation>
     </message>
     <message>
         <source>Direction row 4 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 4 Spalte 7</translation>
     </message>
     <message>
         <source>Direction row 4 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Zeile 4 Spalte 8</translation>
     </message>
     <message>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung</translation>
     </message>
     <message>
         <source>Presence matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungsmatrix</translation>
     </message>
     <message>
         <source>Presence column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Spalte 1</translation>
     </message>
     <message>
         <source>Presence column 1, in line with column 5 above</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Spalte 1, genau unter Spalte 5</translation>
     </message>
     <message>
         <source>Presence column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Spalte 2</translation>
     </message>
     <message>
         <source>Presence column 2, in line with column 6 above</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Spalte 2, genau unter Spalte 6</translation>
     </message>
     <message>
         <source>Presence column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Spalte 3</translation>
     </message>
     <message>
         <source>Presence column 3, in line with column 7 above</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Spalte 3, genau unter Spalte 7</translation>
     </message>
     <message>
         <source>Presence column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Spalte 4</translation>
     </message>
     <message>
         <source>Presence column 4, in line with column 8 above</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Spalte 4, genau unter Spalte 8</translation>
     </message>
     <message>
         <source>Presence row 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 1</translation>
     </message>
     <message>
         <source>Presence row 1 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 1 Spalte 1</translation>
     </message>
     <message>
         <source>Presence row 1 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 1 Spalte 2</translation>
     </message>
     <message>
         <source>Presence row 1 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 1 Spalte 3</translation>
     </message>
     <message>
         <source>Presence row 1 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 1 Spalte 4</translation>
     </message>
     <message>
         <source>Presence row 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 2</translation>
     </message>
     <message>
         <source>Presence row 2 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 2 Spalte 1</translation>
     </message>
     <message>
         <source>Presence row 2 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 2 Spalte 2</translation>
     </message>
     <message>
         <source>Presence row 2 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 2 Spalte 3</translation>
     </message>
     <message>
         <source>Presence row 2 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 2 Spalte 4</translation>
     </message>
     <message>
         <source>Presence row 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 3</translation>
     </message>
     <message>
         <source>Presence row 3 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 3 Spalte 1</translation>
     </message>
     <message>
         <source>Presence row 3 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 3 Spalte 2</translation>
     </message>
     <message>
         <source>Presence row 3 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 3 Spalte 3</translation>
     </message>
     <message>
         <source>Presence row 3 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 3 Spalte 4</translation>
     </message>
     <message>
         <source>Presence row 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 4</translation>
     </message>
     <message>
         <source>Presence row 4 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 4 Spalte 1</translation>
     </message>
     <message>
         <source>Presence row 4 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 4 Spalte 2</translation>
     </message>
     <message>
         <source>Presence row 4 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 4 Spalte 3</translation>
     </message>
     <message>
         <source>Presence row 4 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung Zeile 4 Spalte 4</translation>
     </message>
     <message>
         <source>Read matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrizen lesen</translation>
     </message>
     <message>
         <source>Write matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrizen schreiben</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle</translation>
     </message>
     <message>
         <source>Reset counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler löschen</translation>
     </message>
     <message>
         <source>Live data</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Daten</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Detector reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor-Reset</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen</translation>
     </message>
     <message>
         <source>Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdatei</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Reads every setting of the detector and writes them to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest alle Einstellungen des Detektors und schreibt sie in eine Datei</translation>
     </message>
     <message>
         <source>Compare with file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Shows where the detector differs from a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, wo der Detektor von einer Einstellungsdatei abweicht</translation>
     </message>
     <message>
         <source>Restore from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Writes a file&apos;s settings to the detector and reads them back</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Einstellungen aus einer Datei in den Detektor und liest sie zurück</translation>
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished"></translation>
+        <translation>Busadresse</translation>
     </message>
     <message>
         <source>Restore also writes the bus address</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Wiederherstellen auch die Busadresse schreiben</translation>
     </message>
     <message>
         <source>RS-485 interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Restore also writes the RS-485 interface parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Wiederherstellen auch die Parameter der RS-485-Schnittstelle schreiben</translation>
     </message>
     <message>
         <source>RS-485 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-485-Protokoll</translation>
     </message>
     <message>
         <source>Restore also writes the RS-485 protocol (service password needed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Wiederherstellen auch das RS-485-Protokoll schreiben (Servicepasswort nötig)</translation>
     </message>
     <message>
         <source>Settings file watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung Einstellungsdatei</translation>
     </message>
     <message>
         <source>Every request goes to the detector chosen here</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Anfrage geht an den hier gewählten Detektor</translation>
     </message>
     <message>
         <source>Interface...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle...</translation>
     </message>
     <message>
         <source>Port, bus search and the detector&apos;s RS-485 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Port, Bussuche und die RS-485-Einstellungen des Detektors</translation>
     </message>
     <message>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>Communication error sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige Kommunikationsfehler</translation>
     </message>
     <message>
         <source>The last exchange with the detector failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Übertragung mit dem Detektor ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>Moves on by one with every good exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückt bei jeder erfolgreichen Übertragung um eins weiter</translation>
     </message>
     <message>
         <source>● ○ ○ ○</source>
-        <translation type="unfinished"></translation>
+        <translation>● ○ ○ ○</translation>
     </message>
     <message>
         <source>○ ● ○ ○</source>
-        <translation type="unfinished"></translation>
+        <translation>○ ● ○ ○</translation>
     </message>
     <message>
         <source>○ ○ ● ○</source>
-        <translation type="unfinished"></translation>
+        <translation>○ ○ ● ○</translation>
     </message>
     <message>
         <source>○ ○ ○ ●</source>
-        <translation type="unfinished"></translation>
+        <translation>○ ○ ○ ●</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Failed exchanges since the detector was chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagene Übertragungen, seit der Detektor gewählt wurde</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel</translation>
     </message>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit</translation>
     </message>
     <message>
         <source>Output timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangszeiten</translation>
     </message>
     <message>
         <source>Output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsmodus</translation>
     </message>
     <message>
         <source>Multiplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplex</translation>
     </message>
     <message>
         <source>Direction logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungslogik</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Service view is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceansicht ist geöffnet</translation>
     </message>
     <message>
         <source>Service view note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis Serviceansicht</translation>
     </message>
     <message>
         <source>Service bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicebit</translation>
     </message>
     <message>
         <source>The detector&apos;s service bit, as it sends it</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Servicebit des Detektors, wie er es sendet</translation>
     </message>
     <message>
         <source>The amplitude diagram of the service data stream, and where its recordings go</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Amplitudendiagramm des Service-Datenstroms und der Ordner seiner Aufzeichnungen</translation>
     </message>
     <message>
         <source>End service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service beenden</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuszeile</translation>
     </message>
     <message>
         <source>Settings file progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt Einstellungsdatei</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Ends the settings file job after the last complete write</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet den Vorgang mit der Einstellungsdatei nach dem letzten vollständigen Schreiben</translation>
     </message>
     <message>
         <source>Status line timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer Statuszeile</translation>
     </message>
     <message>
         <source>Cycle timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zyklustimer</translation>
     </message>
     <message>
         <source>Poll timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfragetimer</translation>
     </message>
 </context>
 <context>
     <name>MUX</name>
     <message>
         <source>Multiplex</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Multiplex</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2294,7 +2294,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 1</translation>
     </message>
     <message>
         <source>Row of loop 1</source>
@@ -2302,7 +2302,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 2</translation>
     </message>
     <message>
         <source>Row of loop 2</source>
@@ -2310,7 +2310,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 3</translation>
     </message>
     <message>
         <source>Row of loop 3</source>
@@ -2318,7 +2318,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 4</translation>
     </message>
     <message>
         <source>Row of loop 4</source>
@@ -2409,39 +2409,39 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>OUTMODE</name>
     <message>
         <source>Output mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ausgangsmodus</translation>
     </message>
     <message>
         <source>Output 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ausgang 1</translation>
     </message>
     <message>
         <source>Output 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Ausgang 1</translation>
     </message>
     <message>
         <source>Output 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ausgang 2</translation>
     </message>
     <message>
         <source>Output 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ausgang 3</translation>
     </message>
     <message>
         <source>Output 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ausgang 4</translation>
     </message>
     <message>
         <source>Output 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Ausgang 4</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -2632,39 +2632,39 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>OUTTIM</name>
     <message>
         <source>Output timing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ausgangszeiten</translation>
     </message>
     <message>
         <source>Output 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ausgang 1</translation>
     </message>
     <message>
         <source>Output 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Ausgang 1</translation>
     </message>
     <message>
         <source>Output 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ausgang 2</translation>
     </message>
     <message>
         <source>Output 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ausgang 3</translation>
     </message>
     <message>
         <source>Output 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ausgang 4</translation>
     </message>
     <message>
         <source>Output 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Ausgang 4</translation>
     </message>
     <message>
         <source>On delay</source>
@@ -2759,7 +2759,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>RS485PROT</name>
     <message>
         <source>RS-485 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">RS-485-Protokoll</translation>
     </message>
     <message>
         <source>Bus protocol</source>
@@ -2842,7 +2842,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>TIMER</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Timer</translation>
     </message>
     <message>
         <source>Timer set</source>
@@ -2870,35 +2870,35 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schleife 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spalte Schleife 4</translation>
     </message>
     <message>
         <source>State bit 0</source>
@@ -2934,11 +2934,11 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Busy time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Belegtzeit</translation>
     </message>
     <message>
         <source>Busy time row</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zeile Belegtzeit</translation>
     </message>
     <message>
         <source>Gap time</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Amplitude</translation>
     </message>
     <message>
         <source>Y maximum</source>
@@ -120,11 +120,11 @@
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">On</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Off</translation>
     </message>
     <message>
         <source>Master switch: nothing is logged while it is off</source>
@@ -235,7 +235,7 @@
     <name>DIRECTION</name>
     <message>
         <source>Direction logic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Direction logic</translation>
     </message>
     <message>
         <source>Direction logic 1</source>
@@ -346,7 +346,7 @@
     <name>FREQ</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frequency</translation>
     </message>
     <message>
         <source>Frequency range</source>
@@ -450,35 +450,35 @@
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 1 column</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 2 column</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 3 column</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 4 column</translation>
     </message>
     <message>
         <source>Loop 1 frequency range</source>
@@ -545,39 +545,39 @@
     <name>HOLD</name>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hold time</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 1 column</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 2 column</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 3 column</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 4 column</translation>
     </message>
     <message>
         <source>Hold time row</source>
@@ -612,11 +612,11 @@
     <name>INFO</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Info</translation>
     </message>
     <message>
         <source>ZAN R2Q Service</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ZAN R2Q Service</translation>
     </message>
     <message>
         <source>Program name</source>
@@ -624,7 +624,7 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Version</translation>
     </message>
     <message>
         <source>Program version</source>
@@ -793,7 +793,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bus address</translation>
     </message>
     <message>
         <source>Offset to write</source>
@@ -816,7 +816,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>LEVEL</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Level</translation>
     </message>
     <message>
         <source>Sensitivity</source>
@@ -824,35 +824,35 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 1 column</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 2 column</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 3 column</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 4 column</translation>
     </message>
     <message>
         <source>Level row</source>
@@ -919,1298 +919,1298 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>MAIN</name>
     <message>
         <source>ZAN R2Q Service</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAN R2Q Service</translation>
     </message>
     <message>
         <source>Loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Loops</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 column</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 column</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 column</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 column</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Status row</source>
-        <translation type="unfinished"></translation>
+        <translation>Status row</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop</translation>
     </message>
     <message>
         <source>Loop row</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop row</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <source>State row</source>
-        <translation type="unfinished"></translation>
+        <translation>State row</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Amplitude row</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude row</translation>
     </message>
     <message>
         <source>Max. amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. amplitude</translation>
     </message>
     <message>
         <source>Max. amplitude row</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. amplitude row</translation>
     </message>
     <message>
         <source>Busy time</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy time</translation>
     </message>
     <message>
         <source>Busy time row</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy time row</translation>
     </message>
     <message>
         <source>Presence count</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence count</translation>
     </message>
     <message>
         <source>Presence count row</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence count row</translation>
     </message>
     <message>
         <source>Status loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status loop 1</translation>
     </message>
     <message>
         <source>Status bit of loop 1: bit 0 of its status byte, lit when set</source>
-        <translation type="unfinished"></translation>
+        <translation>Status bit of loop 1: bit 0 of its status byte, lit when set</translation>
     </message>
     <message>
         <source>Status loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Status loop 2</translation>
     </message>
     <message>
         <source>Status bit of loop 2: bit 0 of its status byte, lit when set</source>
-        <translation type="unfinished"></translation>
+        <translation>Status bit of loop 2: bit 0 of its status byte, lit when set</translation>
     </message>
     <message>
         <source>Status loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Status loop 3</translation>
     </message>
     <message>
         <source>Status bit of loop 3: bit 0 of its status byte, lit when set</source>
-        <translation type="unfinished"></translation>
+        <translation>Status bit of loop 3: bit 0 of its status byte, lit when set</translation>
     </message>
     <message>
         <source>Status loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Status loop 4</translation>
     </message>
     <message>
         <source>Status bit of loop 4: bit 0 of its status byte, lit when set</source>
-        <translation type="unfinished"></translation>
+        <translation>Status bit of loop 4: bit 0 of its status byte, lit when set</translation>
     </message>
     <message>
         <source>Loop LED loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop LED loop 1</translation>
     </message>
     <message>
         <source>Loop bit of loop 1: bit 1 of its status byte, lit when set. Hidden while the detector sets bit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop bit of loop 1: bit 1 of its status byte, lit when set. Hidden while the detector sets bit 3</translation>
     </message>
     <message>
         <source>Loop LED loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop LED loop 2</translation>
     </message>
     <message>
         <source>Loop bit of loop 2: bit 1 of its status byte, lit when set. Hidden while the detector sets bit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop bit of loop 2: bit 1 of its status byte, lit when set. Hidden while the detector sets bit 3</translation>
     </message>
     <message>
         <source>Loop LED loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop LED loop 3</translation>
     </message>
     <message>
         <source>Loop bit of loop 3: bit 1 of its status byte, lit when set. Hidden while the detector sets bit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop bit of loop 3: bit 1 of its status byte, lit when set. Hidden while the detector sets bit 3</translation>
     </message>
     <message>
         <source>Loop LED loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop LED loop 4</translation>
     </message>
     <message>
         <source>Loop bit of loop 4: bit 1 of its status byte, lit when set. Hidden while the detector sets bit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop bit of loop 4: bit 1 of its status byte, lit when set. Hidden while the detector sets bit 3</translation>
     </message>
     <message>
         <source>State loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>State loop 1</translation>
     </message>
     <message>
         <source>State 1</source>
-        <translation type="unfinished"></translation>
+        <translation>State 1</translation>
     </message>
     <message>
         <source>State 2</source>
-        <translation type="unfinished"></translation>
+        <translation>State 2</translation>
     </message>
     <message>
         <source>State 3</source>
-        <translation type="unfinished"></translation>
+        <translation>State 3</translation>
     </message>
     <message>
         <source>State of loop 1 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>State of loop 1 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</translation>
     </message>
     <message>
         <source>State loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>State loop 2</translation>
     </message>
     <message>
         <source>State of loop 2 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>State of loop 2 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</translation>
     </message>
     <message>
         <source>State loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>State loop 3</translation>
     </message>
     <message>
         <source>State of loop 3 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>State of loop 3 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</translation>
     </message>
     <message>
         <source>State loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>State loop 4</translation>
     </message>
     <message>
         <source>State of loop 4 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>State of loop 4 as the detector sends it: state 1 to 3 from bits 4 and 5 of its status byte, else state 3 when bit 2 is set, else none (-)</translation>
     </message>
     <message>
         <source>Actual amplitude loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual amplitude loop 1</translation>
     </message>
     <message>
         <source>Actual amplitude of loop 1, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual amplitude of loop 1, as sent by the detector: a signed number, not scaled</translation>
     </message>
     <message>
         <source>Actual amplitude loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual amplitude loop 2</translation>
     </message>
     <message>
         <source>Actual amplitude of loop 2, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual amplitude of loop 2, as sent by the detector: a signed number, not scaled</translation>
     </message>
     <message>
         <source>Actual amplitude loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual amplitude loop 3</translation>
     </message>
     <message>
         <source>Actual amplitude of loop 3, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual amplitude of loop 3, as sent by the detector: a signed number, not scaled</translation>
     </message>
     <message>
         <source>Actual amplitude loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual amplitude loop 4</translation>
     </message>
     <message>
         <source>Actual amplitude of loop 4, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual amplitude of loop 4, as sent by the detector: a signed number, not scaled</translation>
     </message>
     <message>
         <source>Maximum amplitude loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum amplitude loop 1</translation>
     </message>
     <message>
         <source>Maximum amplitude of loop 1, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum amplitude of loop 1, as sent by the detector: a signed number, not scaled</translation>
     </message>
     <message>
         <source>Maximum amplitude loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum amplitude loop 2</translation>
     </message>
     <message>
         <source>Maximum amplitude of loop 2, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum amplitude of loop 2, as sent by the detector: a signed number, not scaled</translation>
     </message>
     <message>
         <source>Maximum amplitude loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum amplitude loop 3</translation>
     </message>
     <message>
         <source>Maximum amplitude of loop 3, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum amplitude of loop 3, as sent by the detector: a signed number, not scaled</translation>
     </message>
     <message>
         <source>Maximum amplitude loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum amplitude loop 4</translation>
     </message>
     <message>
         <source>Maximum amplitude of loop 4, as sent by the detector: a signed number, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum amplitude of loop 4, as sent by the detector: a signed number, not scaled</translation>
     </message>
     <message>
         <source>Busy time loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy time loop 1</translation>
     </message>
     <message>
         <source>Busy time of loop 1, as sent by the detector: 0 to 65535, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy time of loop 1, as sent by the detector: 0 to 65535, not scaled</translation>
     </message>
     <message>
         <source>Busy time loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy time loop 2</translation>
     </message>
     <message>
         <source>Busy time of loop 2, as sent by the detector: 0 to 65535, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy time of loop 2, as sent by the detector: 0 to 65535, not scaled</translation>
     </message>
     <message>
         <source>Busy time loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy time loop 3</translation>
     </message>
     <message>
         <source>Busy time of loop 3, as sent by the detector: 0 to 65535, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy time of loop 3, as sent by the detector: 0 to 65535, not scaled</translation>
     </message>
     <message>
         <source>Busy time loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy time loop 4</translation>
     </message>
     <message>
         <source>Busy time of loop 4, as sent by the detector: 0 to 65535, not scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy time of loop 4, as sent by the detector: 0 to 65535, not scaled</translation>
     </message>
     <message>
         <source>Presence counter loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence counter loop 1</translation>
     </message>
     <message>
         <source>Presence counter of loop 1, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence counter of loop 1, as sent by the detector: 0 to 65535</translation>
     </message>
     <message>
         <source>Presence counter loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence counter loop 2</translation>
     </message>
     <message>
         <source>Presence counter of loop 2, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence counter of loop 2, as sent by the detector: 0 to 65535</translation>
     </message>
     <message>
         <source>Presence counter loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence counter loop 3</translation>
     </message>
     <message>
         <source>Presence counter of loop 3, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence counter of loop 3, as sent by the detector: 0 to 65535</translation>
     </message>
     <message>
         <source>Presence counter loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence counter loop 4</translation>
     </message>
     <message>
         <source>Presence counter of loop 4, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence counter of loop 4, as sent by the detector: 0 to 65535</translation>
     </message>
     <message>
         <source>Poll loop status</source>
-        <translation type="unfinished"></translation>
+        <translation>Poll loop status</translation>
     </message>
     <message>
         <source>Asks for the loop status at every poll, as the box under Polling does</source>
-        <translation type="unfinished"></translation>
+        <translation>Asks for the loop status at every poll, as the box under Polling does</translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputs</translation>
     </message>
     <message>
         <source>Output 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1</translation>
     </message>
     <message>
         <source>Output 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 column</translation>
     </message>
     <message>
         <source>Output 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2</translation>
     </message>
     <message>
         <source>Output 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 column</translation>
     </message>
     <message>
         <source>Output 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3</translation>
     </message>
     <message>
         <source>Output 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 column</translation>
     </message>
     <message>
         <source>Output 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4</translation>
     </message>
     <message>
         <source>Output 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 column</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Active row</source>
-        <translation type="unfinished"></translation>
+        <translation>Active row</translation>
     </message>
     <message>
         <source>Set by</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by</translation>
     </message>
     <message>
         <source>Set by row</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by row</translation>
     </message>
     <message>
         <source>Output 1 active</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 active</translation>
     </message>
     <message>
         <source>Output 1 active, as the detector reports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 active, as the detector reports it</translation>
     </message>
     <message>
         <source>Output 2 active</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 active</translation>
     </message>
     <message>
         <source>Output 2 active, as the detector reports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 active, as the detector reports it</translation>
     </message>
     <message>
         <source>Output 3 active</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 active</translation>
     </message>
     <message>
         <source>Output 3 active, as the detector reports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 active, as the detector reports it</translation>
     </message>
     <message>
         <source>Output 4 active</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 active</translation>
     </message>
     <message>
         <source>Output 4 active, as the detector reports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 active, as the detector reports it</translation>
     </message>
     <message>
         <source>Output 1 set by</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 set by</translation>
     </message>
     <message>
         <source>Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>How output 1 is set: by the detector, or by hand to off or on</source>
-        <translation type="unfinished"></translation>
+        <translation>How output 1 is set: by the detector, or by hand to off or on</translation>
     </message>
     <message>
         <source>Output 2 set by</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 set by</translation>
     </message>
     <message>
         <source>How output 2 is set: by the detector, or by hand to off or on</source>
-        <translation type="unfinished"></translation>
+        <translation>How output 2 is set: by the detector, or by hand to off or on</translation>
     </message>
     <message>
         <source>Output 3 set by</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 set by</translation>
     </message>
     <message>
         <source>How output 3 is set: by the detector, or by hand to off or on</source>
-        <translation type="unfinished"></translation>
+        <translation>How output 3 is set: by the detector, or by hand to off or on</translation>
     </message>
     <message>
         <source>Output 4 set by</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 set by</translation>
     </message>
     <message>
         <source>How output 4 is set: by the detector, or by hand to off or on</source>
-        <translation type="unfinished"></translation>
+        <translation>How output 4 is set: by the detector, or by hand to off or on</translation>
     </message>
     <message>
         <source>Send outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Send outputs</translation>
     </message>
     <message>
         <source>Sends the four settings above to the detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends the four settings above to the detector</translation>
     </message>
     <message>
         <source>Direction counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counters</translation>
     </message>
     <message>
         <source>Pair 1: A</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair 1: A</translation>
     </message>
     <message>
         <source>Direction counter Pair 1: A</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counter Pair 1: A</translation>
     </message>
     <message>
         <source>Direction counter, first pair, value 1, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counter, first pair, value 1, as sent by the detector: 0 to 65535</translation>
     </message>
     <message>
         <source>Pair 1: B</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair 1: B</translation>
     </message>
     <message>
         <source>Direction counter Pair 1: B</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counter Pair 1: B</translation>
     </message>
     <message>
         <source>Direction counter, first pair, value 2, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counter, first pair, value 2, as sent by the detector: 0 to 65535</translation>
     </message>
     <message>
         <source>Pair 2: A</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair 2: A</translation>
     </message>
     <message>
         <source>Direction counter Pair 2: A</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counter Pair 2: A</translation>
     </message>
     <message>
         <source>Direction counter, second pair, value 1, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counter, second pair, value 1, as sent by the detector: 0 to 65535</translation>
     </message>
     <message>
         <source>Pair 2: B</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair 2: B</translation>
     </message>
     <message>
         <source>Direction counter Pair 2: B</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counter Pair 2: B</translation>
     </message>
     <message>
         <source>Direction counter, second pair, value 2, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counter, second pair, value 2, as sent by the detector: 0 to 65535</translation>
     </message>
     <message>
         <source>Pair P: A</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair P: A</translation>
     </message>
     <message>
         <source>Direction counter Pair P: A</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counter Pair P: A</translation>
     </message>
     <message>
         <source>Direction counter, third (P) pair, value 1, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counter, third (P) pair, value 1, as sent by the detector: 0 to 65535</translation>
     </message>
     <message>
         <source>Pair P: B</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair P: B</translation>
     </message>
     <message>
         <source>Direction counter Pair P: B</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counter Pair P: B</translation>
     </message>
     <message>
         <source>Direction counter, third (P) pair, value 2, as sent by the detector: 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction counter, third (P) pair, value 2, as sent by the detector: 0 to 65535</translation>
     </message>
     <message>
         <source>Polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Polling</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Read all</translation>
     </message>
     <message>
         <source>Clears the displays and asks the detector for everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Clears the displays and asks the detector for everything</translation>
     </message>
     <message>
         <source>Amplitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitudes</translation>
     </message>
     <message>
         <source>Loop status</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop status</translation>
     </message>
     <message>
         <source>Busy times</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy times</translation>
     </message>
     <message>
         <source>Presence counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence counters</translation>
     </message>
     <message>
         <source>IO matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>IO matrix</translation>
     </message>
     <message>
         <source>Column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Column 1</translation>
     </message>
     <message>
         <source>Column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Column 2</translation>
     </message>
     <message>
         <source>Column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Column 3</translation>
     </message>
     <message>
         <source>Column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Column 4</translation>
     </message>
     <message>
         <source>Column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Column 5</translation>
     </message>
     <message>
         <source>Column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Column 6</translation>
     </message>
     <message>
         <source>Column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Column 7</translation>
     </message>
     <message>
         <source>Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Column 8</translation>
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification</translation>
     </message>
     <message>
         <source>Classification matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification matrix</translation>
     </message>
     <message>
         <source>Classification row 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 1</translation>
     </message>
     <message>
         <source>Classification row 1 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 1 column 1</translation>
     </message>
     <message>
         <source>Classification row 1 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 1 column 2</translation>
     </message>
     <message>
         <source>Classification row 1 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 1 column 3</translation>
     </message>
     <message>
         <source>Classification row 1 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 1 column 4</translation>
     </message>
     <message>
         <source>Classification row 1 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 1 column 5</translation>
     </message>
     <message>
         <source>Classification row 1 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 1 column 6</translation>
     </message>
     <message>
         <source>Classification row 1 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 1 column 7</translation>
     </message>
     <message>
         <source>Classification row 1 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 1 column 8</translation>
     </message>
     <message>
         <source>Classification row 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 2</translation>
     </message>
     <message>
         <source>Classification row 2 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 2 column 1</translation>
     </message>
     <message>
         <source>Classification row 2 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 2 column 2</translation>
     </message>
     <message>
         <source>Classification row 2 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 2 column 3</translation>
     </message>
     <message>
         <source>Classification row 2 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 2 column 4</translation>
     </message>
     <message>
         <source>Classification row 2 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 2 column 5</translation>
     </message>
     <message>
         <source>Classification row 2 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 2 column 6</translation>
     </message>
     <message>
         <source>Classification row 2 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 2 column 7</translation>
     </message>
     <message>
         <source>Classification row 2 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 2 column 8</translation>
     </message>
     <message>
         <source>Classification row 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 3</translation>
     </message>
     <message>
         <source>Classification row 3 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 3 column 1</translation>
     </message>
     <message>
         <source>Classification row 3 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 3 column 2</translation>
     </message>
     <message>
         <source>Classification row 3 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 3 column 3</translation>
     </message>
     <message>
         <source>Classification row 3 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 3 column 4</translation>
     </message>
     <message>
         <source>Classification row 3 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 3 column 5</translation>
     </message>
     <message>
         <source>Classification row 3 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 3 column 6</translation>
     </message>
     <message>
         <source>Classification row 3 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 3 column 7</translation>
     </message>
     <message>
         <source>Classification row 3 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 3 column 8</translation>
     </message>
     <message>
         <source>Classification row 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 4</translation>
     </message>
     <message>
         <source>Classification row 4 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 4 column 1</translation>
     </message>
     <message>
         <source>Classification row 4 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 4 column 2</translation>
     </message>
     <message>
         <source>Classification row 4 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 4 column 3</translation>
     </message>
     <message>
         <source>Classification row 4 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 4 column 4</translation>
     </message>
     <message>
         <source>Classification row 4 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 4 column 5</translation>
     </message>
     <message>
         <source>Classification row 4 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 4 column 6</translation>
     </message>
     <message>
         <source>Classification row 4 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 4 column 7</translation>
     </message>
     <message>
         <source>Classification row 4 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification row 4 column 8</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>Direction matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction matrix</translation>
     </message>
     <message>
         <source>Direction row 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 1</translation>
     </message>
     <message>
         <source>Direction row 1 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 1 column 1</translation>
     </message>
     <message>
         <source>Direction row 1 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 1 column 2</translation>
     </message>
     <message>
         <source>Direction row 1 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 1 column 3</translation>
     </message>
     <message>
         <source>Direction row 1 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 1 column 4</translation>
     </message>
     <message>
         <source>Direction row 1 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 1 column 5</translation>
     </message>
     <message>
         <source>Direction row 1 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 1 column 6</translation>
     </message>
     <message>
         <source>Direction row 1 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 1 column 7</translation>
     </message>
     <message>
         <source>Direction row 1 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 1 column 8</translation>
     </message>
     <message>
         <source>Direction row 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 2</translation>
     </message>
     <message>
         <source>Direction row 2 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 2 column 1</translation>
     </message>
     <message>
         <source>Direction row 2 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 2 column 2</translation>
     </message>
     <message>
         <source>Direction row 2 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 2 column 3</translation>
     </message>
     <message>
         <source>Direction row 2 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 2 column 4</translation>
     </message>
     <message>
         <source>Direction row 2 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 2 column 5</translation>
     </message>
     <message>
         <source>Direction row 2 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 2 column 6</translation>
     </message>
     <message>
         <source>Direction row 2 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 2 column 7</translation>
     </message>
     <message>
         <source>Direction row 2 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 2 column 8</translation>
     </message>
     <message>
         <source>Direction row 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 3</translation>
     </message>
     <message>
         <source>Direction row 3 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 3 column 1</translation>
     </message>
     <message>
         <source>Direction row 3 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 3 column 2</translation>
     </message>
     <message>
         <source>Direction row 3 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 3 column 3</translation>
     </message>
     <message>
         <source>Direction row 3 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 3 column 4</translation>
     </message>
     <message>
         <source>Direction row 3 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 3 column 5</translation>
     </message>
     <message>
         <source>Direction row 3 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 3 column 6</translation>
     </message>
     <message>
         <source>Direction row 3 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 3 column 7</translation>
     </message>
     <message>
         <source>Direction row 3 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 3 column 8</translation>
     </message>
     <message>
         <source>Direction row 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 4</translation>
     </message>
     <message>
         <source>Direction row 4 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 4 column 1</translation>
     </message>
     <message>
         <source>Direction row 4 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 4 column 2</translation>
     </message>
     <message>
         <source>Direction row 4 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 4 column 3</translation>
     </message>
     <message>
         <source>Direction row 4 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 4 column 4</translation>
     </message>
     <message>
         <source>Direction row 4 column 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 4 column 5</translation>
     </message>
     <message>
         <source>Direction row 4 column 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 4 column 6</translation>
     </message>
     <message>
         <source>Direction row 4 column 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 4 column 7</translation>
     </message>
     <message>
         <source>Direction row 4 column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction row 4 column 8</translation>
     </message>
     <message>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence</translation>
     </message>
     <message>
         <source>Presence matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence matrix</translation>
     </message>
     <message>
         <source>Presence column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence column 1</translation>
     </message>
     <message>
         <source>Presence column 1, in line with column 5 above</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence column 1, in line with column 5 above</translation>
     </message>
     <message>
         <source>Presence column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence column 2</translation>
     </message>
     <message>
         <source>Presence column 2, in line with column 6 above</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence column 2, in line with column 6 above</translation>
     </message>
     <message>
         <source>Presence column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence column 3</translation>
     </message>
     <message>
         <source>Presence column 3, in line with column 7 above</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence column 3, in line with column 7 above</translation>
     </message>
     <message>
         <source>Presence column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence column 4</translation>
     </message>
     <message>
         <source>Presence column 4, in line with column 8 above</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence column 4, in line with column 8 above</translation>
     </message>
     <message>
         <source>Presence row 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 1</translation>
     </message>
     <message>
         <source>Presence row 1 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 1 column 1</translation>
     </message>
     <message>
         <source>Presence row 1 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 1 column 2</translation>
     </message>
     <message>
         <source>Presence row 1 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 1 column 3</translation>
     </message>
     <message>
         <source>Presence row 1 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 1 column 4</translation>
     </message>
     <message>
         <source>Presence row 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 2</translation>
     </message>
     <message>
         <source>Presence row 2 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 2 column 1</translation>
     </message>
     <message>
         <source>Presence row 2 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 2 column 2</translation>
     </message>
     <message>
         <source>Presence row 2 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 2 column 3</translation>
     </message>
     <message>
         <source>Presence row 2 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 2 column 4</translation>
     </message>
     <message>
         <source>Presence row 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 3</translation>
     </message>
     <message>
         <source>Presence row 3 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 3 column 1</translation>
     </message>
     <message>
         <source>Presence row 3 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 3 column 2</translation>
     </message>
     <message>
         <source>Presence row 3 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 3 column 3</translation>
     </message>
     <message>
         <source>Presence row 3 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 3 column 4</translation>
     </message>
     <message>
         <source>Presence row 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 4</translation>
     </message>
     <message>
         <source>Presence row 4 column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 4 column 1</translation>
     </message>
     <message>
         <source>Presence row 4 column 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 4 column 2</translation>
     </message>
     <message>
         <source>Presence row 4 column 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 4 column 3</translation>
     </message>
     <message>
         <source>Presence row 4 column 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence row 4 column 4</translation>
     </message>
     <message>
         <source>Read matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>Read matrices</translation>
     </message>
     <message>
         <source>Write matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>Write matrices</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commands</translation>
     </message>
     <message>
         <source>Reset counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset counters</translation>
     </message>
     <message>
         <source>Live data</source>
-        <translation type="unfinished"></translation>
+        <translation>Live data</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Detector reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector reset</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory reset</translation>
     </message>
     <message>
         <source>Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings file</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Save settings</translation>
     </message>
     <message>
         <source>Reads every setting of the detector and writes them to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Reads every setting of the detector and writes them to a file</translation>
     </message>
     <message>
         <source>Compare with file</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare with file</translation>
     </message>
     <message>
         <source>Shows where the detector differs from a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows where the detector differs from a settings file</translation>
     </message>
     <message>
         <source>Restore from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore from file</translation>
     </message>
     <message>
         <source>Writes a file&apos;s settings to the detector and reads them back</source>
-        <translation type="unfinished"></translation>
+        <translation>Writes a file&apos;s settings to the detector and reads them back</translation>
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus address</translation>
     </message>
     <message>
         <source>Restore also writes the bus address</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore also writes the bus address</translation>
     </message>
     <message>
         <source>RS-485 interface</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-485 interface</translation>
     </message>
     <message>
         <source>Restore also writes the RS-485 interface parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore also writes the RS-485 interface parameters</translation>
     </message>
     <message>
         <source>RS-485 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-485 protocol</translation>
     </message>
     <message>
         <source>Restore also writes the RS-485 protocol (service password needed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore also writes the RS-485 protocol (service password needed)</translation>
     </message>
     <message>
         <source>Settings file watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings file watch</translation>
     </message>
     <message>
         <source>Every request goes to the detector chosen here</source>
-        <translation type="unfinished"></translation>
+        <translation>Every request goes to the detector chosen here</translation>
     </message>
     <message>
         <source>Interface...</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface...</translation>
     </message>
     <message>
         <source>Port, bus search and the detector&apos;s RS-485 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Port, bus search and the detector&apos;s RS-485 settings</translation>
     </message>
     <message>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication error</translation>
     </message>
     <message>
         <source>Communication error sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication error sign</translation>
     </message>
     <message>
         <source>The last exchange with the detector failed</source>
-        <translation type="unfinished"></translation>
+        <translation>The last exchange with the detector failed</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activity</translation>
     </message>
     <message>
         <source>Moves on by one with every good exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves on by one with every good exchange</translation>
     </message>
     <message>
         <source>● ○ ○ ○</source>
-        <translation type="unfinished"></translation>
+        <translation>● ○ ○ ○</translation>
     </message>
     <message>
         <source>○ ● ○ ○</source>
-        <translation type="unfinished"></translation>
+        <translation>○ ● ○ ○</translation>
     </message>
     <message>
         <source>○ ○ ● ○</source>
-        <translation type="unfinished"></translation>
+        <translation>○ ○ ● ○</translation>
     </message>
     <message>
         <source>○ ○ ○ ●</source>
-        <translation type="unfinished"></translation>
+        <translation>○ ○ ○ ●</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors</translation>
     </message>
     <message>
         <source>Failed exchanges since the detector was chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed exchanges since the detector was chosen</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold time</translation>
     </message>
     <message>
         <source>Output timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Output timing</translation>
     </message>
     <message>
         <source>Output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Output mode</translation>
     </message>
     <message>
         <source>Multiplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplex</translation>
     </message>
     <message>
         <source>Direction logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction logic</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Service view is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Service view is open</translation>
     </message>
     <message>
         <source>Service view note</source>
-        <translation type="unfinished"></translation>
+        <translation>Service view note</translation>
     </message>
     <message>
         <source>Service bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Service bit</translation>
     </message>
     <message>
         <source>The detector&apos;s service bit, as it sends it</source>
-        <translation type="unfinished"></translation>
+        <translation>The detector&apos;s service bit, as it sends it</translation>
     </message>
     <message>
         <source>The amplitude diagram of the service data stream, and where its recordings go</source>
-        <translation type="unfinished"></translation>
+        <translation>The amplitude diagram of the service data stream, and where its recordings go</translation>
     </message>
     <message>
         <source>End service</source>
-        <translation type="unfinished"></translation>
+        <translation>End service</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Status line</translation>
     </message>
     <message>
         <source>Settings file progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings file progress</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Ends the settings file job after the last complete write</source>
-        <translation type="unfinished"></translation>
+        <translation>Ends the settings file job after the last complete write</translation>
     </message>
     <message>
         <source>Status line timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Status line timer</translation>
     </message>
     <message>
         <source>Cycle timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle timer</translation>
     </message>
     <message>
         <source>Poll timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Poll timer</translation>
     </message>
 </context>
 <context>
     <name>MUX</name>
     <message>
         <source>Multiplex</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Multiplex</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2294,7 +2294,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 1</translation>
     </message>
     <message>
         <source>Row of loop 1</source>
@@ -2302,7 +2302,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 2</translation>
     </message>
     <message>
         <source>Row of loop 2</source>
@@ -2310,7 +2310,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 3</translation>
     </message>
     <message>
         <source>Row of loop 3</source>
@@ -2318,7 +2318,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 4</translation>
     </message>
     <message>
         <source>Row of loop 4</source>
@@ -2409,39 +2409,39 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>OUTMODE</name>
     <message>
         <source>Output mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output mode</translation>
     </message>
     <message>
         <source>Output 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 1</translation>
     </message>
     <message>
         <source>Output 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 1 column</translation>
     </message>
     <message>
         <source>Output 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 2</translation>
     </message>
     <message>
         <source>Output 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 2 column</translation>
     </message>
     <message>
         <source>Output 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 3</translation>
     </message>
     <message>
         <source>Output 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 3 column</translation>
     </message>
     <message>
         <source>Output 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 4</translation>
     </message>
     <message>
         <source>Output 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 4 column</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -2632,39 +2632,39 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>OUTTIM</name>
     <message>
         <source>Output timing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output timing</translation>
     </message>
     <message>
         <source>Output 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 1</translation>
     </message>
     <message>
         <source>Output 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 1 column</translation>
     </message>
     <message>
         <source>Output 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 2</translation>
     </message>
     <message>
         <source>Output 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 2 column</translation>
     </message>
     <message>
         <source>Output 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 3</translation>
     </message>
     <message>
         <source>Output 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 3 column</translation>
     </message>
     <message>
         <source>Output 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 4</translation>
     </message>
     <message>
         <source>Output 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Output 4 column</translation>
     </message>
     <message>
         <source>On delay</source>
@@ -2759,7 +2759,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>RS485PROT</name>
     <message>
         <source>RS-485 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">RS-485 protocol</translation>
     </message>
     <message>
         <source>Bus protocol</source>
@@ -2842,7 +2842,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>TIMER</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Timer</translation>
     </message>
     <message>
         <source>Timer set</source>
@@ -2870,35 +2870,35 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 1 column</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 2 column</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 3 column</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Loop 4 column</translation>
     </message>
     <message>
         <source>State bit 0</source>
@@ -2934,11 +2934,11 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Busy time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Busy time</translation>
     </message>
     <message>
         <source>Busy time row</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Busy time row</translation>
     </message>
     <message>
         <source>Gap time</source>

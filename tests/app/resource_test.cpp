@@ -2,14 +2,20 @@
 // The program's resource file against its ids header, and the main panel's layout as loaded.
 #include <map>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRect>
+#include <QStyle>
 #include <QWidget>
 
 #include "app_fixture.h"
 #include "resource.h"
+#include "tr.h"
 
 namespace apptest {
 namespace {
@@ -95,6 +101,52 @@ TEST_F(MainLayout, AWindowOf1280By696WithEveryControlInOneFrameAndNoneOverAnothe
             EXPECT_FALSE(rect.intersects(Rect(PanHdlMain, o->id)))
                 << c->name << " over " << o->name;
         }
+    }
+}
+
+// The text a widget shows on one line, or an empty one: a label's, a button's caption, a group
+// box's title.
+QString OneLineText(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return l->wordWrap() ? QString() : l->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    return {};
+}
+
+// The width that text needs in its widget: a caption between a push button's margins (without
+// the style's least button width, which a short caption does not need), a group box title
+// beside its indent, and otherwise what the widget itself asks for.
+int WidthNeeded(const QWidget* w) {
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+        const QStyle* style = b->style();
+        return b->fontMetrics().horizontalAdvance(b->text()) +
+               style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    }
+    if (const auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->fontMetrics().horizontalAdvance(g->title()) + 16;
+    return w->sizeHint().width();
+}
+
+// German runs longer than English: a text cut off in either language is a fault of the layout.
+// A copy of the panel is loaded in each language, hidden controls too.
+TEST_F(MainLayout, EveryTextFitsItsControlInEveryLanguage) {
+    struct BackToSource {
+        ~BackToSource() { SetLanguage(Language::Source); }
+    } back;
+    for (Language language : {Language::Source, Language::German}) {
+        ASSERT_EQ(SetLanguage(language), 0);
+        const int panel = LoadPanel(0, ZanR2qUir, MAIN);
+        ASSERT_GT(panel, 0) << LoadPanelError();
+        auto* window = static_cast<QWidget*>(PanelWindow(panel));
+        for (const QWidget* w : window->findChildren<QWidget*>()) {
+            const QString text = OneLineText(w);
+            if (text.isEmpty()) continue;
+            EXPECT_LE(WidthNeeded(w), w->width())
+                << LanguageName(language) << ": \"" << text.toStdString() << "\"";
+        }
+        DiscardPanel(panel);
     }
 }
 
