@@ -8,6 +8,7 @@
 
 #include "R2Q_Protokolle.h"
 #include "ZAN_R2Q_DataDisplay.h"
+#include "tr.h"
 #include "ui.h"
 
 namespace {
@@ -199,10 +200,10 @@ int SetLoopStatus(int panel, int control, int event, void*, int, int) {
     v = v != 0 ? 1 : 0;
     // The LED goes on showing what the detector last reported.
     SetCtrlVal(panel, control, 1 - v);
-    char question[64];
-    std::snprintf(question, sizeof question, "Set status of loop %d to %s", loop,
-                  v ? "COVERED ?" : "FREE ?");
-    if (ConfirmPopup("Harware Outputs", question) != 1) return 0;
+    char question[160];
+    std::snprintf(question, sizeof question, Tr("app", "Set status of loop %d to %s"), loop,
+                  v ? Tr("app", "COVERED ?") : Tr("app", "FREE ?"));
+    if (ConfirmPopup(Tr("app", "Harware Outputs"), question) != 1) return 0;
     const std::array<std::uint8_t, 4> record = LoopStatusRecord(loop, v);
     SendDataToDet(SelectedDetector, LoopDataBlock::Write, LoopDataBlock::LoopStatus.mask,
                   record.data(), LoopDataBlock::LoopStatus.writeSize);

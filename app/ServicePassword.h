@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "tr.h"
+
 // Where the hash lives in the settings file.
 inline constexpr const char* ServicePasswordSection = "service";
 inline constexpr const char* ServicePasswordKey = "ServicePassword";
@@ -36,11 +38,13 @@ void WipeSecret(std::string& secret);
 
 // The text shown when the service functions are asked for while no password is set.
 inline constexpr const char* ServicePasswordHowTo =
-    "No service password has been set.\n\n"
-    "Set one with the companion program:\n"
-    "    zanr2q-password\n"
-    "then open this function again.";
+    ZAN_TR_NOOP("app",
+                "No service password has been set.\n\n"
+                "Set one with the companion program:\n"
+                "    zanr2q-password\n"
+                "then open this function again.");
 inline constexpr const char* ServicePasswordInvalid =
-    "The service password in the settings file is not a password hash.\n\n"
-    "Set the password again with the companion program:\n"
-    "    zanr2q-password";
+    ZAN_TR_NOOP("app",
+                "The service password in the settings file is not a password hash.\n\n"
+                "Set the password again with the companion program:\n"
+                "    zanr2q-password");

@@ -5,6 +5,7 @@
 
 #include "R2Q_Protokolle.h"
 #include "ServicePassword.h"
+#include "tr.h"
 #include "ui.h"
 
 namespace {
@@ -17,10 +18,10 @@ bool ServiceAccessGranted() {
     if (serviceUnlocked) return true;
     switch (GetServicePasswordState()) {
         case ServicePasswordState::NotSet:
-            MessagePopup("", ServicePasswordHowTo);
+            MessagePopup("", Tr("app", ServicePasswordHowTo));
             return false;
         case ServicePasswordState::Invalid:
-            MessagePopup("", ServicePasswordInvalid);
+            MessagePopup("", Tr("app", ServicePasswordInvalid));
             return false;
         case ServicePasswordState::Set:
             break;
@@ -28,8 +29,9 @@ bool ServiceAccessGranted() {
     // After a wrong entry the prompt says so; it asks as often as a wrong text is typed.
     for (bool wrong = false;; wrong = true) {
         std::string entry;
-        if (PasswordPopup("", wrong ? "Wrong password.\nPassword?" : "Password?", entry,
-                          ServicePasswordMaxLength) != 0) {
+        if (PasswordPopup("",
+                          wrong ? Tr("app", "Wrong password.\nPassword?") : Tr("app", "Password?"),
+                          entry, ServicePasswordMaxLength) != 0) {
             WipeSecret(entry);
             return false;
         }
@@ -51,7 +53,7 @@ int SetRS485Prot(int panel, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     std::uint8_t record[RS485Block::Protocol.writeSize];
     if (BuildRecord(panel, RS485ProtocolFields, record) != 0) return 0;
-    if (record[1] != 0 && ConfirmPopup("", CollisionWarning) != 1) {
+    if (record[1] != 0 && ConfirmPopup("", Tr("app", CollisionWarning)) != 1) {
         // Nothing written: the detector's own setting goes back on the panel.
         ReqDataFromDet(SelectedDetector, RS485Block::Read, RS485Block::Protocol.mask);
         return 0;

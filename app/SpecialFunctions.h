@@ -8,6 +8,7 @@
 
 #include "ParameterRecord.h"
 #include "ZAN_R2Q_ids.h"
+#include "tr.h"
 
 // Whether the service functions may open. Once the service password has been typed in this run,
 // at once; else it asks for it ("Password?") until it matches, the user cancels or confirms an
@@ -40,9 +41,10 @@ inline constexpr std::array<Field, 9> RS485ProtocolFields{{
 }};
 
 // The question asked before any option bit is written.
-inline constexpr const char* CollisionWarning =
+inline constexpr const char* CollisionWarning = ZAN_TR_NOOP(
+    "app",
     "                   Attention,\n     Possibility of data collision\n            on the "
-    "RS485 bus!\n\n                 Are you sure?\n";
+    "RS485 bus!\n\n                 Are you sure?\n");
 
 // Registers the panel's callback and connects DisplayRS485Protocol with the reply dispatcher.
 // Call once at start-up, before the panels are loaded.

@@ -9,6 +9,7 @@
 #include "R2Q_Protokolle.h"
 #include "ZAN_R2Q_ids.h"
 #include "files.h"
+#include "tr.h"
 #include "ui.h"
 #include "winfkt.h"
 
@@ -18,7 +19,7 @@ int AmplitudeFile = 0;
 
 namespace {
 
-constexpr char ReportTitle[] = "Amplitude recording";
+constexpr char ReportTitle[] = ZAN_TR_NOOP("app", "Amplitude recording");
 
 std::string folder;         // empty: the working directory
 std::string recordingName;  // name of the open recording (for reports)
@@ -31,7 +32,7 @@ bool recordingBlocked = false;
 int reportsShowing = 0;
 
 // The file name display while no recording is open because none could be made.
-constexpr char NoRecording[] = "No recording open";
+constexpr char NoRecording[] = ZAN_TR_NOOP("app", "No recording open");
 
 int Panel() {
     return PanHdlAmplitude;
@@ -48,8 +49,9 @@ void ShowClosed() {
 // A write failed: the recording is closed with what it holds and none opens until the stream
 // pauses.
 std::string FailRecording() {
-    std::string report = "The recording " + recordingName +
-                         " could not be written completely and is closed:\n" + FileErrorText();
+    std::string report =
+        TrArgs(Tr("app", "The recording %1 could not be written completely and is closed:\n%2"),
+               {recordingName, FileErrorText()});
     CloseTextFile(AmplitudeFile);
     AmplitudeFile = 0;
     recordingBlocked = true;
@@ -66,10 +68,10 @@ std::string OpenRecording() {
     const int handle = OpenTextFile(path);
     if (handle < 0) {
         recordingBlocked = true;
-        SetCtrlVal(Panel(), AMPLITUDE_FILENAME, NoRecording);
+        SetCtrlVal(Panel(), AMPLITUDE_FILENAME, Tr("app", NoRecording));
         ShowClosed();
-        return "The recording " + name + " cannot be created in " +
-               (folder.empty() ? WorkingDirectory() : folder) + ":\n" + FileErrorText();
+        return TrArgs(Tr("app", "The recording %1 cannot be created in %2:\n%3"),
+                      {name, folder.empty() ? WorkingDirectory() : folder, FileErrorText()});
     }
     AmplitudeFile = handle;
     recordingName = name;
@@ -87,8 +89,8 @@ std::string CloseRecording() {
     AmplitudeFile = 0;
     ShowClosed();
     if (r == FileOk) return "";
-    return "The recording " + recordingName + " could not be written completely:\n" +
-           FileErrorText();
+    return TrArgs(Tr("app", "The recording %1 could not be written completely:\n%2"),
+                  {recordingName, FileErrorText()});
 }
 
 void Report(const std::string& report) {
@@ -97,7 +99,7 @@ void Report(const std::string& report) {
     // reaching the curve while the box is up.
     ++reportsShowing;
     PostDeferredCall([report] {
-        MessagePopup(ReportTitle, report);
+        MessagePopup(Tr("app", ReportTitle), report);
         --reportsShowing;
         // A pause of the stream is counted from now on, when the user has seen the report.
         ResetTimer(Panel(), AMPLITUDE_CLOSETIMER);
@@ -247,7 +249,8 @@ int CloseAmplitudeFile(int, int, int event, void*, int, int) {
 int ChooseAmplitudeFolder(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     std::string chosen = folder.empty() ? WorkingDirectory() : folder;
-    if (DirSelectPopup("Folder for amplitude recordings", chosen) == 0) SetAmplitudeFolder(chosen);
+    if (DirSelectPopup(Tr("app", "Folder for amplitude recordings"), chosen) == 0)
+        SetAmplitudeFolder(chosen);
     return 0;
 }
 

@@ -20,6 +20,7 @@
 #include "ZAN_R2Q_Feedback.h"
 #include "ZAN_R2Q_Status.h"
 #include "settings.h"
+#include "tr.h"
 #include "ui.h"
 
 namespace {
@@ -101,11 +102,11 @@ void OpenServiceView() {
 
 // A settings file that cannot serve is told once; the program goes on with the defaults.
 void ShowSettingsProblem(const std::string& text) {
-    MessagePopup("Settings", text);
+    MessagePopup(Tr("app", "Settings"), text);
 }
 
 void AskToQuit() {
-    if (ConfirmPopup("", "program end - are you sure?") == 0) return;
+    if (ConfirmPopup("", Tr("app", "program end - are you sure?")) == 0) return;
     // Jobs still queued go with their ports, without their handlers: nobody is left to learn
     // how they ended.
     CloseComPortsAtQuit();
@@ -144,7 +145,7 @@ int StartUp(std::string_view resourceFile) {
             // program says where the file is broken and ends. (A missing file or panel ends
             // start-up silently.)
             std::fprintf(stderr, "%s\n", LoadPanelError().c_str());
-            MessagePopup("Error", LoadPanelError());
+            MessagePopup(Tr("app", "Error"), LoadPanelError());
         }
         if (handle < 0) return -1;
         *p.handle = handle;

@@ -9,6 +9,7 @@
 #include "SpecialFunctions.h"
 #include "ZAN_R2Q_DataRequests.h"
 #include "ZAN_R2Q_ids.h"
+#include "tr.h"
 #include "ui.h"
 
 namespace {
@@ -32,20 +33,20 @@ void ShowFresh(int panel) {
 
 int ResetDetector(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
-    if (ConfirmPopup("Warning", "Detector reset?") == 1)
+    if (ConfirmPopup(Tr("app", "Warning"), Tr("app", "Detector reset?")) == 1)
         SendCmdToDet(SelectedDetector, CmdResetDetector);
     return 0;
 }
 
 int FactoryReset(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
-    if (ConfirmPopup("Warning", "Factory Reset?") == 1)
+    if (ConfirmPopup(Tr("app", "Warning"), Tr("app", "Factory Reset?")) == 1)
         SendCmdToDet(SelectedDetector, CmdFactoryReset);
     return 0;
 }
 
 int ClassificationMenue(int, int, int event, void*, int, int) {
-    if (event == EventCommit) MessagePopup("Error", "Not Implemented!");
+    if (event == EventCommit) MessagePopup(Tr("app", "Error"), Tr("app", "Not Implemented!"));
     return 0;
 }
 

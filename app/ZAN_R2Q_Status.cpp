@@ -14,6 +14,7 @@
 #include "clock.h"
 #include "companel_ids.h"
 #include "serial.h"
+#include "tr.h"
 #include "ui.h"
 #include "winfkt.h"
 
@@ -121,15 +122,15 @@ Staleness StalenessOf(LiveGroup g, std::int64_t now) {
 const char* ReasonText(Staleness s) {
     switch (s) {
         case NoValueYet:
-            return "Not current: no value received yet";
+            return Tr("app", "Not current: no value received yet");
         case PortClosed:
-            return "Not current: the port is closed";
+            return Tr("app", "Not current: the port is closed");
         case PollingOff:
-            return "Not current: polling is off";
+            return Tr("app", "Not current: polling is off");
         case NotPolled:
-            return "Not current: not polled (its box under Polling is unticked)";
+            return Tr("app", "Not current: not polled (its box under Polling is unticked)");
         case NoNewValue:
-            return "Not current: no new value from the detector yet";
+            return Tr("app", "Not current: no new value from the detector yet");
         default:
             return "";
     }
@@ -142,10 +143,11 @@ void ShowGroup(LiveGroup g, Staleness now) {
     s.started = true;
     s.shown = now;
     const Group& group = Groups[static_cast<std::size_t>(g)];
-    char extra[160] = "";
+    char extra[320] = "";
     if (now != Current) {
         if (s.hasValue)
-            std::snprintf(extra, sizeof extra, "%s; last value at %s", ReasonText(now), s.lastTime);
+            std::snprintf(extra, sizeof extra, Tr("app", "%s; last value at %s"), ReasonText(now),
+                          s.lastTime);
         else
             std::snprintf(extra, sizeof extra, "%s", ReasonText(now));
     }
@@ -166,17 +168,17 @@ void ShowGroup(LiveGroup g, Staleness now) {
 const char* ParityText(int parity) {
     switch (parity) {
         case ParityNone:
-            return "no parity";
+            return Tr("app", "no parity");
         case ParityOdd:
-            return "odd parity";
+            return Tr("app", "odd parity");
         case ParityEven:
-            return "even parity";
+            return Tr("app", "even parity");
         case ParityMark:
-            return "mark parity";
+            return Tr("app", "mark parity");
         case ParitySpace:
-            return "space parity";
+            return Tr("app", "space parity");
         default:
-            return "parity ?";
+            return Tr("app", "parity ?");
     }
 }
 
@@ -205,41 +207,50 @@ void ShowStatusText(std::int64_t now) {
         shownPort = COM_Port;
     }
     char line[sizeof shownText];
+    // The parts are told apart by a middle dot, in every language.
+    constexpr const char* Sep = "  ·  ";
     int pos = Put(line, sizeof line, 0, "COM%d  %s", COM_Port, deviceName);
+    pos = Put(line, sizeof line, pos, "%s", Sep);
     if (panel != 0) {
-        pos = Put(line, sizeof line, pos, "  ·  %d bit/s, %s  ·  open",
-                  Int(panel, COMPANEL_BAUDRATE), ParityText(Int(panel, COMPANEL_PARITY)));
+        pos = Put(line, sizeof line, pos, Tr("app", "%d bit/s, %s"), Int(panel, COMPANEL_BAUDRATE),
+                  ParityText(Int(panel, COMPANEL_PARITY)));
+        pos = Put(line, sizeof line, pos, "%s%s", Sep, Tr("app", "open"));
     } else {
-        pos = Put(line, sizeof line, pos, "  ·  closed");
+        pos = Put(line, sizeof line, pos, "%s", Tr("app", "closed"));
     }
-    pos = Put(line, sizeof line, pos, "  ·  polling %s", Int(PanHdlMain, MAIN_POLL) ? "on" : "off");
+    pos = Put(line, sizeof line, pos, "%s%s", Sep,
+              Int(PanHdlMain, MAIN_POLL) ? Tr("app", "polling on") : Tr("app", "polling off"));
+    pos = Put(line, sizeof line, pos, "%s", Sep);
     const ExchangeRecord& r = LastExchanges();
     shownRecentAnswer = r.anyGood && now - r.lastGoodUs < 1000000;
     if (!r.anyGood) {
-        pos = Put(line, sizeof line, pos, "  ·  no good answer yet");
+        pos = Put(line, sizeof line, pos, "%s", Tr("app", "no good answer yet"));
     } else {
         const std::int64_t age = (now - r.lastGoodUs) / 1000000;
         if (age < 1)
-            pos = Put(line, sizeof line, pos, "  ·  last good answer < 1 s ago");
+            pos = Put(line, sizeof line, pos, "%s", Tr("app", "last good answer < 1 s ago"));
         else if (age < 120)
-            pos = Put(line, sizeof line, pos, "  ·  last good answer %lld s ago",
+            pos = Put(line, sizeof line, pos, Tr("app", "last good answer %lld s ago"),
                       static_cast<long long>(age));
         else
-            pos = Put(line, sizeof line, pos, "  ·  last good answer %lld min ago",
+            pos = Put(line, sizeof line, pos, Tr("app", "last good answer %lld min ago"),
                       static_cast<long long>(age / 60));
     }
     const int errors = Int(PanHdlMain, MAIN_ERRORCOUNT);
-    pos = Put(line, sizeof line, pos, "  ·  %d error%s", errors, errors == 1 ? "" : "s");
+    pos = Put(line, sizeof line, pos, "%s", Sep);
+    pos = Put(line, sizeof line, pos, errors == 1 ? Tr("app", "%d error") : Tr("app", "%d errors"),
+              errors);
     if (r.anyFailure && errors > 0)
-        Put(line, sizeof line, pos, ", last at %s: %s", r.failureTime, r.failure);
+        Put(line, sizeof line, pos, Tr("app", ", last at %s: %s"), r.failureTime, r.failure);
     if (std::strcmp(line, shownText) != 0) {
         std::memcpy(shownText, line, sizeof line);
         SetCtrlVal(PanHdlMain, MAIN_STATUSLINE, line);
     }
     if (r.anyFailure && r.lastFailureUs != shownFailureUs) {
         shownFailureUs = r.lastFailureUs;
-        char tip[200];
-        std::snprintf(tip, sizeof tip, "Last failure at %s:\n%s", r.failureTime, r.failure);
+        char tip[320];
+        std::snprintf(tip, sizeof tip, Tr("app", "Last failure at %s:\n%s"), r.failureTime,
+                      r.failure);
         SetCtrlAttribute(PanHdlMain, MAIN_COMERROR, AttrToolTipText, tip);
     }
 }

@@ -3,9 +3,11 @@
 //
 // zanr2q --check loads every panel from the resource files the program finds, prints the path of
 // the main resource file it read, and ends: status 0 when everything loaded. It lets an install
-// or a package be checked without a person at the screen. --help and --version answer before
-// anything of Qt starts, so they work without a display (the build makes the manual page from
-// them).
+// or a package be checked without a person at the screen. --version answers before anything of
+// Qt starts, and --help once the language is chosen, with no more of Qt than what reads its
+// catalogue: both work without a display (the build makes the manual page from them, in the
+// source language).
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
@@ -20,7 +22,8 @@
 
 namespace {
 
-constexpr const char* HelpText =
+constexpr const char* HelpText = ZAN_TR_NOOP(
+    "app",
     "Usage: zanr2q [--check] [--lang en|de|source] [QT-OPTION]...\n"
     "\n"
     "The service and diagnostic program for the ZAN R2Q four-loop inductive vehicle\n"
@@ -41,7 +44,21 @@ constexpr const char* HelpText =
     "Qt's own options, such as -platform NAME or -style NAME, are passed on to Qt.\n"
     "\n"
     "Exit status: 0 when the program ends normally (with --check: when every panel\n"
-    "loaded), 1 when it cannot start.\n";
+    "loaded), 1 when it cannot start.\n");
+
+// The help in the chosen language. The source text needs no catalogue and so no Qt at all.
+int PrintHelp(int argc, char** argv, Language language) {
+    std::string error;
+    if (language != Language::Source) {
+        QCoreApplication app(argc, argv);
+        if (SetLanguage(language, &error) != 0) std::fprintf(stderr, "zanr2q: %s\n", error.c_str());
+        std::fputs(Tr("app", HelpText), stdout);
+        SetLanguage(Language::Source);
+        return 0;
+    }
+    std::fputs(HelpText, stdout);
+    return 0;
+}
 
 int CheckResources() {
     RegisterProgram();
@@ -52,11 +69,9 @@ int CheckResources() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The first of --help and --version answers.
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(HelpText, stdout);
-            return 0;
-        }
+        if (std::strcmp(argv[i], "--help") == 0) break;
         if (std::strcmp(argv[i], "--version") == 0) {
             std::fputs(ZanVersionText("zanr2q").c_str(), stdout);
             return 0;
@@ -70,6 +85,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!chosen) language = LanguageFromEnvironment();
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0) return PrintHelp(argc, argv, language);
     // The desktop entry the windows belong to (zanr2q.desktop), for the task bar's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("zanr2q"));
     if (InitUserInterface(argc, argv) != 0) return 1;

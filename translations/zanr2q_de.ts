@@ -3113,6 +3113,367 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>Set status of loop %d to %s</source>
+        <translation>Status von Schleife %d auf %s setzen</translation>
+    </message>
+    <message>
+        <source>COVERED ?</source>
+        <translation>BELEGT ?</translation>
+    </message>
+    <message>
+        <source>FREE ?</source>
+        <translation>FREI ?</translation>
+    </message>
+    <message>
+        <source>Harware Outputs</source>
+        <translation>Hardware-Ausgänge</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>No service password has been set.
+
+Set one with the companion program:
+    zanr2q-password
+then open this function again.</source>
+        <translation>Es ist kein Servicepasswort gesetzt.
+
+Setzen Sie eines mit dem Begleitprogramm:
+    zanr2q-password
+und öffnen Sie diese Funktion dann erneut.</translation>
+    </message>
+    <message>
+        <source>The service password in the settings file is not a password hash.
+
+Set the password again with the companion program:
+    zanr2q-password</source>
+        <translation>Das Servicepasswort in der Einstellungsdatei ist kein Passwort-Hash.
+
+Setzen Sie das Passwort mit dem Begleitprogramm neu:
+    zanr2q-password</translation>
+    </message>
+    <message>
+        <source>Wrong password.
+Password?</source>
+        <translation>Falsches Passwort.
+Passwort?</translation>
+    </message>
+    <message>
+        <source>Password?</source>
+        <translation>Passwort?</translation>
+    </message>
+    <message>
+        <source>                   Attention,
+     Possibility of data collision
+            on the RS485 bus!
+
+                 Are you sure?
+</source>
+        <translation>                    Achtung,
+      Gefahr einer Datenkollision
+           auf dem RS485-Bus!
+
+               Sind Sie sicher?
+</translation>
+    </message>
+    <message>
+        <source>Amplitude recording</source>
+        <translation>Amplitudenaufzeichnung</translation>
+    </message>
+    <message>
+        <source>No recording open</source>
+        <translation>Keine Aufzeichnung offen</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written completely and is closed:
+%2</source>
+        <translation>Die Aufzeichnung %1 konnte nicht vollständig geschrieben werden und ist geschlossen:
+%2</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be created in %2:
+%3</source>
+        <translation>Die Aufzeichnung %1 kann in %2 nicht angelegt werden:
+%3</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written completely:
+%2</source>
+        <translation>Die Aufzeichnung %1 konnte nicht vollständig geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Folder for amplitude recordings</source>
+        <translation>Ordner für Amplitudenaufzeichnungen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>program end - are you sure?</source>
+        <translation>Programm beenden - sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Detector reset?</source>
+        <translation>Detektor zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Factory Reset?</source>
+        <translation>Werkseinstellungen laden?</translation>
+    </message>
+    <message>
+        <source>Not Implemented!</source>
+        <translation>Nicht verfügbar!</translation>
+    </message>
+    <message>
+        <source>Not current: no value received yet</source>
+        <translation>Nicht aktuell: noch kein Wert empfangen</translation>
+    </message>
+    <message>
+        <source>Not current: the port is closed</source>
+        <translation>Nicht aktuell: der Port ist geschlossen</translation>
+    </message>
+    <message>
+        <source>Not current: polling is off</source>
+        <translation>Nicht aktuell: die Abfrage ist aus</translation>
+    </message>
+    <message>
+        <source>Not current: not polled (its box under Polling is unticked)</source>
+        <translation>Nicht aktuell: nicht abgefragt (sein Kästchen unter Abfrage ist nicht angekreuzt)</translation>
+    </message>
+    <message>
+        <source>Not current: no new value from the detector yet</source>
+        <translation>Nicht aktuell: noch kein neuer Wert vom Detektor</translation>
+    </message>
+    <message>
+        <source>%s; last value at %s</source>
+        <translation>%s; letzter Wert um %s</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>keine Parität</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>ungerade Parität</translation>
+    </message>
+    <message>
+        <source>even parity</source>
+        <translation>gerade Parität</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>Mark-Parität</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>Space-Parität</translation>
+    </message>
+    <message>
+        <source>parity ?</source>
+        <translation>Parität ?</translation>
+    </message>
+    <message>
+        <source>%d bit/s, %s</source>
+        <translation>%d Bit/s, %s</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <source>polling on</source>
+        <translation>Abfrage an</translation>
+    </message>
+    <message>
+        <source>polling off</source>
+        <translation>Abfrage aus</translation>
+    </message>
+    <message>
+        <source>no good answer yet</source>
+        <translation>noch keine gültige Antwort</translation>
+    </message>
+    <message>
+        <source>last good answer &lt; 1 s ago</source>
+        <translation>letzte gültige Antwort vor &lt; 1 s</translation>
+    </message>
+    <message>
+        <source>last good answer %lld s ago</source>
+        <translation>letzte gültige Antwort vor %lld s</translation>
+    </message>
+    <message>
+        <source>last good answer %lld min ago</source>
+        <translation>letzte gültige Antwort vor %lld min</translation>
+    </message>
+    <message>
+        <source>%d error</source>
+        <translation>%d Fehler</translation>
+    </message>
+    <message>
+        <source>%d errors</source>
+        <translation>%d Fehler</translation>
+    </message>
+    <message>
+        <source>, last at %s: %s</source>
+        <translation>, zuletzt um %s: %s</translation>
+    </message>
+    <message>
+        <source>Last failure at %s:
+%s</source>
+        <translation>Letzter Fehler um %s:
+%s</translation>
+    </message>
+    <message>
+        <source>Usage: zanr2q [--check] [--lang en|de|source] [QT-OPTION]...
+
+The service and diagnostic program for the ZAN R2Q four-loop inductive vehicle
+detector, on a serial line or an RS-485 bus of several detectors: live loop and
+output state, the detector&apos;s parameters, commands, the bus search, the amplitude
+diagram of the service stream, and a protocol monitor of every byte for each port.
+
+  --check      load every panel from the resource files, print the path of the
+               main resource file that was read, and end; checks an install
+               without a person at the screen
+  --lang WORD  the language of the texts: en (English), de (German) or source
+               (the texts as written: the serial link&apos;s German, the panels&apos;
+               English); without it the desktop&apos;s language (LANGUAGE, LC_ALL,
+               LC_MESSAGES, LANG), and the C or POSIX locale keeps the source
+  --help       show this text and end
+  --version    show the version and end
+
+Qt&apos;s own options, such as -platform NAME or -style NAME, are passed on to Qt.
+
+Exit status: 0 when the program ends normally (with --check: when every panel
+loaded), 1 when it cannot start.
+</source>
+        <translation>Aufruf: zanr2q [--check] [--lang en|de|source] [QT-OPTION]...
+
+Das Service- und Diagnoseprogramm für den ZAN R2Q, einen induktiven
+Fahrzeugdetektor mit vier Schleifen, an einer seriellen Leitung oder an einem
+RS-485-Bus mit mehreren Detektoren: Zustand der Schleifen und Ausgänge live,
+die Parameter des Detektors, Befehle, die Bussuche, das Amplitudendiagramm des
+Servicedatenstroms und ein Protokollmonitor jedes Bytes für jeden Port.
+
+  --check      alle Fenster aus den Ressourcendateien laden, den Pfad der
+               gelesenen Haupt-Ressourcendatei ausgeben und beenden; prüft eine
+               Installation, ohne dass jemand am Bildschirm sitzt
+  --lang WORT  die Sprache der Texte: en (Englisch), de (Deutsch) oder source
+               (die Texte, wie sie geschrieben sind: die serielle Verbindung
+               deutsch, die Fenster englisch); ohne die Option die Sprache des
+               Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), und bei der
+               Locale C oder POSIX bleiben die Originaltexte
+  --help       diesen Text anzeigen und beenden
+  --version    die Version anzeigen und beenden
+
+Die Optionen von Qt selbst, etwa -platform NAME oder -style NAME, gehen an Qt.
+
+Exit-Status: 0, wenn das Programm normal endet (mit --check: wenn jedes Fenster
+geladen wurde), 1, wenn es nicht starten kann.
+</translation>
+    </message>
+    <message>
+        <source>Usage: zanr2q-password [--stdin | --clear] [--lang en|de|source]
+
+Sets the service password of ZAN R2Q Service, which opens the service functions
+(the RS-485 protocol panel). It asks for the new password twice without showing
+it and keeps only a salted hash (Argon2id) in the program&apos;s settings file, never
+the text.
+
+  --stdin      read the password from the first line of standard input, without
+               asking twice
+  --clear      remove the password; the service functions close again
+  --lang WORD  the language of the messages: en (English), de (German) or source
+               (the texts as written); without it the desktop&apos;s language, as
+               for zanr2q
+  --help       show this text and end
+  --version    show the version and end
+
+Exit status: 0 when the password was set or removed, 1 when nothing changed, 2
+for a bad argument.
+</source>
+        <translation>Aufruf: zanr2q-password [--stdin | --clear] [--lang en|de|source]
+
+Setzt das Servicepasswort von ZAN R2Q Service, das die Servicefunktionen öffnet
+(das Fenster des RS-485-Protokolls). Es fragt das neue Passwort zweimal ab, ohne
+es anzuzeigen, und speichert in der Einstellungsdatei des Programms nur einen
+gesalzenen Hash (Argon2id), nie den Text.
+
+  --stdin      das Passwort aus der ersten Zeile der Standardeingabe lesen, ohne
+               zweimal zu fragen
+  --clear      das Passwort entfernen; die Servicefunktionen schließen wieder
+  --lang WORT  die Sprache der Meldungen: en (Englisch), de (Deutsch) oder
+               source (die Texte, wie sie geschrieben sind); ohne die Option
+               die Sprache des Desktops, wie bei zanr2q
+  --help       diesen Text anzeigen und beenden
+  --version    die Version anzeigen und beenden
+
+Exit-Status: 0, wenn das Passwort gesetzt oder entfernt wurde, 1, wenn sich
+nichts geändert hat, 2 bei einem ungültigen Argument.
+</translation>
+    </message>
+    <message>
+        <source>usage: zanr2q-password [--stdin | --clear] [--lang en|de|source]
+Try &apos;zanr2q-password --help&apos;.
+</source>
+        <translation>Aufruf: zanr2q-password [--stdin | --clear] [--lang en|de|source]
+Mehr dazu: &apos;zanr2q-password --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Service password removed from %1</source>
+        <translation>Servicepasswort aus %1 entfernt</translation>
+    </message>
+    <message>
+        <source>New service password: </source>
+        <translation>Neues Servicepasswort: </translation>
+    </message>
+    <message>
+        <source>no password given</source>
+        <translation>kein Passwort eingegeben</translation>
+    </message>
+    <message>
+        <source>Again: </source>
+        <translation>Noch einmal: </translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>die beiden Eingaben sind verschieden; nichts geändert</translation>
+    </message>
+    <message>
+        <source>Service password set in %1</source>
+        <translation>Servicepasswort in %1 gesetzt</translation>
+    </message>
+    <message>
+        <source>the password must have 1 to %1 characters; nothing changed</source>
+        <translation>das Passwort muss 1 bis %1 Zeichen lang sein; nichts geändert</translation>
+    </message>
+    <message>
+        <source>hashing the password failed; nothing changed</source>
+        <translation>das Passwort konnte nicht gehasht werden; nichts geändert</translation>
+    </message>
+</context>
+<context>
     <name>link</name>
     <message>
         <source>Fenster COM%d lässt sich nicht öffnen!</source>

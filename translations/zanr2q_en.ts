@@ -3113,6 +3113,365 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>Set status of loop %d to %s</source>
+        <translation>Set status of loop %d to %s</translation>
+    </message>
+    <message>
+        <source>COVERED ?</source>
+        <translation>COVERED ?</translation>
+    </message>
+    <message>
+        <source>FREE ?</source>
+        <translation>FREE ?</translation>
+    </message>
+    <message>
+        <source>Harware Outputs</source>
+        <translation>Harware Outputs</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>No service password has been set.
+
+Set one with the companion program:
+    zanr2q-password
+then open this function again.</source>
+        <translation>No service password has been set.
+
+Set one with the companion program:
+    zanr2q-password
+then open this function again.</translation>
+    </message>
+    <message>
+        <source>The service password in the settings file is not a password hash.
+
+Set the password again with the companion program:
+    zanr2q-password</source>
+        <translation>The service password in the settings file is not a password hash.
+
+Set the password again with the companion program:
+    zanr2q-password</translation>
+    </message>
+    <message>
+        <source>Wrong password.
+Password?</source>
+        <translation>Wrong password.
+Password?</translation>
+    </message>
+    <message>
+        <source>Password?</source>
+        <translation>Password?</translation>
+    </message>
+    <message>
+        <source>                   Attention,
+     Possibility of data collision
+            on the RS485 bus!
+
+                 Are you sure?
+</source>
+        <translation>                   Attention,
+     Possibility of data collision
+            on the RS485 bus!
+
+                 Are you sure?
+</translation>
+    </message>
+    <message>
+        <source>Amplitude recording</source>
+        <translation>Amplitude recording</translation>
+    </message>
+    <message>
+        <source>No recording open</source>
+        <translation>No recording open</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written completely and is closed:
+%2</source>
+        <translation>The recording %1 could not be written completely and is closed:
+%2</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be created in %2:
+%3</source>
+        <translation>The recording %1 cannot be created in %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written completely:
+%2</source>
+        <translation>The recording %1 could not be written completely:
+%2</translation>
+    </message>
+    <message>
+        <source>Folder for amplitude recordings</source>
+        <translation>Folder for amplitude recordings</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>program end - are you sure?</source>
+        <translation>program end - are you sure?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Detector reset?</source>
+        <translation>Detector reset?</translation>
+    </message>
+    <message>
+        <source>Factory Reset?</source>
+        <translation>Factory Reset?</translation>
+    </message>
+    <message>
+        <source>Not Implemented!</source>
+        <translation>Not Implemented!</translation>
+    </message>
+    <message>
+        <source>Not current: no value received yet</source>
+        <translation>Not current: no value received yet</translation>
+    </message>
+    <message>
+        <source>Not current: the port is closed</source>
+        <translation>Not current: the port is closed</translation>
+    </message>
+    <message>
+        <source>Not current: polling is off</source>
+        <translation>Not current: polling is off</translation>
+    </message>
+    <message>
+        <source>Not current: not polled (its box under Polling is unticked)</source>
+        <translation>Not current: not polled (its box under Polling is unticked)</translation>
+    </message>
+    <message>
+        <source>Not current: no new value from the detector yet</source>
+        <translation>Not current: no new value from the detector yet</translation>
+    </message>
+    <message>
+        <source>%s; last value at %s</source>
+        <translation>%s; last value at %s</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>no parity</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>odd parity</translation>
+    </message>
+    <message>
+        <source>even parity</source>
+        <translation>even parity</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>mark parity</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>space parity</translation>
+    </message>
+    <message>
+        <source>parity ?</source>
+        <translation>parity ?</translation>
+    </message>
+    <message>
+        <source>%d bit/s, %s</source>
+        <translation>%d bit/s, %s</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>polling on</source>
+        <translation>polling on</translation>
+    </message>
+    <message>
+        <source>polling off</source>
+        <translation>polling off</translation>
+    </message>
+    <message>
+        <source>no good answer yet</source>
+        <translation>no good answer yet</translation>
+    </message>
+    <message>
+        <source>last good answer &lt; 1 s ago</source>
+        <translation>last good answer &lt; 1 s ago</translation>
+    </message>
+    <message>
+        <source>last good answer %lld s ago</source>
+        <translation>last good answer %lld s ago</translation>
+    </message>
+    <message>
+        <source>last good answer %lld min ago</source>
+        <translation>last good answer %lld min ago</translation>
+    </message>
+    <message>
+        <source>%d error</source>
+        <translation>%d error</translation>
+    </message>
+    <message>
+        <source>%d errors</source>
+        <translation>%d errors</translation>
+    </message>
+    <message>
+        <source>, last at %s: %s</source>
+        <translation>, last at %s: %s</translation>
+    </message>
+    <message>
+        <source>Last failure at %s:
+%s</source>
+        <translation>Last failure at %s:
+%s</translation>
+    </message>
+    <message>
+        <source>Usage: zanr2q [--check] [--lang en|de|source] [QT-OPTION]...
+
+The service and diagnostic program for the ZAN R2Q four-loop inductive vehicle
+detector, on a serial line or an RS-485 bus of several detectors: live loop and
+output state, the detector&apos;s parameters, commands, the bus search, the amplitude
+diagram of the service stream, and a protocol monitor of every byte for each port.
+
+  --check      load every panel from the resource files, print the path of the
+               main resource file that was read, and end; checks an install
+               without a person at the screen
+  --lang WORD  the language of the texts: en (English), de (German) or source
+               (the texts as written: the serial link&apos;s German, the panels&apos;
+               English); without it the desktop&apos;s language (LANGUAGE, LC_ALL,
+               LC_MESSAGES, LANG), and the C or POSIX locale keeps the source
+  --help       show this text and end
+  --version    show the version and end
+
+Qt&apos;s own options, such as -platform NAME or -style NAME, are passed on to Qt.
+
+Exit status: 0 when the program ends normally (with --check: when every panel
+loaded), 1 when it cannot start.
+</source>
+        <translation>Usage: zanr2q [--check] [--lang en|de|source] [QT-OPTION]...
+
+The service and diagnostic program for the ZAN R2Q four-loop inductive vehicle
+detector, on a serial line or an RS-485 bus of several detectors: live loop and
+output state, the detector&apos;s parameters, commands, the bus search, the amplitude
+diagram of the service stream, and a protocol monitor of every byte for each port.
+
+  --check      load every panel from the resource files, print the path of the
+               main resource file that was read, and end; checks an install
+               without a person at the screen
+  --lang WORD  the language of the texts: en (English), de (German) or source
+               (the texts as written: the serial link&apos;s German, the panels&apos;
+               English); without it the desktop&apos;s language (LANGUAGE, LC_ALL,
+               LC_MESSAGES, LANG), and the C or POSIX locale keeps the source
+  --help       show this text and end
+  --version    show the version and end
+
+Qt&apos;s own options, such as -platform NAME or -style NAME, are passed on to Qt.
+
+Exit status: 0 when the program ends normally (with --check: when every panel
+loaded), 1 when it cannot start.
+</translation>
+    </message>
+    <message>
+        <source>Usage: zanr2q-password [--stdin | --clear] [--lang en|de|source]
+
+Sets the service password of ZAN R2Q Service, which opens the service functions
+(the RS-485 protocol panel). It asks for the new password twice without showing
+it and keeps only a salted hash (Argon2id) in the program&apos;s settings file, never
+the text.
+
+  --stdin      read the password from the first line of standard input, without
+               asking twice
+  --clear      remove the password; the service functions close again
+  --lang WORD  the language of the messages: en (English), de (German) or source
+               (the texts as written); without it the desktop&apos;s language, as
+               for zanr2q
+  --help       show this text and end
+  --version    show the version and end
+
+Exit status: 0 when the password was set or removed, 1 when nothing changed, 2
+for a bad argument.
+</source>
+        <translation>Usage: zanr2q-password [--stdin | --clear] [--lang en|de|source]
+
+Sets the service password of ZAN R2Q Service, which opens the service functions
+(the RS-485 protocol panel). It asks for the new password twice without showing
+it and keeps only a salted hash (Argon2id) in the program&apos;s settings file, never
+the text.
+
+  --stdin      read the password from the first line of standard input, without
+               asking twice
+  --clear      remove the password; the service functions close again
+  --lang WORD  the language of the messages: en (English), de (German) or source
+               (the texts as written); without it the desktop&apos;s language, as
+               for zanr2q
+  --help       show this text and end
+  --version    show the version and end
+
+Exit status: 0 when the password was set or removed, 1 when nothing changed, 2
+for a bad argument.
+</translation>
+    </message>
+    <message>
+        <source>usage: zanr2q-password [--stdin | --clear] [--lang en|de|source]
+Try &apos;zanr2q-password --help&apos;.
+</source>
+        <translation>usage: zanr2q-password [--stdin | --clear] [--lang en|de|source]
+Try &apos;zanr2q-password --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>Service password removed from %1</source>
+        <translation>Service password removed from %1</translation>
+    </message>
+    <message>
+        <source>New service password: </source>
+        <translation>New service password: </translation>
+    </message>
+    <message>
+        <source>no password given</source>
+        <translation>no password given</translation>
+    </message>
+    <message>
+        <source>Again: </source>
+        <translation>Again: </translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>the two entries differ; nothing changed</translation>
+    </message>
+    <message>
+        <source>Service password set in %1</source>
+        <translation>Service password set in %1</translation>
+    </message>
+    <message>
+        <source>the password must have 1 to %1 characters; nothing changed</source>
+        <translation>the password must have 1 to %1 characters; nothing changed</translation>
+    </message>
+    <message>
+        <source>hashing the password failed; nothing changed</source>
+        <translation>hashing the password failed; nothing changed</translation>
+    </message>
+</context>
+<context>
     <name>link</name>
     <message>
         <source>Fenster COM%d lässt sich nicht öffnen!</source>
