@@ -3112,4 +3112,585 @@ Start on the interface panel: open the port, search the bus or add an address, c
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>panels</name>
+    <message>
+        <source>
+                   !!!  A  T  T  E  N  T  I  O  N  !!!
+
+This function is only for one detector on the interface!
+
+                Request address - are you shure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %lld:%02lld left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut short at %d: queue full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut short at %d: COM%d closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address search was cut short at address %d:
+the queue of COM%d is full. Addresses %d to %d were not asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, not on this machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM%d is %s%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a ZAN R2Q settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the format version is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>format version %1 is not the one this program reads (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text after the end line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a decoded value outside a record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a damaged escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bus address is not a number from 1 to 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a record before the version, address and saved lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a record line without block and name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record is not named as block.record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block %1 record %2 is not a setting this program knows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record %1 should be named %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a byte in hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end line counts %1 records, the file has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version, address or saved line is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a line of a settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends without its end line (cut off?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZAN R2Q settings (*.zans);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 loop %2 columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 loop %2 row bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>multiplex-mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency-range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hold-time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>output-mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>direction-logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>output-timing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>output-timing-2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rs485-interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bus-address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rs485-protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crossing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presence-matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>direction-matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>classification-matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (block %02X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block %02X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The request could not be queued: is the port open?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The write could not be queued: is the port open?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Every differing record was written; nothing was verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector %1 did not answer for the %2. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector %1 did not answer for the %2. Nothing was compared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All differing records were written, but detector %1 did not answer for the %2 when read back: the restore is not verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read only, never written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left out: RS-485 interface not ticked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left out: bus address not ticked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left out: RS-485 protocol not ticked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left out: needs the service password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to write: the detector already holds the file&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector %1 could not be reached any more: the port is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3); whether %2 took is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector %1: restored and verified (%2 written).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector %1: this record did not take: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector %1: these records did not take: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: left out: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector %1 against %2: 1 record differs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector %1 against %2: %3 records differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not restored:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing of it can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write 1 record to the detector?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write %1 records to the detector?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2. The file is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings of detector %1 saved to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector %1 against %2: No differences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector %1 already holds the file&apos;s settings. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No detector is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 loops share the cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 loops share the cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 loop alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed code 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 loop %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error flag 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error flag 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error flag 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error flag 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 output %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 selector %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. signal duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossing parameter 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossing parameter 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface parameter low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface parameter high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bus address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written to the detector or to the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written to the detector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped. The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped while reading back. Every differing record was written (%1); nothing was verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a bus address (1 to 254)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>address %1 is in use by detector %1 of the address list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>detector %1 answers at address %1 and is in the way</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
