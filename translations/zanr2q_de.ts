@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datensatz</translation>
     </message>
     <message>
         <source>While on, the next sample opens a recording</source>
@@ -327,11 +327,11 @@
     </message>
     <message>
         <source>Crossing parameter 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kreuzungsparameter 1</translation>
     </message>
     <message>
         <source>Crossing parameter 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kreuzungsparameter 2</translation>
     </message>
     <message>
         <source>Write crossing parameters</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frequenzbereich</translation>
     </message>
     <message>
         <source>Ranges</source>
@@ -545,7 +545,7 @@
     <name>HOLD</name>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Haltezeit</translation>
     </message>
     <message>
         <source>Loop 1</source>
@@ -793,7 +793,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Busadresse</translation>
     </message>
     <message>
         <source>Offset to write</source>
@@ -816,7 +816,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>LEVEL</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pegel</translation>
     </message>
     <message>
         <source>Sensitivity</source>
@@ -876,7 +876,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hysterese</translation>
     </message>
     <message>
         <source>Hysteresis row</source>
@@ -1347,7 +1347,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Detector</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Detektor</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1535,7 +1535,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Klassifizierung</translation>
     </message>
     <message>
         <source>Classification matrix</source>
@@ -1687,7 +1687,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Richtung</translation>
     </message>
     <message>
         <source>Direction matrix</source>
@@ -1839,7 +1839,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Belegung</translation>
     </message>
     <message>
         <source>Presence matrix</source>
@@ -1991,11 +1991,11 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einstellungsdatei</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einstellungen speichern</translation>
     </message>
     <message>
         <source>Reads every setting of the detector and writes them to a file</source>
@@ -2019,7 +2019,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Busadresse</translation>
     </message>
     <message>
         <source>Restore also writes the bus address</source>
@@ -2111,11 +2111,11 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pegel</translation>
     </message>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Haltezeit</translation>
     </message>
     <message>
         <source>Output timing</source>
@@ -2218,19 +2218,19 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Geschwindigkeit</translation>
     </message>
     <message>
         <source>4 loops share the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4 Schleifen teilen sich den Zyklus</translation>
     </message>
     <message>
         <source>2 loops share the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 Schleifen teilen sich den Zyklus</translation>
     </message>
     <message>
         <source>1 loop alone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 Schleife allein</translation>
     </message>
     <message>
         <source>Speed code 3</source>
@@ -2238,7 +2238,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Cycle flag</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zyklus-Flag</translation>
     </message>
     <message>
         <source>Set</source>
@@ -2398,7 +2398,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Slot sequence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Slot-Folge</translation>
     </message>
     <message>
         <source>Write multiplex mode</source>
@@ -2445,7 +2445,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Modus</translation>
     </message>
     <message>
         <source>Mode row</source>
@@ -2668,7 +2668,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>On delay</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einschaltverzögerung</translation>
     </message>
     <message>
         <source>On delay row</source>
@@ -2692,7 +2692,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Off delay</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ausschaltverzögerung</translation>
     </message>
     <message>
         <source>Off delay row</source>
@@ -2716,7 +2716,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Min. Signaldauer</translation>
     </message>
     <message>
         <source>Min. signal duration row</source>
@@ -2783,7 +2783,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Optionen</translation>
     </message>
     <message>
         <source>Option 1 (bit 0)</source>
@@ -3121,576 +3121,582 @@ Start on the interface panel: open the port, search the bus or add an address, c
 This function is only for one detector on the interface!
 
                 Request address - are you shure?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+                      !!!  A  C  H  T  U  N  G  !!!
+
+Diese Funktion ist nur für einen einzigen Detektor an der Schnittstelle!
+
+                Adresse anfragen – sind Sie sicher?</translation>
     </message>
     <message>
         <source>about %lld:%02lld left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch etwa %lld:%02lld</translation>
     </message>
     <message>
         <source>Cut short at %d: queue full</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen bei %d: Warteschlange voll</translation>
     </message>
     <message>
         <source>Cut short at %d: COM%d closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen bei %d: COM%d geschlossen</translation>
     </message>
     <message>
         <source>The address search was cut short at address %d:
 the queue of COM%d is full. Addresses %d to %d were not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bussuche wurde bei Adresse %d abgebrochen:
+Die Warteschlange von COM%d ist voll. Die Adressen %d bis %d wurden nicht abgefragt.</translation>
     </message>
     <message>
         <source>Address search</source>
-        <translation type="unfinished"></translation>
+        <translation>Bussuche</translation>
     </message>
     <message>
         <source>, not on this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>, nicht an diesem Rechner</translation>
     </message>
     <message>
         <source>COM%d is %s%s</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%d ist %s%s</translation>
     </message>
     <message>
         <source>; open</source>
-        <translation type="unfinished"></translation>
+        <translation>; geöffnet</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>cannot open port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Adress Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressanfrage</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>not a ZAN R2Q settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine ZAN-R2Q-Einstellungsdatei</translation>
     </message>
     <message>
         <source>the format version is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>die Formatversion ist keine Zahl</translation>
     </message>
     <message>
         <source>format version %1 is not the one this program reads (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatversion %1 kann dieses Programm nicht lesen (es liest %2)</translation>
     </message>
     <message>
         <source>text after the end line</source>
-        <translation type="unfinished"></translation>
+        <translation>Text nach der end-Zeile</translation>
     </message>
     <message>
         <source>a decoded value outside a record</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Klartextwert außerhalb eines Datensatzes</translation>
     </message>
     <message>
         <source>a damaged escape</source>
-        <translation type="unfinished"></translation>
+        <translation>eine beschädigte Escape-Folge</translation>
     </message>
     <message>
         <source>an empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>eine leere Zeile</translation>
     </message>
     <message>
         <source>the bus address is not a number from 1 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>die Busadresse ist keine Zahl von 1 bis 255</translation>
     </message>
     <message>
         <source>a record before the version, address and saved lines</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datensatz vor den Zeilen version, address und saved</translation>
     </message>
     <message>
         <source>a record line without block and name</source>
-        <translation type="unfinished"></translation>
+        <translation>eine record-Zeile ohne Block und Namen</translation>
     </message>
     <message>
         <source>the record is not named as block.record</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz ist nicht als Block.Datensatz angegeben</translation>
     </message>
     <message>
         <source>block %1 record %2 is not a setting this program knows</source>
-        <translation type="unfinished"></translation>
+        <translation>Block %1, Datensatz %2 ist keine Einstellung, die dieses Programm kennt</translation>
     </message>
     <message>
         <source>record %1 should be named %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 müsste %2 heißen</translation>
     </message>
     <message>
         <source>record %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 doppelt</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a byte in hex</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist kein Byte in Hex-Schreibweise</translation>
     </message>
     <message>
         <source>%1 has %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2 Bytes statt %3</translation>
     </message>
     <message>
         <source>the end line counts %1 records, the file has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die end-Zeile zählt %1 Datensätze, die Datei enthält %2</translation>
     </message>
     <message>
         <source>the version, address or saved line is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile version, address oder saved fehlt</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a line of a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine Zeile einer Einstellungsdatei</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>the file ends without its end line (cut off?)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet ohne end-Zeile (abgeschnitten?)</translation>
     </message>
     <message>
         <source>ZAN R2Q settings (*.zans);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAN-R2Q-Einstellungen (*.zans);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdatei</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>%1 loop %2 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schleife %2 Spalten</translation>
     </message>
     <message>
         <source>%1 loop %2 row bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schleife %2 Zeilenbits</translation>
     </message>
     <message>
         <source>byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1</translation>
     </message>
     <message>
         <source>multiplex-mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexmodus</translation>
     </message>
     <message>
         <source>frequency-range</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzbereich</translation>
     </message>
     <message>
         <source>sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit</translation>
     </message>
     <message>
         <source>hold-time</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit</translation>
     </message>
     <message>
         <source>output-mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsmodus</translation>
     </message>
     <message>
         <source>direction-logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungslogik</translation>
     </message>
     <message>
         <source>output-timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangszeiten</translation>
     </message>
     <message>
         <source>output-timing-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangszeiten 2</translation>
     </message>
     <message>
         <source>rs485-interface</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-485-Schnittstelle</translation>
     </message>
     <message>
         <source>bus-address</source>
-        <translation type="unfinished"></translation>
+        <translation>Busadresse</translation>
     </message>
     <message>
         <source>rs485-protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-485-Protokoll</translation>
     </message>
     <message>
         <source>crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzungsparameter</translation>
     </message>
     <message>
         <source>presence-matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungsmatrix</translation>
     </message>
     <message>
         <source>direction-matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungsmatrix</translation>
     </message>
     <message>
         <source>classification-matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierungsmatrix</translation>
     </message>
     <message>
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datensatz</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datensätze</translation>
     </message>
     <message>
         <source>%s (block %02X)</source>
-        <translation type="unfinished"></translation>
+        <translation>%s (Block %02X)</translation>
     </message>
     <message>
         <source>block %02X</source>
-        <translation type="unfinished"></translation>
+        <translation>Block %02X</translation>
     </message>
     <message>
         <source>The request could not be queued: is the port open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage konnte nicht eingereiht werden: Ist der Port geöffnet?</translation>
     </message>
     <message>
         <source>The write could not be queued: is the port open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schreibauftrag konnte nicht eingereiht werden: Ist der Port geöffnet?</translation>
     </message>
     <message>
         <source>%1. Every differing record was written; nothing was verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Alle abweichenden Datensätze wurden geschrieben; nichts wurde geprüft.</translation>
     </message>
     <message>
         <source>%1. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Detector %1 did not answer for the %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor %1 hat auf die Anfrage nach %2 nicht geantwortet. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Detector %1 did not answer for the %2. Nothing was compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor %1 hat auf die Anfrage nach %2 nicht geantwortet. Es wurde nichts verglichen.</translation>
     </message>
     <message>
         <source>All differing records were written, but detector %1 did not answer for the %2 when read back: the restore is not verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abweichenden Datensätze wurden geschrieben, aber Detektor %1 hat beim Zurücklesen auf die Anfrage nach %2 nicht geantwortet: Die Wiederherstellung ist nicht geprüft.</translation>
     </message>
     <message>
         <source>read only, never written</source>
-        <translation type="unfinished"></translation>
+        <translation>nur lesbar, wird nie geschrieben</translation>
     </message>
     <message>
         <source>left out: RS-485 interface not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgelassen: RS-485-Schnittstelle nicht angehakt</translation>
     </message>
     <message>
         <source>left out: bus address not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgelassen: Busadresse nicht angehakt</translation>
     </message>
     <message>
         <source>left out: RS-485 protocol not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgelassen: RS-485-Protokoll nicht angehakt</translation>
     </message>
     <message>
         <source>left out: needs the service password</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgelassen: erfordert das Servicepasswort</translation>
     </message>
     <message>
         <source>Nothing to write: the detector already holds the file&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu schreiben: Der Detektor hat bereits die Einstellungen aus der Datei.</translation>
     </message>
     <message>
         <source>Detector %1 could not be reached any more: the port is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor %1 ist nicht mehr erreichbar: Der Port ist geschlossen</translation>
     </message>
     <message>
         <source>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3); whether %2 took is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, beim Schreiben von %2. Die Wiederherstellung wurde dort abgebrochen; der Detektor behält die zuvor geschriebenen Datensätze (%3); ob %2 übernommen wurde, ist nicht bekannt.</translation>
     </message>
     <message>
         <source>Detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor %1 hat %2 nicht übernommen. Die Wiederherstellung wurde dort abgebrochen; der Detektor behält die zuvor geschriebenen Datensätze (%3).</translation>
     </message>
     <message>
         <source>Detector %1: restored and verified (%2 written).</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor %1: wiederhergestellt und geprüft (%2 geschrieben).</translation>
     </message>
     <message>
         <source>Detector %1: this record did not take: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor %1: Dieser Datensatz wurde nicht übernommen: %2.</translation>
     </message>
     <message>
         <source>Detector %1: these records did not take: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor %1: Diese Datensätze wurden nicht übernommen: %2.</translation>
     </message>
     <message>
         <source>%1: left out: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ausgelassen: %2</translation>
     </message>
     <message>
         <source>Detector %1 against %2: 1 record differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor %1 im Vergleich mit %2: 1 Datensatz weicht ab.</translation>
     </message>
     <message>
         <source>Detector %1 against %2: %3 records differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor %1 im Vergleich mit %2: %3 Datensätze weichen ab.</translation>
     </message>
     <message>
         <source>Not restored:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht wiederhergestellt:</translation>
     </message>
     <message>
         <source>Nothing of it can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Davon kann nichts geschrieben werden.</translation>
     </message>
     <message>
         <source>Write 1 record to the detector?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datensatz in den Detektor schreiben?</translation>
     </message>
     <message>
         <source>Write %1 records to the detector?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datensätze in den Detektor schreiben?</translation>
     </message>
     <message>
         <source>Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>The settings could not be written to %1: %2. The file is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden: %2. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Settings of detector %1 saved to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen von Detektor %1 in %2 gespeichert.</translation>
     </message>
     <message>
         <source>Detector %1 against %2: No differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor %1 im Vergleich mit %2: Keine Abweichungen.</translation>
     </message>
     <message>
         <source>Detector %1 already holds the file&apos;s settings. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor %1 hat bereits die Einstellungen aus der Datei. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>No detector is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Detektor ausgewählt.</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>4 loops share the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Schleifen teilen sich den Zyklus</translation>
     </message>
     <message>
         <source>2 loops share the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Schleifen teilen sich den Zyklus</translation>
     </message>
     <message>
         <source>1 loop alone</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Schleife allein</translation>
     </message>
     <message>
         <source>speed code 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitscode 3</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Cycle flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Zyklus-Flag</translation>
     </message>
     <message>
         <source>set</source>
-        <translation type="unfinished"></translation>
+        <translation>gesetzt</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>Slot sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot-Folge</translation>
     </message>
     <message>
         <source>Frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzbereich</translation>
     </message>
     <message>
         <source>%1 loop %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schleife %2</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese</translation>
     </message>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertiert</translation>
     </message>
     <message>
         <source>Error flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler-Flag 1</translation>
     </message>
     <message>
         <source>Error flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler-Flag 2</translation>
     </message>
     <message>
         <source>Error flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler-Flag 3</translation>
     </message>
     <message>
         <source>Error flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler-Flag 4</translation>
     </message>
     <message>
         <source>%1 output %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ausgang %2</translation>
     </message>
     <message>
         <source>Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logik</translation>
     </message>
     <message>
         <source>%1 selector %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Selektor %2</translation>
     </message>
     <message>
         <source>On delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschaltverzögerung</translation>
     </message>
     <message>
         <source>Off delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschaltverzögerung</translation>
     </message>
     <message>
         <source>Min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Signaldauer</translation>
     </message>
     <message>
         <source>Crossing parameter 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzungsparameter 1</translation>
     </message>
     <message>
         <source>Crossing parameter 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzungsparameter 2</translation>
     </message>
     <message>
         <source>Interface parameter low</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellenparameter niedrig</translation>
     </message>
     <message>
         <source>Interface parameter high</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellenparameter hoch</translation>
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished"></translation>
+        <translation>Busadresse</translation>
     </message>
     <message>
         <source>Address offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressoffset</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegung</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>Stopped. Nothing was written to the detector or to the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt. Es wurde nichts in den Detektor oder in die Datei geschrieben.</translation>
     </message>
     <message>
         <source>Stopped. Nothing was written to the detector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt. Es wurde nichts in den Detektor geschrieben.</translation>
     </message>
     <message>
         <source>Stopped. The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt. Der Detektor behält die bisher geschriebenen Datensätze (%1); das Schreiben von %2 war gerade unterwegs und wurde vielleicht übernommen, vielleicht nicht. Es wurde nichts geprüft.</translation>
     </message>
     <message>
         <source>Stopped while reading back. Every differing record was written (%1); nothing was verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zurücklesen gestoppt. Alle abweichenden Datensätze wurden geschrieben (%1); nichts wurde geprüft.</translation>
     </message>
     <message>
         <source>%1 is not a bus address (1 to 254)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Busadresse (1 bis 254)</translation>
     </message>
     <message>
         <source>address %1 is in use by detector %1 of the address list</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse %1 ist durch Detektor %1 der Adressliste belegt</translation>
     </message>
     <message>
         <source>detector %1 answers at address %1 and is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektor %1 antwortet unter Adresse %1 und steht im Weg</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Record</translation>
     </message>
     <message>
         <source>While on, the next sample opens a recording</source>
@@ -327,11 +327,11 @@
     </message>
     <message>
         <source>Crossing parameter 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Crossing parameter 1</translation>
     </message>
     <message>
         <source>Crossing parameter 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Crossing parameter 2</translation>
     </message>
     <message>
         <source>Write crossing parameters</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frequency range</translation>
     </message>
     <message>
         <source>Ranges</source>
@@ -545,7 +545,7 @@
     <name>HOLD</name>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hold time</translation>
     </message>
     <message>
         <source>Loop 1</source>
@@ -793,7 +793,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bus address</translation>
     </message>
     <message>
         <source>Offset to write</source>
@@ -816,7 +816,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>LEVEL</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Level</translation>
     </message>
     <message>
         <source>Sensitivity</source>
@@ -876,7 +876,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hysteresis</translation>
     </message>
     <message>
         <source>Hysteresis row</source>
@@ -1347,7 +1347,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Detector</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Detector</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1535,7 +1535,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Classification</translation>
     </message>
     <message>
         <source>Classification matrix</source>
@@ -1687,7 +1687,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Direction</translation>
     </message>
     <message>
         <source>Direction matrix</source>
@@ -1839,7 +1839,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Presence</translation>
     </message>
     <message>
         <source>Presence matrix</source>
@@ -1991,11 +1991,11 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Settings file</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Save settings</translation>
     </message>
     <message>
         <source>Reads every setting of the detector and writes them to a file</source>
@@ -2019,7 +2019,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bus address</translation>
     </message>
     <message>
         <source>Restore also writes the bus address</source>
@@ -2111,11 +2111,11 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Level</translation>
     </message>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hold time</translation>
     </message>
     <message>
         <source>Output timing</source>
@@ -2218,19 +2218,19 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Speed</translation>
     </message>
     <message>
         <source>4 loops share the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4 loops share the cycle</translation>
     </message>
     <message>
         <source>2 loops share the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 loops share the cycle</translation>
     </message>
     <message>
         <source>1 loop alone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 loop alone</translation>
     </message>
     <message>
         <source>Speed code 3</source>
@@ -2238,7 +2238,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Cycle flag</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cycle flag</translation>
     </message>
     <message>
         <source>Set</source>
@@ -2398,7 +2398,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Slot sequence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Slot sequence</translation>
     </message>
     <message>
         <source>Write multiplex mode</source>
@@ -2445,7 +2445,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mode</translation>
     </message>
     <message>
         <source>Mode row</source>
@@ -2668,7 +2668,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>On delay</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">On delay</translation>
     </message>
     <message>
         <source>On delay row</source>
@@ -2692,7 +2692,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Off delay</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Off delay</translation>
     </message>
     <message>
         <source>Off delay row</source>
@@ -2716,7 +2716,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Min. signal duration</translation>
     </message>
     <message>
         <source>Min. signal duration row</source>
@@ -2783,7 +2783,7 @@ Start on the interface panel: open the port, search the bus or add an address, c
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Options</translation>
     </message>
     <message>
         <source>Option 1 (bit 0)</source>
@@ -3121,576 +3121,582 @@ Start on the interface panel: open the port, search the bus or add an address, c
 This function is only for one detector on the interface!
 
                 Request address - are you shure?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+                   !!!  A  T  T  E  N  T  I  O  N  !!!
+
+This function is only for one detector on the interface!
+
+                Request address - are you shure?</translation>
     </message>
     <message>
         <source>about %lld:%02lld left</source>
-        <translation type="unfinished"></translation>
+        <translation>about %lld:%02lld left</translation>
     </message>
     <message>
         <source>Cut short at %d: queue full</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut short at %d: queue full</translation>
     </message>
     <message>
         <source>Cut short at %d: COM%d closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut short at %d: COM%d closed</translation>
     </message>
     <message>
         <source>The address search was cut short at address %d:
 the queue of COM%d is full. Addresses %d to %d were not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>The address search was cut short at address %d:
+the queue of COM%d is full. Addresses %d to %d were not asked.</translation>
     </message>
     <message>
         <source>Address search</source>
-        <translation type="unfinished"></translation>
+        <translation>Address search</translation>
     </message>
     <message>
         <source>, not on this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>, not on this machine</translation>
     </message>
     <message>
         <source>COM%d is %s%s</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%d is %s%s</translation>
     </message>
     <message>
         <source>; open</source>
-        <translation type="unfinished"></translation>
+        <translation>; open</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>cannot open port</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot open port</translation>
     </message>
     <message>
         <source>Adress Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Adress Request</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: %2</translation>
     </message>
     <message>
         <source>not a ZAN R2Q settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>not a ZAN R2Q settings file</translation>
     </message>
     <message>
         <source>the format version is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>the format version is not a number</translation>
     </message>
     <message>
         <source>format version %1 is not the one this program reads (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>format version %1 is not the one this program reads (%2)</translation>
     </message>
     <message>
         <source>text after the end line</source>
-        <translation type="unfinished"></translation>
+        <translation>text after the end line</translation>
     </message>
     <message>
         <source>a decoded value outside a record</source>
-        <translation type="unfinished"></translation>
+        <translation>a decoded value outside a record</translation>
     </message>
     <message>
         <source>a damaged escape</source>
-        <translation type="unfinished"></translation>
+        <translation>a damaged escape</translation>
     </message>
     <message>
         <source>an empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>an empty line</translation>
     </message>
     <message>
         <source>the bus address is not a number from 1 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>the bus address is not a number from 1 to 255</translation>
     </message>
     <message>
         <source>a record before the version, address and saved lines</source>
-        <translation type="unfinished"></translation>
+        <translation>a record before the version, address and saved lines</translation>
     </message>
     <message>
         <source>a record line without block and name</source>
-        <translation type="unfinished"></translation>
+        <translation>a record line without block and name</translation>
     </message>
     <message>
         <source>the record is not named as block.record</source>
-        <translation type="unfinished"></translation>
+        <translation>the record is not named as block.record</translation>
     </message>
     <message>
         <source>block %1 record %2 is not a setting this program knows</source>
-        <translation type="unfinished"></translation>
+        <translation>block %1 record %2 is not a setting this program knows</translation>
     </message>
     <message>
         <source>record %1 should be named %2</source>
-        <translation type="unfinished"></translation>
+        <translation>record %1 should be named %2</translation>
     </message>
     <message>
         <source>record %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>record %1 twice</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a byte in hex</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a byte in hex</translation>
     </message>
     <message>
         <source>%1 has %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has %2 bytes, not %3</translation>
     </message>
     <message>
         <source>the end line counts %1 records, the file has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the end line counts %1 records, the file has %2</translation>
     </message>
     <message>
         <source>the version, address or saved line is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>the version, address or saved line is missing</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a line of a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a line of a settings file</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is empty</translation>
     </message>
     <message>
         <source>the file ends without its end line (cut off?)</source>
-        <translation type="unfinished"></translation>
+        <translation>the file ends without its end line (cut off?)</translation>
     </message>
     <message>
         <source>ZAN R2Q settings (*.zans);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAN R2Q settings (*.zans);;All files (*)</translation>
     </message>
     <message>
         <source>Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings file</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>%1 loop %2 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 loop %2 columns</translation>
     </message>
     <message>
         <source>%1 loop %2 row bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 loop %2 row bits</translation>
     </message>
     <message>
         <source>byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>byte %1</translation>
     </message>
     <message>
         <source>multiplex-mode</source>
-        <translation type="unfinished"></translation>
+        <translation>multiplex-mode</translation>
     </message>
     <message>
         <source>frequency-range</source>
-        <translation type="unfinished"></translation>
+        <translation>frequency-range</translation>
     </message>
     <message>
         <source>sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>sensitivity</translation>
     </message>
     <message>
         <source>hold-time</source>
-        <translation type="unfinished"></translation>
+        <translation>hold-time</translation>
     </message>
     <message>
         <source>output-mode</source>
-        <translation type="unfinished"></translation>
+        <translation>output-mode</translation>
     </message>
     <message>
         <source>direction-logic</source>
-        <translation type="unfinished"></translation>
+        <translation>direction-logic</translation>
     </message>
     <message>
         <source>output-timing</source>
-        <translation type="unfinished"></translation>
+        <translation>output-timing</translation>
     </message>
     <message>
         <source>output-timing-2</source>
-        <translation type="unfinished"></translation>
+        <translation>output-timing-2</translation>
     </message>
     <message>
         <source>rs485-interface</source>
-        <translation type="unfinished"></translation>
+        <translation>rs485-interface</translation>
     </message>
     <message>
         <source>bus-address</source>
-        <translation type="unfinished"></translation>
+        <translation>bus-address</translation>
     </message>
     <message>
         <source>rs485-protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>rs485-protocol</translation>
     </message>
     <message>
         <source>crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>crossing</translation>
     </message>
     <message>
         <source>presence-matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>presence-matrix</translation>
     </message>
     <message>
         <source>direction-matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>direction-matrix</translation>
     </message>
     <message>
         <source>classification-matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>classification-matrix</translation>
     </message>
     <message>
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 record</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 records</translation>
     </message>
     <message>
         <source>%s (block %02X)</source>
-        <translation type="unfinished"></translation>
+        <translation>%s (block %02X)</translation>
     </message>
     <message>
         <source>block %02X</source>
-        <translation type="unfinished"></translation>
+        <translation>block %02X</translation>
     </message>
     <message>
         <source>The request could not be queued: is the port open?</source>
-        <translation type="unfinished"></translation>
+        <translation>The request could not be queued: is the port open?</translation>
     </message>
     <message>
         <source>The write could not be queued: is the port open?</source>
-        <translation type="unfinished"></translation>
+        <translation>The write could not be queued: is the port open?</translation>
     </message>
     <message>
         <source>%1. Every differing record was written; nothing was verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Every differing record was written; nothing was verified.</translation>
     </message>
     <message>
         <source>%1. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Nothing was written.</translation>
     </message>
     <message>
         <source>Detector %1 did not answer for the %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector %1 did not answer for the %2. Nothing was written.</translation>
     </message>
     <message>
         <source>Detector %1 did not answer for the %2. Nothing was compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector %1 did not answer for the %2. Nothing was compared.</translation>
     </message>
     <message>
         <source>All differing records were written, but detector %1 did not answer for the %2 when read back: the restore is not verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>All differing records were written, but detector %1 did not answer for the %2 when read back: the restore is not verified.</translation>
     </message>
     <message>
         <source>read only, never written</source>
-        <translation type="unfinished"></translation>
+        <translation>read only, never written</translation>
     </message>
     <message>
         <source>left out: RS-485 interface not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>left out: RS-485 interface not ticked</translation>
     </message>
     <message>
         <source>left out: bus address not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>left out: bus address not ticked</translation>
     </message>
     <message>
         <source>left out: RS-485 protocol not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>left out: RS-485 protocol not ticked</translation>
     </message>
     <message>
         <source>left out: needs the service password</source>
-        <translation type="unfinished"></translation>
+        <translation>left out: needs the service password</translation>
     </message>
     <message>
         <source>Nothing to write: the detector already holds the file&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing to write: the detector already holds the file&apos;s settings.</translation>
     </message>
     <message>
         <source>Detector %1 could not be reached any more: the port is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector %1 could not be reached any more: the port is closed</translation>
     </message>
     <message>
         <source>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3); whether %2 took is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3); whether %2 took is not known.</translation>
     </message>
     <message>
         <source>Detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3).</translation>
     </message>
     <message>
         <source>Detector %1: restored and verified (%2 written).</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector %1: restored and verified (%2 written).</translation>
     </message>
     <message>
         <source>Detector %1: this record did not take: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector %1: this record did not take: %2.</translation>
     </message>
     <message>
         <source>Detector %1: these records did not take: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector %1: these records did not take: %2.</translation>
     </message>
     <message>
         <source>%1: left out: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: left out: %2</translation>
     </message>
     <message>
         <source>Detector %1 against %2: 1 record differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector %1 against %2: 1 record differs.</translation>
     </message>
     <message>
         <source>Detector %1 against %2: %3 records differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector %1 against %2: %3 records differ.</translation>
     </message>
     <message>
         <source>Not restored:</source>
-        <translation type="unfinished"></translation>
+        <translation>Not restored:</translation>
     </message>
     <message>
         <source>Nothing of it can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing of it can be written.</translation>
     </message>
     <message>
         <source>Write 1 record to the detector?</source>
-        <translation type="unfinished"></translation>
+        <translation>Write 1 record to the detector?</translation>
     </message>
     <message>
         <source>Write %1 records to the detector?</source>
-        <translation type="unfinished"></translation>
+        <translation>Write %1 records to the detector?</translation>
     </message>
     <message>
         <source>Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing was written.</translation>
     </message>
     <message>
         <source>The settings could not be written to %1: %2. The file is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings could not be written to %1: %2. The file is as it was.</translation>
     </message>
     <message>
         <source>Settings of detector %1 saved to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings of detector %1 saved to %2.</translation>
     </message>
     <message>
         <source>Detector %1 against %2: No differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector %1 against %2: No differences.</translation>
     </message>
     <message>
         <source>Detector %1 already holds the file&apos;s settings. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector %1 already holds the file&apos;s settings. Nothing was written.</translation>
     </message>
     <message>
         <source>No detector is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No detector is selected.</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Save settings</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 could not be read: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>4 loops share the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>4 loops share the cycle</translation>
     </message>
     <message>
         <source>2 loops share the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>2 loops share the cycle</translation>
     </message>
     <message>
         <source>1 loop alone</source>
-        <translation type="unfinished"></translation>
+        <translation>1 loop alone</translation>
     </message>
     <message>
         <source>speed code 3</source>
-        <translation type="unfinished"></translation>
+        <translation>speed code 3</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Cycle flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle flag</translation>
     </message>
     <message>
         <source>set</source>
-        <translation type="unfinished"></translation>
+        <translation>set</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>clear</translation>
     </message>
     <message>
         <source>Slot sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot sequence</translation>
     </message>
     <message>
         <source>Frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency range</translation>
     </message>
     <message>
         <source>%1 loop %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 loop %2</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysteresis</translation>
     </message>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold time</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert</translation>
     </message>
     <message>
         <source>Error flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error flag 1</translation>
     </message>
     <message>
         <source>Error flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error flag 2</translation>
     </message>
     <message>
         <source>Error flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Error flag 3</translation>
     </message>
     <message>
         <source>Error flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Error flag 4</translation>
     </message>
     <message>
         <source>%1 output %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 output %2</translation>
     </message>
     <message>
         <source>Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logic</translation>
     </message>
     <message>
         <source>%1 selector %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 selector %2</translation>
     </message>
     <message>
         <source>On delay</source>
-        <translation type="unfinished"></translation>
+        <translation>On delay</translation>
     </message>
     <message>
         <source>Off delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Off delay</translation>
     </message>
     <message>
         <source>Min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. signal duration</translation>
     </message>
     <message>
         <source>Crossing parameter 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Crossing parameter 1</translation>
     </message>
     <message>
         <source>Crossing parameter 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Crossing parameter 2</translation>
     </message>
     <message>
         <source>Interface parameter low</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface parameter low</translation>
     </message>
     <message>
         <source>Interface parameter high</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface parameter high</translation>
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus address</translation>
     </message>
     <message>
         <source>Address offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Address offset</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Presence</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>Stopped. Nothing was written to the detector or to the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped. Nothing was written to the detector or to the file.</translation>
     </message>
     <message>
         <source>Stopped. Nothing was written to the detector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped. Nothing was written to the detector.</translation>
     </message>
     <message>
         <source>Stopped. The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped. The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</translation>
     </message>
     <message>
         <source>Stopped while reading back. Every differing record was written (%1); nothing was verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped while reading back. Every differing record was written (%1); nothing was verified.</translation>
     </message>
     <message>
         <source>%1 is not a bus address (1 to 254)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a bus address (1 to 254)</translation>
     </message>
     <message>
         <source>address %1 is in use by detector %1 of the address list</source>
-        <translation type="unfinished"></translation>
+        <translation>address %1 is in use by detector %1 of the address list</translation>
     </message>
     <message>
         <source>detector %1 answers at address %1 and is in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>detector %1 answers at address %1 and is in the way</translation>
     </message>
 </context>
 </TS>
