@@ -428,7 +428,7 @@ int HelloAddressAnswer(int context, ReplyKind kind, const std::uint8_t* bytes, i
         CommunicationOk(context);
     } else {
         AddressNotFound(context);
-        SetFailureReason("answered for another address");
+        SetFailureReason(Tr("panels", "answered for another address"));
         CommunicationError(context);
     }
     return 0;

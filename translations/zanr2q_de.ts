@@ -3698,5 +3698,9 @@ Die Warteschlange von COM%d ist voll. Die Adressen %d bis %d wurden nicht abgefr
         <source>detector %1 answers at address %1 and is in the way</source>
         <translation>Detektor %1 antwortet unter Adresse %1 und steht im Weg</translation>
     </message>
+    <message>
+        <source>answered for another address</source>
+        <translation>hat für eine andere Adresse geantwortet</translation>
+    </message>
 </context>
 </TS>

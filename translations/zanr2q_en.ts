@@ -3698,5 +3698,9 @@ the queue of COM%d is full. Addresses %d to %d were not asked.</translation>
         <source>detector %1 answers at address %1 and is in the way</source>
         <translation>detector %1 answers at address %1 and is in the way</translation>
     </message>
+    <message>
+        <source>answered for another address</source>
+        <translation>answered for another address</translation>
+    </message>
 </context>
 </TS>
