@@ -10,6 +10,7 @@
 #include "ZAN_R2Q_ids.h"
 #include "clock.h"
 #include "serial.h"
+#include "tr.h"
 #include "ui.h"
 
 std::array<int, AddressListSize> AddressArray{};
@@ -20,10 +21,12 @@ namespace {
 constexpr int AddressConnected = 0;  // the one detector on the line, whatever its address
 constexpr int AddressSelected = 256;
 
-constexpr std::string_view AddressRequestWarning =
-    "\n                   !!!  A  T  T  E  N  T  I  O  N  !!!\n\n"
-    "This function is only for one detector on the interface!\n\n"
-    "                Request address - are you shure?";
+const char* AddressRequestWarning() {
+    return Tr("panels",
+              "\n                   !!!  A  T  T  E  N  T  I  O  N  !!!\n\n"
+              "This function is only for one detector on the interface!\n\n"
+              "                Request address - are you shure?");
+}
 
 // Dimmed while a search runs. The port list and the close button, because choosing another port
 // or closing this one closes the port the search runs on and drops its hello job, which would leave
@@ -96,8 +99,8 @@ void ShowSearchProgress(int handled) {
     const std::int64_t leftUs = elapsedUs / handled * (LastBusAddress - handled);
     const std::int64_t seconds = (leftUs + 500000) / 1000000;
     char text[40];
-    std::snprintf(text, sizeof text, "about %lld:%02lld left", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
+    std::snprintf(text, sizeof text, Tr("panels", "about %lld:%02lld left"),
+                  static_cast<long long>(seconds / 60), static_cast<long long>(seconds % 60));
     SetCtrlVal(PanHdlCom, INTERFACE_TIMELEFT, text);
 }
 
@@ -115,19 +118,21 @@ void CutSearchShort(int next) {
     char reason[96];
     const bool portOpen = MessagesInQue() >= 0;
     if (portOpen)
-        std::snprintf(reason, sizeof reason, "Cut short at %d: queue full", next);
+        std::snprintf(reason, sizeof reason, Tr("panels", "Cut short at %d: queue full"), next);
     else
-        std::snprintf(reason, sizeof reason, "Cut short at %d: COM%d closed", next, COM_Port);
+        std::snprintf(reason, sizeof reason, Tr("panels", "Cut short at %d: COM%d closed"), next,
+                      COM_Port);
     AddressSearchEnd();
     SetCtrlVal(PanHdlCom, INTERFACE_TIMELEFT, reason);
     SetCtrlAttribute(PanHdlCom, INTERFACE_TIMELEFT, AttrVisible, 1);
     if (portOpen) {
-        char text[160];
+        char text[320];
         std::snprintf(text, sizeof text,
-                      "The address search was cut short at address %d:\nthe queue of COM%d is "
-                      "full. Addresses %d to %d were not asked.",
+                      Tr("panels",
+                         "The address search was cut short at address %d:\nthe queue "
+                         "of COM%d is full. Addresses %d to %d were not asked."),
                       next, COM_Port, next, LastBusAddress);
-        MessagePopup("Address search", text);
+        MessagePopup(Tr("panels", "Address search"), text);
     }
 }
 
@@ -163,12 +168,11 @@ int ChosenPort() {
 
 // The note of one port: its device, the adapter's stable name, and whether it is here.
 void PortNote(const ComDeviceInfo& info, char* out, std::size_t size) {
+    const char* absent = info.present ? "" : Tr("panels", ", not on this machine");
     if (!info.stable.empty())
-        std::snprintf(out, size, "%s  (%s)%s", info.path.c_str(), info.stable.c_str(),
-                      info.present ? "" : ", not on this machine");
+        std::snprintf(out, size, "%s  (%s)%s", info.path.c_str(), info.stable.c_str(), absent);
     else
-        std::snprintf(out, size, "%s%s", info.path.c_str(),
-                      info.present ? "" : ", not on this machine");
+        std::snprintf(out, size, "%s%s", info.path.c_str(), absent);
 }
 
 // The device line under the port list: what the chosen port maps to now; and whoever shows the
@@ -183,9 +187,10 @@ void ShowChosenDevice() {
     const ComDeviceInfo info = ComDeviceInfoOf(port);
     char note[320];
     PortNote(info, note, sizeof note);
-    char text[360];
-    std::snprintf(text, sizeof text, "COM%d is %s%s", port, note,
-                  IdCompanel[static_cast<std::size_t>(port - 1)] != 0 ? "; open" : "");
+    char text[400];
+    std::snprintf(
+        text, sizeof text, Tr("panels", "COM%d is %s%s"), port, note,
+        IdCompanel[static_cast<std::size_t>(port - 1)] != 0 ? Tr("panels", "; open") : "");
     SetCtrlVal(PanHdlCom, INTERFACE_PORTDEVICE, text);
     // The settings may have changed since the list was filled.
     SetListItemNote(PanHdlCom, INTERFACE_COMPORT, port - 1, note, info.present ? 0 : 1);
@@ -293,7 +298,7 @@ int CbkSetComParameter(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
     const int port = ChosenPort();
     if (OpenComPort(port) < 1) {
-        MessagePopup("error", "cannot open port");
+        MessagePopup(Tr("panels", "error"), Tr("panels", "cannot open port"));
         return 0;
     }
     SetCtrlVal(PanHdlCom, INTERFACE_PORTSTEP, 1);
@@ -351,7 +356,7 @@ int SetAddressOffset(int, int, int event, void*, int, int) {
 
 int RequestAddress(int, int, int event, void*, int, int) {
     if (event != EventCommit) return 0;
-    if (ConfirmPopup("Adress Request", AddressRequestWarning) != 1) return 0;
+    if (ConfirmPopup(Tr("panels", "Adress Request"), AddressRequestWarning()) != 1) return 0;
     ReqDataFromDet(AddressConnected, RS485Block::Read, RS485Block::Address.mask);
     return 0;
 }
@@ -423,7 +428,7 @@ int HelloAddressAnswer(int context, ReplyKind kind, const std::uint8_t* bytes, i
         CommunicationOk(context);
     } else {
         AddressNotFound(context);
-        SetFailureReason("answered for another address");
+        SetFailureReason(Tr("panels", "answered for another address"));
         CommunicationError(context);
     }
     return 0;

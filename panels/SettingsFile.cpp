@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "tr.h"
 #include "zancom.h"
 
 namespace {
@@ -146,7 +147,7 @@ std::optional<SettingsSnapshot> ParseSettings(std::string_view text, std::string
     bool ended = false;
     bool haveVersion = false, haveAddress = false, haveSaved = false;
     auto fail = [&](const std::string& why) {
-        error = "line " + std::to_string(lineNo) + ": " + why;
+        error = TrArgs(Tr("panels", "line %1: %2"), {std::to_string(lineNo), why});
         return std::nullopt;
     };
     size_t pos = 0;
@@ -159,89 +160,98 @@ std::optional<SettingsSnapshot> ParseSettings(std::string_view text, std::string
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
         if (lineNo == 1) {
-            if (!line.starts_with(kHeader)) return fail("not a ZAN R2Q settings file");
+            if (!line.starts_with(kHeader))
+                return fail(Tr("panels", "not a ZAN R2Q settings file"));
             int version = 0;
             if (!ParseInt(line.substr(kHeader.size()), 10, version))
-                return fail("the format version is not a number");
+                return fail(Tr("panels", "the format version is not a number"));
             if (version != SettingsFormatVersion)
-                return fail("format version " + std::to_string(version) +
-                            " is not the one this program reads (" +
-                            std::to_string(SettingsFormatVersion) + ")");
+                return fail(
+                    TrArgs(Tr("panels",
+                              "format version %1 is not the one this program "
+                              "reads (%2)"),
+                           {std::to_string(version), std::to_string(SettingsFormatVersion)}));
             continue;
         }
         if (ended) {
             if (line.find_first_not_of(' ') == std::string_view::npos) continue;
-            return fail("text after the end line");
+            return fail(Tr("panels", "text after the end line"));
         }
         if (line.starts_with("  ")) {
-            if (s.records.empty()) return fail("a decoded value outside a record");
+            if (s.records.empty()) return fail(Tr("panels", "a decoded value outside a record"));
             std::string decoded;
-            if (!UnescapeLine(line.substr(2), decoded)) return fail("a damaged escape");
+            if (!UnescapeLine(line.substr(2), decoded))
+                return fail(Tr("panels", "a damaged escape"));
             s.records.back().decoded.push_back(decoded);
             continue;
         }
-        if (line.empty()) return fail("an empty line");
+        if (line.empty()) return fail(Tr("panels", "an empty line"));
         const size_t space = line.find(' ');
         const std::string_view key = line.substr(0, space);
         const std::string_view rest =
             space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
         if (key == "version" && !haveVersion && s.records.empty()) {
-            if (!UnescapeLine(rest, s.version)) return fail("a damaged escape");
+            if (!UnescapeLine(rest, s.version)) return fail(Tr("panels", "a damaged escape"));
             haveVersion = true;
         } else if (key == "address" && !haveAddress && s.records.empty()) {
             if (!ParseInt(rest, 10, s.address) || s.address < 1 || s.address > 255)
-                return fail("the bus address is not a number from 1 to 255");
+                return fail(Tr("panels", "the bus address is not a number from 1 to 255"));
             haveAddress = true;
         } else if (key == "saved" && !haveSaved && s.records.empty()) {
-            if (!UnescapeLine(rest, s.savedAt)) return fail("a damaged escape");
+            if (!UnescapeLine(rest, s.savedAt)) return fail(Tr("panels", "a damaged escape"));
             haveSaved = true;
         } else if (key == "record") {
             if (!haveVersion || !haveAddress || !haveSaved)
-                return fail("a record before the version, address and saved lines");
+                return fail(Tr("panels", "a record before the version, address and saved lines"));
             const auto words = Words(rest);
-            if (words.size() < 2) return fail("a record line without block and name");
+            if (words.size() < 2) return fail(Tr("panels", "a record line without block and name"));
             const size_t dot = words[0].find('.');
             int block = 0, bit = 0;
             if (dot == std::string_view::npos || !ParseInt(words[0].substr(0, dot), 16, block) ||
                 !ParseInt(words[0].substr(dot + 1), 10, bit))
-                return fail("the record is not named as block.record");
+                return fail(Tr("panels", "the record is not named as block.record"));
             const SettingsRecord* known = FindSettingsRecord(block, bit);
             if (!known)
-                return fail("block " + Hex2(block) + " record " + std::to_string(bit) +
-                            " is not a setting this program knows");
+                return fail(TrArgs(Tr("panels",
+                                      "block %1 record %2 is not a setting this program "
+                                      "knows"),
+                                   {Hex2(block), std::to_string(bit)}));
             if (words[1] != known->name)
-                return fail("record " + std::string(words[0]) + " should be named " +
-                            std::string(known->name));
-            if (s.Find(block, bit)) return fail("record " + std::string(words[0]) + " twice");
+                return fail(
+                    TrArgs(Tr("panels", "record %1 should be named %2"), {words[0], known->name}));
+            if (s.Find(block, bit))
+                return fail(TrArgs(Tr("panels", "record %1 twice"), {words[0]}));
             SavedRecord r{block, bit, {}, {}};
             for (size_t i = 2; i < words.size(); ++i) {
                 const int byte = HexByte(words[i]);
-                if (byte < 0) return fail("'" + std::string(words[i]) + "' is not a byte in hex");
+                if (byte < 0)
+                    return fail(TrArgs(Tr("panels", "'%1' is not a byte in hex"), {words[i]}));
                 r.bytes.push_back(static_cast<std::uint8_t>(byte));
             }
             if (static_cast<int>(r.bytes.size()) != known->record->size)
-                return fail(std::string(known->name) + " has " + std::to_string(r.bytes.size()) +
-                            " bytes, not " + std::to_string(known->record->size));
+                return fail(TrArgs(Tr("panels", "%1 has %2 bytes, not %3"),
+                                   {known->name, std::to_string(r.bytes.size()),
+                                    std::to_string(known->record->size)}));
             s.records.push_back(std::move(r));
         } else if (key == "end") {
             int count = 0;
             if (!ParseInt(rest, 10, count) || count != static_cast<int>(s.records.size()))
-                return fail("the end line counts " + std::string(rest) + " records, the file has " +
-                            std::to_string(s.records.size()));
+                return fail(TrArgs(Tr("panels", "the end line counts %1 records, the file has %2"),
+                                   {rest, std::to_string(s.records.size())}));
             if (!haveVersion || !haveAddress || !haveSaved)
-                return fail("the version, address or saved line is missing");
+                return fail(Tr("panels", "the version, address or saved line is missing"));
             ended = true;
         } else {
-            return fail("'" + std::string(key) + "' is not a line of a settings file");
+            return fail(TrArgs(Tr("panels", "'%1' is not a line of a settings file"), {key}));
         }
     }
     if (lineNo == 0) {
         lineNo = 1;
-        return fail("the file is empty");
+        return fail(Tr("panels", "the file is empty"));
     }
     if (!ended) {
         ++lineNo;
-        return fail("the file ends without its end line (cut off?)");
+        return fail(Tr("panels", "the file ends without its end line (cut off?)"));
     }
     return s;
 }

@@ -15,61 +15,111 @@
 #include "R2Q_Reply.h"
 #include "ZAN_R2Q_ids.h"
 #include "files.h"
+#include "tr.h"
 #include "ui.h"
 
 namespace {
 
-constexpr std::string_view kFilter = "ZAN R2Q settings (*.zans);;All files (*)";
-constexpr std::string_view kTitle = "Settings file";
+std::string_view Filter() {
+    return Tr("panels", "ZAN R2Q settings (*.zans);;All files (*)");
+}
+std::string_view Title() {
+    return Tr("panels", "Settings file");
+}
 
 // --- Decoding for people ---------------------------------------------------------------------
 
+// The decoded lines come in two readings: the file's, always in the words below as they stand
+// (the file never changes with the language, and the command-line program finds values by these
+// names), and the one shown in the tables, in the user's language.
+enum class Words { File, Shown };
+
+const char* Say(Words words, const char* text) {
+    return words == Words::Shown ? Tr("panels", text) : text;
+}
+
+std::string SayArgs(Words words, const char* format, std::initializer_list<std::string_view> args) {
+    return TrArgs(Say(words, format), args);
+}
+
 template <std::size_t N>
-std::vector<std::string> Named(std::span<const Field, N> fields,
-                               std::initializer_list<const char*> groups, const char* unit,
+std::vector<std::string> Named(Words words, std::span<const Field, N> fields,
+                               std::initializer_list<const char*> groups, const char* format,
                                const std::uint8_t* bytes) {
     std::vector<std::string> out;
     const std::vector<const char*> names(groups);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const char* group = names[std::min(i / 4, names.size() - 1)];
-        out.push_back(std::string(group) + " " + unit + " " + std::to_string(i % 4 + 1) + " = " +
-                      std::to_string(FieldValue(fields[i], bytes)));
+        out.push_back(SayArgs(words, format, {Say(words, group), std::to_string(i % 4 + 1)}) +
+                      " = " + std::to_string(FieldValue(fields[i], bytes)));
     }
     return out;
 }
 
 // The columns of an IO matrix row that are set, "1, 6" or "none"; bit `first` is column 1.
-std::string Columns(unsigned bits, int first, int count) {
+std::string Columns(Words words, unsigned bits, int first, int count) {
     std::string s;
     for (int k = 0; k < count; ++k)
         if (bits & (1u << (first + k))) s += (s.empty() ? "" : ", ") + std::to_string(k + 1);
-    return s.empty() ? "none" : s;
+    return s.empty() ? std::string(Say(words, ZAN_TR_NOOP("panels", "none"))) : s;
 }
 
 // An IO matrix record as the main panel shows it: one line per row ("Loop 1"), naming the
 // columns set. The presence matrix's own four bits of each row are fixed; should a detector
 // hold others, they show as a line of their own.
-std::vector<std::string> MatrixRows(const char* matrix, int columns, const std::uint8_t* b) {
+std::vector<std::string> MatrixRows(Words words, const char* matrix, int columns,
+                                    const std::uint8_t* b) {
     std::vector<std::string> out;
     for (int r = 0; r < 4; ++r) {
-        const std::string row = std::string(matrix) + " loop " + std::to_string(r + 1);
+        const std::string loop = std::to_string(r + 1);
+        const char* name = Say(words, matrix);
         if (columns == 4) {
-            out.push_back(row + " columns = " + Columns(b[r], 4, 4));
+            out.push_back(
+                SayArgs(words, ZAN_TR_NOOP("panels", "%1 loop %2 columns"), {name, loop}) + " = " +
+                Columns(words, b[r], 4, 4));
             if ((b[r] & 0x0F) != (1u << r))
-                out.push_back(row + " row bits = " + Columns(b[r], 0, 4));
+                out.push_back(
+                    SayArgs(words, ZAN_TR_NOOP("panels", "%1 loop %2 row bits"), {name, loop}) +
+                    " = " + Columns(words, b[r], 0, 4));
         } else {
-            out.push_back(row + " columns = " + Columns(b[r], 0, 8));
+            out.push_back(
+                SayArgs(words, ZAN_TR_NOOP("panels", "%1 loop %2 columns"), {name, loop}) + " = " +
+                Columns(words, b[r], 0, 8));
         }
     }
     return out;
 }
 
-std::vector<std::string> Bytes(const std::uint8_t* bytes, int size) {
+std::vector<std::string> Bytes(Words words, const std::uint8_t* bytes, int size) {
     std::vector<std::string> out;
     out.reserve(static_cast<std::size_t>(std::max(size, 0)));
     for (int i = 0; i < size; ++i)
-        out.push_back("byte " + std::to_string(i) + " = " + std::to_string(bytes[i]));
+        out.push_back(SayArgs(words, ZAN_TR_NOOP("panels", "byte %1"), {std::to_string(i)}) +
+                      " = " + std::to_string(bytes[i]));
     return out;
+}
+
+// The records' names as the tables and reports show them. The file names each record by
+// SettingsRecord::name, which stays as it is; these are the same words, for the catalogues.
+constexpr const char* kShownNames[] = {
+    ZAN_TR_NOOP("panels", "multiplex-mode"),        ZAN_TR_NOOP("panels", "frequency-range"),
+    ZAN_TR_NOOP("panels", "sensitivity"),           ZAN_TR_NOOP("panels", "hold-time"),
+    ZAN_TR_NOOP("panels", "output-mode"),           ZAN_TR_NOOP("panels", "direction-logic"),
+    ZAN_TR_NOOP("panels", "output-timing"),         ZAN_TR_NOOP("panels", "output-timing-2"),
+    ZAN_TR_NOOP("panels", "rs485-interface"),       ZAN_TR_NOOP("panels", "bus-address"),
+    ZAN_TR_NOOP("panels", "rs485-protocol"),        ZAN_TR_NOOP("panels", "crossing"),
+    ZAN_TR_NOOP("panels", "presence-matrix"),       ZAN_TR_NOOP("panels", "direction-matrix"),
+    ZAN_TR_NOOP("panels", "classification-matrix"),
+};
+
+std::string Shown(std::string_view name) {
+    for (const char* n : kShownNames)
+        if (name == n) return Tr("panels", n);
+    return std::string(name);
+}
+
+std::string Shown(const SettingsRecord& e) {
+    return Shown(e.name);
 }
 
 std::string Hex(const std::vector<std::uint8_t>& bytes) {
@@ -112,8 +162,13 @@ std::vector<std::uint8_t> ExpectedAfterWrite(const SettingsRecord& e,
 }
 
 // "1 record", "2 records".
-std::string Count(std::size_t n, const char* thing) {
-    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+std::string RecordCount(std::size_t n) {
+    return n == 1 ? std::string(Tr("panels", "1 record"))
+                  : TrArgs(Tr("panels", "%1 records"), {std::to_string(n)});
+}
+
+std::string Number(int n) {
+    return std::to_string(n);
 }
 
 // --- The job ---------------------------------------------------------------------------------
@@ -171,17 +226,25 @@ void End(std::string_view message, const TableRows& table = {}) {
     ++gRun;
     gJob.mode = Mode::Idle;
     DimGroup(false);
-    if (!message.empty()) TablePopup(kTitle, message, table, "");
+    if (!message.empty()) TablePopup(Title(), message, table, "");
 }
 
 std::string BlockName(int code) {
     char name[40];
-    char buf[64];
+    char buf[96];
     if (::BlockName(code, name, sizeof name))
-        std::snprintf(buf, sizeof buf, "%s (block %02X)", name, code & 0xFF);
+        std::snprintf(buf, sizeof buf, Tr("panels", "%s (block %02X)"), name, code & 0xFF);
     else
-        std::snprintf(buf, sizeof buf, "block %02X", code & 0xFF);
+        std::snprintf(buf, sizeof buf, Tr("panels", "block %02X"), code & 0xFF);
     return buf;
+}
+
+std::string NotQueued() {
+    return Tr("panels", "The request could not be queued: is the port open?");
+}
+
+std::string WriteNotQueued() {
+    return Tr("panels", "The write could not be queued: is the port open?");
 }
 
 int Answer(int context, ReplyKind kind, const std::uint8_t* bytes, int length);
@@ -205,7 +268,7 @@ void StartReads(Phase phase) {
     if (phase == Phase::Reading)
         gJob.reads.push_back({LoopDataBlock::Read, LoopDataBlock::Version.mask});
     for (int block : SettingsBlocks()) gJob.reads.push_back({block, SettingsMask(block)});
-    if (!QueueRead()) End("The request could not be queued: is the port open?");
+    if (!QueueRead()) End(NotQueued());
 }
 
 // Takes the records of a reply to the read in progress; false when the reply is not the one
@@ -242,7 +305,7 @@ void NextAfterRead() {
     ++gJob.at;
     gJob.attempt = 1;
     if (gJob.at < gJob.reads.size()) {
-        if (!QueueRead()) End("The request could not be queued: is the port open?");
+        if (!QueueRead()) End(NotQueued());
         return;
     }
     AfterReads();
@@ -253,8 +316,11 @@ std::string Gone();
 void ReadFailed() {
     if (MessagesInQue() < 0) {
         const bool wrote = gJob.mode == Mode::Restore && gJob.phase == Phase::Verifying;
-        End(Gone() + (wrote ? ". Every differing record was written; nothing was verified."
-                            : ". Nothing was written."));
+        End(TrArgs(wrote ? Tr("panels",
+                              "%1. Every differing record was written; nothing was "
+                              "verified.")
+                         : Tr("panels", "%1. Nothing was written."),
+                   {Gone()}));
         return;
     }
     if (gJob.attempt < SettingsAttempts) {
@@ -262,22 +328,25 @@ void ReadFailed() {
         if (QueueRead()) return;
     }
     const std::string block = BlockName(gJob.reads[gJob.at].code);
+    const std::string address = Number(gJob.address);
+    const char* unread =
+        Tr("panels", "Detector %1 did not answer for the %2. Nothing was written.");
     switch (gJob.mode) {
         case Mode::Save:
-            End("Detector " + std::to_string(gJob.address) + " did not answer for the " + block +
-                ". Nothing was written.");
+            End(TrArgs(unread, {address, block}));
             break;
         case Mode::Compare:
-            End("Detector " + std::to_string(gJob.address) + " did not answer for the " + block +
-                ". Nothing was compared.");
+            End(TrArgs(Tr("panels", "Detector %1 did not answer for the %2. Nothing was compared."),
+                       {address, block}));
             break;
         case Mode::Restore:
             End(gJob.phase == Phase::Reading
-                    ? "Detector " + std::to_string(gJob.address) + " did not answer for the " +
-                          block + ". Nothing was written."
-                    : "All differing records were written, but detector " +
-                          std::to_string(gJob.address) + " did not answer for the " + block +
-                          " when read back: the restore is not verified.");
+                    ? TrArgs(unread, {address, block})
+                    : TrArgs(Tr("panels",
+                                "All differing records were written, but detector %1 "
+                                "did not answer for the %2 when read back: the restore "
+                                "is not verified."),
+                             {address, block}));
             break;
         case Mode::Idle:
             break;
@@ -293,25 +362,25 @@ bool Ticked(int control) {
 
 bool Restorable(const SettingsRecord& e, std::string& why) {
     if (e.record->writeSize == 0) {
-        why = "read only, never written";
+        why = Tr("panels", "read only, never written");
         return false;
     }
     if (e.block == RS485Block::Read) {
         if (e.record->bit == RS485Block::Para.bit && !Ticked(MAIN_RESTOREINTERFACE)) {
-            why = "left out: RS-485 interface not ticked";
+            why = Tr("panels", "left out: RS-485 interface not ticked");
             return false;
         }
         if (e.record->bit == RS485Block::Address.bit && !Ticked(MAIN_RESTOREADDRESS)) {
-            why = "left out: bus address not ticked";
+            why = Tr("panels", "left out: bus address not ticked");
             return false;
         }
         if (e.record->bit == RS485Block::Protocol.bit) {
             if (!Ticked(MAIN_RESTOREPROTOCOL)) {
-                why = "left out: RS-485 protocol not ticked";
+                why = Tr("panels", "left out: RS-485 protocol not ticked");
                 return false;
             }
             if (!gJob.protocolAllowed) {
-                why = "left out: needs the service password";
+                why = Tr("panels", "left out: needs the service password");
                 return false;
             }
         }
@@ -336,17 +405,17 @@ void StartWrites() {
     gJob.written = 0;
     gJob.attempt = 1;
     if (gJob.writes.empty()) {
-        End("Nothing to write: the detector already holds the file's settings.");
+        End(Tr("panels", "Nothing to write: the detector already holds the file's settings."));
         return;
     }
-    if (!QueueWrite()) End("The write could not be queued: is the port open?");
+    if (!QueueWrite()) End(WriteNotQueued());
 }
 
 std::string WrittenList() {
     std::string s;
     for (std::size_t i = 0; i < gJob.written; ++i)
-        s += (s.empty() ? "" : ", ") + std::string(gJob.writes[i]->name);
-    return s.empty() ? "none" : s;
+        s += (s.empty() ? "" : ", ") + Shown(*gJob.writes[i]);
+    return s.empty() ? std::string(Tr("panels", "none")) : s;
 }
 
 void AfterWrite() {
@@ -361,33 +430,34 @@ void AfterWrite() {
     ShowProgress();
     gJob.attempt = 1;
     if (gJob.written < gJob.writes.size()) {
-        if (!QueueWrite()) End("The write could not be queued: is the port open?");
+        if (!QueueWrite()) End(WriteNotQueued());
         return;
     }
     StartReads(Phase::Verifying);
 }
 
 std::string Gone() {
-    return "Detector " + std::to_string(gJob.address) +
-           " could not be reached any more: the port is closed";
+    return TrArgs(Tr("panels", "Detector %1 could not be reached any more: the port is closed"),
+                  {Number(gJob.address)});
 }
 
 void WriteFailed() {
     if (MessagesInQue() < 0) {
-        End(Gone() + ", during the write of " + std::string(gJob.writes[gJob.written]->name) +
-            ". The restore stopped there; the detector keeps the records written before it (" +
-            WrittenList() + "); whether " + std::string(gJob.writes[gJob.written]->name) +
-            " took is not known.");
+        End(TrArgs(Tr("panels",
+                      "%1, during the write of %2. The restore stopped there; the "
+                      "detector keeps the records written before it (%3); whether %2 "
+                      "took is not known."),
+                   {Gone(), Shown(*gJob.writes[gJob.written]), WrittenList()}));
         return;
     }
     if (gJob.attempt < SettingsAttempts) {
         ++gJob.attempt;
         if (QueueWrite()) return;
     }
-    End("Detector " + std::to_string(gJob.address) + " did not take the write of " +
-        std::string(gJob.writes[gJob.written]->name) +
-        ". The restore stopped there; the detector keeps the records written before it (" +
-        WrittenList() + ").");
+    End(TrArgs(Tr("panels",
+                  "Detector %1 did not take the write of %2. The restore stopped there; "
+                  "the detector keeps the records written before it (%3)."),
+               {Number(gJob.address), Shown(*gJob.writes[gJob.written]), WrittenList()}));
 }
 
 void Verify() {
@@ -397,16 +467,17 @@ void Verify() {
         const SavedRecord* want = gJob.file.Find(e->block, e->record->bit);
         const SavedRecord* got = gJob.detector.Find(e->block, e->record->bit);
         if (got && got->bytes == ExpectedAfterWrite(*e, want->bytes)) continue;
-        failed += (failed.empty() ? "" : ", ") + std::string(e->name);
+        failed += (failed.empty() ? "" : ", ") + Shown(*e);
         ++failures;
     }
-    const std::string who = "Detector " + std::to_string(gJob.address);
+    const std::string who = Number(gJob.address);
     if (failed.empty())
-        End(who + ": restored and verified (" + Count(gJob.writes.size(), "record") + " written).");
+        End(TrArgs(Tr("panels", "Detector %1: restored and verified (%2 written)."),
+                   {who, RecordCount(gJob.writes.size())}));
     else
-        End(who +
-            (failures == 1 ? ": this record did not take: " : ": these records did not take: ") +
-            failed + ".");
+        End(TrArgs(failures == 1 ? Tr("panels", "Detector %1: this record did not take: %2.")
+                                 : Tr("panels", "Detector %1: these records did not take: %2."),
+                   {who, failed}));
 }
 
 bool IsBusAddress(const SettingsRecord& e) {
@@ -423,7 +494,7 @@ int NewBusAddress() {
 // Takes the bus address out of the writes, saying why.
 void LeaveOutAddress(const std::string& why) {
     std::erase_if(gJob.writes, [](const SettingsRecord* e) { return IsBusAddress(*e); });
-    gJob.leftOut += "\nbus-address: left out: " + why;
+    gJob.leftOut += "\n" + TrArgs(Tr("panels", "%1: left out: %2"), {Shown("bus-address"), why});
 }
 
 // The addresses of the address list.
@@ -471,7 +542,7 @@ void CheckNewAddress() {
     gJob.phase = Phase::Probing;
     gJob.probe = address;
     gJob.attempt = 1;
-    if (!QueueProbe()) End("The request could not be queued: is the port open?");
+    if (!QueueProbe()) End(NotQueued());
 }
 
 // Only the question of the running restore counts: one a stopped restore left on the line
@@ -490,7 +561,7 @@ int ProbeAnswer(int context, ReplyKind, const std::uint8_t*, int) {
 
 void ProbeUnanswered() {
     if (MessagesInQue() < 0) {
-        End(Gone() + ". Nothing was written.");
+        End(TrArgs(Tr("panels", "%1. Nothing was written."), {Gone()}));
         return;
     }
     if (gJob.attempt < SettingsProbeAttempts) {
@@ -511,24 +582,29 @@ int ProbeFailed(int context) {
 // The one question before any write: what differs, what is left out and why, and how many
 // records would be written.
 void Ask() {
-    const std::string heading = "Detector " + std::to_string(gJob.address) + " against " +
-                                gJob.path + ": " + Count(gJob.diffs.size(), "record") +
-                                (gJob.diffs.size() == 1 ? " differs." : " differ.");
+    const std::string heading =
+        TrArgs(gJob.diffs.size() == 1 ? Tr("panels", "Detector %1 against %2: 1 record differs.")
+                                      : Tr("panels", "Detector %1 against %2: %3 records differ."),
+               {Number(gJob.address), gJob.path, std::to_string(gJob.diffs.size())});
     std::string notes;
-    if (!gJob.leftOut.empty()) notes = "Not restored:" + gJob.leftOut + "\n\n";
+    if (!gJob.leftOut.empty()) notes = Tr("panels", "Not restored:") + gJob.leftOut + "\n\n";
     if (gJob.writes.empty()) {
-        End(heading + "\n\n" + notes + "Nothing of it can be written.", DifferenceRows(gJob.diffs));
+        End(heading + "\n\n" + notes + Tr("panels", "Nothing of it can be written."),
+            DifferenceRows(gJob.diffs));
         return;
     }
     const std::string question =
-        notes + "Write " + Count(gJob.writes.size(), "record") + " to the detector?";
+        notes + (gJob.writes.size() == 1
+                     ? std::string(Tr("panels", "Write 1 record to the detector?"))
+                     : TrArgs(Tr("panels", "Write %1 records to the detector?"),
+                              {std::to_string(gJob.writes.size())}));
     // The answer handler that brings us here runs inside the receive cycle, which no question
     // may stop: the question is asked from the event loop, and the restore goes on with its
     // answer, unless it was stopped or ended in the meantime.
     PostDeferredCall([heading, question, run = gRun] {
         if (run != gRun || gJob.mode != Mode::Restore) return;
-        if (TablePopup(kTitle, heading, DifferenceRows(gJob.diffs), question) != 1) {
-            End("Nothing was written.");
+        if (TablePopup(Title(), heading, DifferenceRows(gJob.diffs), question) != 1) {
+            End(Tr("panels", "Nothing was written."));
             return;
         }
         gJob.totalSteps = gJob.doneSteps + static_cast<int>(gJob.writes.size()) +
@@ -544,20 +620,23 @@ void AfterReads() {
                 QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
             std::string error;
             if (WriteFileAtomically(gJob.path, FormatSettings(gJob.detector), error) != 0) {
-                End("The settings could not be written to " + gJob.path + ": " + error +
-                    ". The file is as it was.");
+                End(TrArgs(Tr("panels",
+                              "The settings could not be written to %1: %2. The file is "
+                              "as it was."),
+                           {gJob.path, error}));
                 return;
             }
-            End("Settings of detector " + std::to_string(gJob.address) + " saved to " + gJob.path +
-                ".");
+            End(TrArgs(Tr("panels", "Settings of detector %1 saved to %2."),
+                       {Number(gJob.address), gJob.path}));
             return;
         }
         case Mode::Compare: {
             const auto diffs = CompareSettings(gJob.file, gJob.detector);
-            End("Detector " + std::to_string(gJob.address) + " against " + gJob.path + ": " +
-                    (diffs.empty() ? std::string("No differences.")
-                                   : Count(diffs.size(), "record") + " differ" +
-                                         (diffs.size() == 1 ? "s." : ".")),
+            const char* format =
+                diffs.empty()       ? Tr("panels", "Detector %1 against %2: No differences.")
+                : diffs.size() == 1 ? Tr("panels", "Detector %1 against %2: 1 record differs.")
+                                    : Tr("panels", "Detector %1 against %2: %3 records differ.");
+            End(TrArgs(format, {Number(gJob.address), gJob.path, std::to_string(diffs.size())}),
                 diffs.empty() ? TableRows{} : DifferenceRows(diffs));
             return;
         }
@@ -574,14 +653,16 @@ void AfterReads() {
                 if (Restorable(*d.entry, why))
                     gJob.writes.push_back(d.entry);
                 else
-                    gJob.leftOut += "\n" + std::string(d.entry->name) + ": " + why;
+                    gJob.leftOut += "\n" + Shown(*d.entry) + ": " + why;
             }
             // A new bus address goes last, so every other record reaches the detector first.
             std::stable_partition(gJob.writes.begin(), gJob.writes.end(),
                                   [](const auto* e) { return !IsBusAddress(*e); });
             if (gJob.diffs.empty()) {
-                End("Detector " + std::to_string(gJob.address) +
-                    " already holds the file's settings. Nothing was written.");
+                End(TrArgs(Tr("panels",
+                              "Detector %1 already holds the file's settings. Nothing "
+                              "was written."),
+                           {Number(gJob.address)}));
                 return;
             }
             CheckNewAddress();
@@ -639,9 +720,9 @@ int Watch(int, int, int event, void*, int, int) {
         // A dropped question is no answer: a new address counts as free only when it was
         // asked and nothing answered.
         if (MessagesInQue() < 0)
-            End(Gone() + ". Nothing was written.");
+            End(TrArgs(Tr("panels", "%1. Nothing was written."), {Gone()}));
         else if (!QueueProbe())
-            End("The request could not be queued: is the port open?");
+            End(NotQueued());
     } else {
         ReadFailed();
     }
@@ -655,23 +736,23 @@ bool Begin(Mode mode) {
     gPending = 0;
     const int address = GetAddressFromActivePanel();
     if (address < 1) {
-        MessagePopup(kTitle, "No detector is selected.");
+        MessagePopup(Title(), Tr("panels", "No detector is selected."));
         return false;
     }
     std::string path;
-    if (FileSelectPopup(mode == Mode::Save ? "Save settings" : "Settings file", kFilter,
+    if (FileSelectPopup(mode == Mode::Save ? Tr("panels", "Save settings") : Title(), Filter(),
                         mode == Mode::Save, path) != 1)
         return false;
     SettingsSnapshot file;
     if (mode != Mode::Save) {
         std::string text, error;
         if (ReadWholeFile(path, text, error) != 0) {
-            MessagePopup(kTitle, path + " could not be read: " + error);
+            MessagePopup(Title(), TrArgs(Tr("panels", "%1 could not be read: %2"), {path, error}));
             return false;
         }
         auto parsed = ParseSettings(text, error);
         if (!parsed) {
-            MessagePopup(kTitle, path + ", " + error);
+            MessagePopup(Title(), TrArgs(Tr("panels", "%1, %2"), {path, error}));
             return false;
         }
         file = std::move(*parsed);
@@ -694,55 +775,81 @@ bool Begin(Mode mode) {
 
 }  // namespace
 
-std::vector<std::string> DecodeSettingsRecord(int block, int bit, const std::uint8_t* b) {
+namespace {
+
+// A record's "name = value" lines in the file's words or the user's; the values themselves are
+// numbers but for the multiplex mode's few words and the matrices' "none".
+std::vector<std::string> Decode(Words w, int block, int bit, const std::uint8_t* b) {
+    auto line = [w](const char* name, std::string_view value) {
+        return std::string(Say(w, name)) + " = " + std::string(value);
+    };
     if (block == ParameterBlock::Read) {
         switch (bit) {
             case ParameterBlock::MuxMode.bit: {
                 // As the multiplex panel shows it; bits 3 to 7 of byte 0 mean nothing.
-                static constexpr const char* Speeds[] = {"4 loops share the cycle",
-                                                         "2 loops share the cycle", "1 loop alone",
-                                                         "speed code 3"};
+                static constexpr const char* Speeds[] = {
+                    ZAN_TR_NOOP("panels", "4 loops share the cycle"),
+                    ZAN_TR_NOOP("panels", "2 loops share the cycle"),
+                    ZAN_TR_NOOP("panels", "1 loop alone"), ZAN_TR_NOOP("panels", "speed code 3")};
                 const MuxGrid g = MuxGridFromRecord(b);
-                return {"Speed = " + std::to_string(g.speed) + " (" +
-                            Speeds[static_cast<std::size_t>(g.speed)] + ")",
-                        std::string("Cycle flag = ") + (g.cycleFlag ? "set" : "clear"),
-                        "Slot sequence = " + MuxSequenceText(g.slotLoop)};
+                return {line(ZAN_TR_NOOP("panels", "Speed"),
+                             std::to_string(g.speed) + " (" +
+                                 Say(w, Speeds[static_cast<std::size_t>(g.speed)]) + ")"),
+                        line(ZAN_TR_NOOP("panels", "Cycle flag"),
+                             Say(w, g.cycleFlag ? ZAN_TR_NOOP("panels", "set")
+                                                : ZAN_TR_NOOP("panels", "clear"))),
+                        line(ZAN_TR_NOOP("panels", "Slot sequence"), MuxSequenceText(g.slotLoop))};
             }
             case ParameterBlock::FrequencyRange.bit:
-                return Named(std::span(IndividualRangeFields), {"Frequency range"}, "loop", b);
+                return Named(w, std::span(IndividualRangeFields),
+                             {ZAN_TR_NOOP("panels", "Frequency range")},
+                             ZAN_TR_NOOP("panels", "%1 loop %2"), b);
             case ParameterBlock::Sensitivity.bit:
-                return Named(std::span(LevelFields), {"Level", "Hysteresis"}, "loop", b);
+                return Named(w, std::span(LevelFields),
+                             {ZAN_TR_NOOP("panels", "Level"), ZAN_TR_NOOP("panels", "Hysteresis")},
+                             ZAN_TR_NOOP("panels", "%1 loop %2"), b);
             case ParameterBlock::HoldTime.bit:
-                return Named(std::span(HoldTimeFields), {"Hold time"}, "loop", b);
+                return Named(w, std::span(HoldTimeFields), {ZAN_TR_NOOP("panels", "Hold time")},
+                             ZAN_TR_NOOP("panels", "%1 loop %2"), b);
             case ParameterBlock::OutputMode.bit:
-                return Named(std::span(OutputModeFields),
-                             {"Mode", "Invert", "Error flag 1", "Error flag 2", "Error flag 3",
-                              "Error flag 4"},
-                             "output", b);
+                return Named(
+                    w, std::span(OutputModeFields),
+                    {ZAN_TR_NOOP("panels", "Mode"), ZAN_TR_NOOP("panels", "Invert"),
+                     ZAN_TR_NOOP("panels", "Error flag 1"), ZAN_TR_NOOP("panels", "Error flag 2"),
+                     ZAN_TR_NOOP("panels", "Error flag 3"), ZAN_TR_NOOP("panels", "Error flag 4")},
+                    ZAN_TR_NOOP("panels", "%1 output %2"), b);
             case ParameterBlock::DirectionLogic.bit:
-                return Named(std::span(DirectionLogicFields), {"Logic"}, "selector", b);
+                return Named(w, std::span(DirectionLogicFields), {ZAN_TR_NOOP("panels", "Logic")},
+                             ZAN_TR_NOOP("panels", "%1 selector %2"), b);
             case ParameterBlock::OutputTiming.bit:
             case ParameterBlock::OutputTiming2.bit:
-                return Named(std::span(OutputTimingFields),
-                             {"On delay", "Off delay", "Min. signal duration"}, "output", b);
+                return Named(w, std::span(OutputTimingFields),
+                             {ZAN_TR_NOOP("panels", "On delay"), ZAN_TR_NOOP("panels", "Off delay"),
+                              ZAN_TR_NOOP("panels", "Min. signal duration")},
+                             ZAN_TR_NOOP("panels", "%1 output %2"), b);
             default:
                 break;
         }
     }
     if (block == CrossingBlock::Read)
-        return {"Crossing parameter 1 = " + std::to_string(FieldValue(CrossingFields[0], b)),
-                "Crossing parameter 2 = " + std::to_string(FieldValue(CrossingFields[1], b))};
+        return {line(ZAN_TR_NOOP("panels", "Crossing parameter 1"),
+                     std::to_string(FieldValue(CrossingFields[0], b))),
+                line(ZAN_TR_NOOP("panels", "Crossing parameter 2"),
+                     std::to_string(FieldValue(CrossingFields[1], b)))};
     if (block == RS485Block::Read) {
         switch (bit) {
             case RS485Block::Para.bit:
-                return {"Interface parameter low = " + std::to_string(RS485Block::ParaLow(b[0])),
-                        "Interface parameter high = " + std::to_string(RS485Block::ParaHigh(b[0]))};
+                return {line(ZAN_TR_NOOP("panels", "Interface parameter low"),
+                             std::to_string(RS485Block::ParaLow(b[0]))),
+                        line(ZAN_TR_NOOP("panels", "Interface parameter high"),
+                             std::to_string(RS485Block::ParaHigh(b[0])))};
             case RS485Block::Address.bit:
-                return {"Bus address = " + std::to_string(b[0]),
-                        "Address offset = " + std::to_string(b[1])};
+                return {line(ZAN_TR_NOOP("panels", "Bus address"), std::to_string(b[0])),
+                        line(ZAN_TR_NOOP("panels", "Address offset"), std::to_string(b[1]))};
             case RS485Block::Protocol.bit:
-                return {"Protocol = " + std::to_string(static_cast<std::int8_t>(b[0])),
-                        "Options = " + Hex({b[1]})};
+                return {line(ZAN_TR_NOOP("panels", "Protocol"),
+                             std::to_string(static_cast<std::int8_t>(b[0]))),
+                        line(ZAN_TR_NOOP("panels", "Options"), Hex({b[1]}))};
             default:
                 break;
         }
@@ -750,17 +857,23 @@ std::vector<std::string> DecodeSettingsRecord(int block, int bit, const std::uin
     if (block == MatrixBlock::Read) {
         switch (bit) {
             case MatrixBlock::Presence.bit:
-                return MatrixRows("Presence", 4, b);
+                return MatrixRows(w, ZAN_TR_NOOP("panels", "Presence"), 4, b);
             case MatrixBlock::Direction.bit:
-                return MatrixRows("Direction", 8, b);
+                return MatrixRows(w, ZAN_TR_NOOP("panels", "Direction"), 8, b);
             case MatrixBlock::Classification.bit:
-                return MatrixRows("Classification", 8, b);
+                return MatrixRows(w, ZAN_TR_NOOP("panels", "Classification"), 8, b);
             default:
                 break;
         }
     }
     const SettingsRecord* e = FindSettingsRecord(block, bit);
-    return Bytes(b, e ? e->record->size : 0);
+    return Bytes(w, b, e ? e->record->size : 0);
+}
+
+}  // namespace
+
+std::vector<std::string> DecodeSettingsRecord(int block, int bit, const std::uint8_t* b) {
+    return Decode(Words::File, block, bit, b);
 }
 
 std::vector<SettingsDifference> CompareSettings(const SettingsSnapshot& file,
@@ -785,19 +898,20 @@ struct ValuePair {
 // The values of a record that differ, paired by their names: a value one side has and the
 // other has not (a matrix row's own bits, shown only when they are not the fixed ones) pairs
 // with "-".
-std::vector<ValuePair> DifferingValues(const SettingsDifference& d) {
+std::vector<ValuePair> DifferingValues(const std::vector<std::string>& fileValues,
+                                       const std::vector<std::string>& detectorValues) {
     auto split = [](const std::string& line) {
         const auto eq = line.find(" = ");
         return eq == std::string::npos ? std::pair{line, std::string()}
                                        : std::pair{line.substr(0, eq), line.substr(eq + 3)};
     };
     std::vector<ValuePair> out;
-    std::vector<bool> matched(d.detectorValues.size(), false);
-    for (const std::string& f : d.fileValues) {
+    std::vector<bool> matched(detectorValues.size(), false);
+    for (const std::string& f : fileValues) {
         const auto [name, value] = split(f);
         std::string other = "-";
-        for (std::size_t i = 0; i < d.detectorValues.size(); ++i) {
-            const auto [dname, dvalue] = split(d.detectorValues[i]);
+        for (std::size_t i = 0; i < detectorValues.size(); ++i) {
+            const auto [dname, dvalue] = split(detectorValues[i]);
             if (matched[i] || dname != name) continue;
             matched[i] = true;
             other = dvalue;
@@ -805,9 +919,9 @@ std::vector<ValuePair> DifferingValues(const SettingsDifference& d) {
         }
         if (other != value) out.push_back({name, value, other});
     }
-    for (std::size_t i = 0; i < d.detectorValues.size(); ++i) {
+    for (std::size_t i = 0; i < detectorValues.size(); ++i) {
         if (matched[i]) continue;
-        const auto [name, value] = split(d.detectorValues[i]);
+        const auto [name, value] = split(detectorValues[i]);
         out.push_back({name, "-", value});
     }
     return out;
@@ -821,23 +935,39 @@ std::string DescribeDifferences(const std::vector<SettingsDifference>& diffs) {
     for (const auto& d : diffs) {
         s += std::string(d.entry->name) + " (file " + Hex(d.fileBytes) + ", detector " +
              Hex(d.detectorBytes) + ")\n";
-        for (const ValuePair& v : DifferingValues(d))
+        for (const ValuePair& v : DifferingValues(d.fileValues, d.detectorValues))
             s += "  " + v.name + ": file " + v.file + ", detector " + v.detector + "\n";
     }
     return s;
 }
 
+namespace {
+
+// A side's values in the user's words, decoded again from its bytes; the values it was given
+// when the bytes are not a whole record.
+std::vector<std::string> ShownValues(const SettingsDifference& d,
+                                     const std::vector<std::uint8_t>& bytes,
+                                     const std::vector<std::string>& given) {
+    if (static_cast<int>(bytes.size()) != d.entry->record->size) return given;
+    return Decode(Words::Shown, d.entry->block, d.entry->record->bit, bytes.data());
+}
+
+}  // namespace
+
 TableRows DifferenceRows(const std::vector<SettingsDifference>& diffs) {
-    TableRows rows = {{"Record", "Value", "File", "Detector"}};
+    TableRows rows = {{Tr("panels", "Record"), Tr("panels", "Value"), Tr("panels", "File"),
+                       Tr("panels", "Detector")}};
     for (const auto& d : diffs) {
         const std::size_t first = rows.size();
-        for (const ValuePair& v : DifferingValues(d))
-            rows.push_back({rows.size() == first ? std::string(d.entry->name) : std::string(),
-                            v.name, v.file, v.detector});
+        const std::string name = Shown(*d.entry);
+        for (const ValuePair& v :
+             DifferingValues(ShownValues(d, d.fileBytes, d.fileValues),
+                             ShownValues(d, d.detectorBytes, d.detectorValues)))
+            rows.push_back(
+                {rows.size() == first ? name : std::string(), v.name, v.file, v.detector});
         // Bytes that differ where no value shows it (bits no panel uses): the bytes themselves.
         if (rows.size() == first)
-            rows.push_back(
-                {std::string(d.entry->name), "bytes", Hex(d.fileBytes), Hex(d.detectorBytes)});
+            rows.push_back({name, Tr("panels", "bytes"), Hex(d.fileBytes), Hex(d.detectorBytes)});
     }
     return rows;
 }
@@ -872,15 +1002,20 @@ int StopSettings(int, int, int event, void*, int, int) {
                        (gJob.phase == Phase::Writing || gJob.phase == Phase::Verifying);
     std::string message;
     if (!wrote)
-        message = "Stopped. Nothing was written to the detector" +
-                  std::string(gJob.mode == Mode::Save ? " or to the file." : ".");
+        message = gJob.mode == Mode::Save
+                      ? Tr("panels", "Stopped. Nothing was written to the detector or to the file.")
+                      : Tr("panels", "Stopped. Nothing was written to the detector.");
     else if (writing)
-        message = "Stopped. The detector keeps the records written so far (" + WrittenList() +
-                  "); the write of " + std::string(gJob.writes[gJob.written]->name) +
-                  " was on the line and may or may not have taken. Nothing was verified.";
+        message = TrArgs(Tr("panels",
+                            "Stopped. The detector keeps the records written so far "
+                            "(%1); the write of %2 was on the line and may or may not "
+                            "have taken. Nothing was verified."),
+                         {WrittenList(), Shown(*gJob.writes[gJob.written])});
     else
-        message = "Stopped while reading back. Every differing record was written (" +
-                  WrittenList() + "); nothing was verified.";
+        message = TrArgs(Tr("panels",
+                            "Stopped while reading back. Every differing record was "
+                            "written (%1); nothing was verified."),
+                         {WrittenList()});
     End(message);
     return 0;
 }
@@ -908,18 +1043,18 @@ NewAddress CheckNewBusAddress(int wanted, int current, std::span<const int> list
     if (wanted == current) return NewAddress::Write;
     const std::string a = std::to_string(wanted);
     if (wanted < 1 || wanted > 254) {
-        why = a + " is not a bus address (1 to 254)";
+        why = TrArgs(Tr("panels", "%1 is not a bus address (1 to 254)"), {a});
         return NewAddress::LeaveOut;
     }
     if (std::find(listed.begin(), listed.end(), wanted) != listed.end()) {
-        why = "address " + a + " is in use by detector " + a + " of the address list";
+        why = TrArgs(Tr("panels", "address %1 is in use by detector %1 of the address list"), {a});
         return NewAddress::LeaveOut;
     }
     switch (probe) {
         case AddressProbe::NotAsked:
             return NewAddress::Ask;
         case AddressProbe::Answered:
-            why = "detector " + a + " answers at address " + a + " and is in the way";
+            why = TrArgs(Tr("panels", "detector %1 answers at address %1 and is in the way"), {a});
             return NewAddress::LeaveOut;
         case AddressProbe::Silent:
             break;

@@ -3511,6 +3511,597 @@ Entweder ist die Schnittstelle auf dem Rechner nicht vorhanden, oder von einer a
     </message>
 </context>
 <context>
+    <name>panels</name>
+    <message>
+        <source>
+                   !!!  A  T  T  E  N  T  I  O  N  !!!
+
+This function is only for one detector on the interface!
+
+                Request address - are you shure?</source>
+        <translation>
+                      !!!  A  C  H  T  U  N  G  !!!
+
+Diese Funktion ist nur für einen einzigen Detektor an der Schnittstelle!
+
+                Adresse anfragen – sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>about %lld:%02lld left</source>
+        <translation>noch etwa %lld:%02lld</translation>
+    </message>
+    <message>
+        <source>Cut short at %d: queue full</source>
+        <translation>Abgebrochen bei %d: Warteschlange voll</translation>
+    </message>
+    <message>
+        <source>Cut short at %d: COM%d closed</source>
+        <translation>Abgebrochen bei %d: COM%d geschlossen</translation>
+    </message>
+    <message>
+        <source>The address search was cut short at address %d:
+the queue of COM%d is full. Addresses %d to %d were not asked.</source>
+        <translation>Die Bussuche wurde bei Adresse %d abgebrochen:
+Die Warteschlange von COM%d ist voll. Die Adressen %d bis %d wurden nicht abgefragt.</translation>
+    </message>
+    <message>
+        <source>Address search</source>
+        <translation>Bussuche</translation>
+    </message>
+    <message>
+        <source>, not on this machine</source>
+        <translation>, nicht an diesem Rechner</translation>
+    </message>
+    <message>
+        <source>COM%d is %s%s</source>
+        <translation>COM%d ist %s%s</translation>
+    </message>
+    <message>
+        <source>; open</source>
+        <translation>; geöffnet</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>cannot open port</source>
+        <translation>Port kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Adress Request</source>
+        <translation>Adressanfrage</translation>
+    </message>
+    <message>
+        <source>answered for another address</source>
+        <translation>hat für eine andere Adresse geantwortet</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>not a ZAN R2Q settings file</source>
+        <translation>keine ZAN-R2Q-Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the format version is not a number</source>
+        <translation>die Formatversion ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>format version %1 is not the one this program reads (%2)</source>
+        <translation>Formatversion %1 kann dieses Programm nicht lesen (es liest %2)</translation>
+    </message>
+    <message>
+        <source>text after the end line</source>
+        <translation>Text nach der end-Zeile</translation>
+    </message>
+    <message>
+        <source>a decoded value outside a record</source>
+        <translation>ein Klartextwert außerhalb eines Datensatzes</translation>
+    </message>
+    <message>
+        <source>a damaged escape</source>
+        <translation>eine beschädigte Escape-Folge</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>eine leere Zeile</translation>
+    </message>
+    <message>
+        <source>the bus address is not a number from 1 to 255</source>
+        <translation>die Busadresse ist keine Zahl von 1 bis 255</translation>
+    </message>
+    <message>
+        <source>a record before the version, address and saved lines</source>
+        <translation>ein Datensatz vor den Zeilen version, address und saved</translation>
+    </message>
+    <message>
+        <source>a record line without block and name</source>
+        <translation>eine record-Zeile ohne Block und Namen</translation>
+    </message>
+    <message>
+        <source>the record is not named as block.record</source>
+        <translation>der Datensatz ist nicht als Block.Datensatz angegeben</translation>
+    </message>
+    <message>
+        <source>block %1 record %2 is not a setting this program knows</source>
+        <translation>Block %1, Datensatz %2 ist keine Einstellung, die dieses Programm kennt</translation>
+    </message>
+    <message>
+        <source>record %1 should be named %2</source>
+        <translation>Datensatz %1 müsste %2 heißen</translation>
+    </message>
+    <message>
+        <source>record %1 twice</source>
+        <translation>Datensatz %1 doppelt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a byte in hex</source>
+        <translation>&apos;%1&apos; ist kein Byte in Hex-Schreibweise</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes, not %3</source>
+        <translation>%1 hat %2 Bytes statt %3</translation>
+    </message>
+    <message>
+        <source>the end line counts %1 records, the file has %2</source>
+        <translation>die end-Zeile zählt %1 Datensätze, die Datei enthält %2</translation>
+    </message>
+    <message>
+        <source>the version, address or saved line is missing</source>
+        <translation>die Zeile version, address oder saved fehlt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a line of a settings file</source>
+        <translation>&apos;%1&apos; ist keine Zeile einer Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file ends without its end line (cut off?)</source>
+        <translation>die Datei endet ohne end-Zeile (abgeschnitten?)</translation>
+    </message>
+    <message>
+        <source>ZAN R2Q settings (*.zans);;All files (*)</source>
+        <translation>ZAN-R2Q-Einstellungen (*.zans);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 loop %2 columns</source>
+        <translation>%1 Schleife %2 Spalten</translation>
+    </message>
+    <message>
+        <source>%1 loop %2 row bits</source>
+        <translation>%1 Schleife %2 Zeilenbits</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <source>multiplex-mode</source>
+        <translation>Multiplexmodus</translation>
+    </message>
+    <message>
+        <source>frequency-range</source>
+        <translation>Frequenzbereich</translation>
+    </message>
+    <message>
+        <source>sensitivity</source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>hold-time</source>
+        <translation>Haltezeit</translation>
+    </message>
+    <message>
+        <source>output-mode</source>
+        <translation>Ausgangsmodus</translation>
+    </message>
+    <message>
+        <source>direction-logic</source>
+        <translation>Richtungslogik</translation>
+    </message>
+    <message>
+        <source>output-timing</source>
+        <translation>Ausgangszeiten</translation>
+    </message>
+    <message>
+        <source>output-timing-2</source>
+        <translation>Ausgangszeiten 2</translation>
+    </message>
+    <message>
+        <source>rs485-interface</source>
+        <translation>RS-485-Schnittstelle</translation>
+    </message>
+    <message>
+        <source>bus-address</source>
+        <translation>Busadresse</translation>
+    </message>
+    <message>
+        <source>rs485-protocol</source>
+        <translation>RS-485-Protokoll</translation>
+    </message>
+    <message>
+        <source>crossing</source>
+        <translation>Kreuzungsparameter</translation>
+    </message>
+    <message>
+        <source>presence-matrix</source>
+        <translation>Belegungsmatrix</translation>
+    </message>
+    <message>
+        <source>direction-matrix</source>
+        <translation>Richtungsmatrix</translation>
+    </message>
+    <message>
+        <source>classification-matrix</source>
+        <translation>Klassifizierungsmatrix</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 Datensatz</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 Datensätze</translation>
+    </message>
+    <message>
+        <source>%s (block %02X)</source>
+        <translation>%s (Block %02X)</translation>
+    </message>
+    <message>
+        <source>block %02X</source>
+        <translation>Block %02X</translation>
+    </message>
+    <message>
+        <source>The request could not be queued: is the port open?</source>
+        <translation>Die Anfrage konnte nicht eingereiht werden: Ist der Port geöffnet?</translation>
+    </message>
+    <message>
+        <source>The write could not be queued: is the port open?</source>
+        <translation>Der Schreibauftrag konnte nicht eingereiht werden: Ist der Port geöffnet?</translation>
+    </message>
+    <message>
+        <source>%1. Every differing record was written; nothing was verified.</source>
+        <translation>%1. Alle abweichenden Datensätze wurden geschrieben; nichts wurde geprüft.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was written.</source>
+        <translation>%1. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Detector %1 did not answer for the %2. Nothing was written.</source>
+        <translation>Detektor %1 hat auf die Anfrage nach %2 nicht geantwortet. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Detector %1 did not answer for the %2. Nothing was compared.</source>
+        <translation>Detektor %1 hat auf die Anfrage nach %2 nicht geantwortet. Es wurde nichts verglichen.</translation>
+    </message>
+    <message>
+        <source>All differing records were written, but detector %1 did not answer for the %2 when read back: the restore is not verified.</source>
+        <translation>Alle abweichenden Datensätze wurden geschrieben, aber Detektor %1 hat beim Zurücklesen auf die Anfrage nach %2 nicht geantwortet: Die Wiederherstellung ist nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>read only, never written</source>
+        <translation>nur lesbar, wird nie geschrieben</translation>
+    </message>
+    <message>
+        <source>left out: RS-485 interface not ticked</source>
+        <translation>ausgelassen: RS-485-Schnittstelle nicht angehakt</translation>
+    </message>
+    <message>
+        <source>left out: bus address not ticked</source>
+        <translation>ausgelassen: Busadresse nicht angehakt</translation>
+    </message>
+    <message>
+        <source>left out: RS-485 protocol not ticked</source>
+        <translation>ausgelassen: RS-485-Protokoll nicht angehakt</translation>
+    </message>
+    <message>
+        <source>left out: needs the service password</source>
+        <translation>ausgelassen: erfordert das Servicepasswort</translation>
+    </message>
+    <message>
+        <source>Nothing to write: the detector already holds the file&apos;s settings.</source>
+        <translation>Nichts zu schreiben: Der Detektor hat bereits die Einstellungen aus der Datei.</translation>
+    </message>
+    <message>
+        <source>Detector %1 could not be reached any more: the port is closed</source>
+        <translation>Detektor %1 ist nicht mehr erreichbar: Der Port ist geschlossen</translation>
+    </message>
+    <message>
+        <source>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3); whether %2 took is not known.</source>
+        <translation>%1, beim Schreiben von %2. Die Wiederherstellung wurde dort abgebrochen; der Detektor behält die zuvor geschriebenen Datensätze (%3); ob %2 übernommen wurde, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3).</source>
+        <translation>Detektor %1 hat %2 nicht übernommen. Die Wiederherstellung wurde dort abgebrochen; der Detektor behält die zuvor geschriebenen Datensätze (%3).</translation>
+    </message>
+    <message>
+        <source>Detector %1: restored and verified (%2 written).</source>
+        <translation>Detektor %1: wiederhergestellt und geprüft (%2 geschrieben).</translation>
+    </message>
+    <message>
+        <source>Detector %1: this record did not take: %2.</source>
+        <translation>Detektor %1: Dieser Datensatz wurde nicht übernommen: %2.</translation>
+    </message>
+    <message>
+        <source>Detector %1: these records did not take: %2.</source>
+        <translation>Detektor %1: Diese Datensätze wurden nicht übernommen: %2.</translation>
+    </message>
+    <message>
+        <source>%1: left out: %2</source>
+        <translation>%1: ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>Detector %1 against %2: 1 record differs.</source>
+        <translation>Detektor %1 im Vergleich mit %2: 1 Datensatz weicht ab.</translation>
+    </message>
+    <message>
+        <source>Detector %1 against %2: %3 records differ.</source>
+        <translation>Detektor %1 im Vergleich mit %2: %3 Datensätze weichen ab.</translation>
+    </message>
+    <message>
+        <source>Not restored:</source>
+        <translation>Nicht wiederhergestellt:</translation>
+    </message>
+    <message>
+        <source>Nothing of it can be written.</source>
+        <translation>Davon kann nichts geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Write 1 record to the detector?</source>
+        <translation>1 Datensatz in den Detektor schreiben?</translation>
+    </message>
+    <message>
+        <source>Write %1 records to the detector?</source>
+        <translation>%1 Datensätze in den Detektor schreiben?</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2. The file is as it was.</source>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden: %2. Die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Settings of detector %1 saved to %2.</source>
+        <translation>Einstellungen von Detektor %1 in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Detector %1 against %2: No differences.</source>
+        <translation>Detektor %1 im Vergleich mit %2: Keine Abweichungen.</translation>
+    </message>
+    <message>
+        <source>Detector %1 already holds the file&apos;s settings. Nothing was written.</source>
+        <translation>Detektor %1 hat bereits die Einstellungen aus der Datei. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>No detector is selected.</source>
+        <translation>Kein Detektor ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>4 loops share the cycle</source>
+        <translation>4 Schleifen teilen sich den Zyklus</translation>
+    </message>
+    <message>
+        <source>2 loops share the cycle</source>
+        <translation>2 Schleifen teilen sich den Zyklus</translation>
+    </message>
+    <message>
+        <source>1 loop alone</source>
+        <translation>1 Schleife allein</translation>
+    </message>
+    <message>
+        <source>speed code 3</source>
+        <translation>Geschwindigkeitscode 3</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Cycle flag</source>
+        <translation>Zyklus-Flag</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>gesetzt</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Slot sequence</source>
+        <translation>Slot-Folge</translation>
+    </message>
+    <message>
+        <source>Frequency range</source>
+        <translation>Frequenzbereich</translation>
+    </message>
+    <message>
+        <source>%1 loop %2</source>
+        <translation>%1 Schleife %2</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Pegel</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hysterese</translation>
+    </message>
+    <message>
+        <source>Hold time</source>
+        <translation>Haltezeit</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>Error flag 1</source>
+        <translation>Fehler-Flag 1</translation>
+    </message>
+    <message>
+        <source>Error flag 2</source>
+        <translation>Fehler-Flag 2</translation>
+    </message>
+    <message>
+        <source>Error flag 3</source>
+        <translation>Fehler-Flag 3</translation>
+    </message>
+    <message>
+        <source>Error flag 4</source>
+        <translation>Fehler-Flag 4</translation>
+    </message>
+    <message>
+        <source>%1 output %2</source>
+        <translation>%1 Ausgang %2</translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation>Logik</translation>
+    </message>
+    <message>
+        <source>%1 selector %2</source>
+        <translation>%1 Selektor %2</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>Min. signal duration</source>
+        <translation>Min. Signaldauer</translation>
+    </message>
+    <message>
+        <source>Crossing parameter 1</source>
+        <translation>Kreuzungsparameter 1</translation>
+    </message>
+    <message>
+        <source>Crossing parameter 2</source>
+        <translation>Kreuzungsparameter 2</translation>
+    </message>
+    <message>
+        <source>Interface parameter low</source>
+        <translation>Schnittstellenparameter niedrig</translation>
+    </message>
+    <message>
+        <source>Interface parameter high</source>
+        <translation>Schnittstellenparameter hoch</translation>
+    </message>
+    <message>
+        <source>Bus address</source>
+        <translation>Busadresse</translation>
+    </message>
+    <message>
+        <source>Address offset</source>
+        <translation>Adressoffset</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Presence</source>
+        <translation>Belegung</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Klassifizierung</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Detector</source>
+        <translation>Detektor</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written to the detector or to the file.</source>
+        <translation>Gestoppt. Es wurde nichts in den Detektor oder in die Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written to the detector.</source>
+        <translation>Gestoppt. Es wurde nichts in den Detektor geschrieben.</translation>
+    </message>
+    <message>
+        <source>Stopped. The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</source>
+        <translation>Gestoppt. Der Detektor behält die bisher geschriebenen Datensätze (%1); das Schreiben von %2 war gerade unterwegs und wurde vielleicht übernommen, vielleicht nicht. Es wurde nichts geprüft.</translation>
+    </message>
+    <message>
+        <source>Stopped while reading back. Every differing record was written (%1); nothing was verified.</source>
+        <translation>Beim Zurücklesen gestoppt. Alle abweichenden Datensätze wurden geschrieben (%1); nichts wurde geprüft.</translation>
+    </message>
+    <message>
+        <source>%1 is not a bus address (1 to 254)</source>
+        <translation>%1 ist keine Busadresse (1 bis 254)</translation>
+    </message>
+    <message>
+        <source>address %1 is in use by detector %1 of the address list</source>
+        <translation>Adresse %1 ist durch Detektor %1 der Adressliste belegt</translation>
+    </message>
+    <message>
+        <source>detector %1 answers at address %1 and is in the way</source>
+        <translation>Detektor %1 antwortet unter Adresse %1 und steht im Weg</translation>
+    </message>
+</context>
+<context>
     <name>platform</name>
     <message>
         <source>On</source>

@@ -3509,6 +3509,597 @@ Either the port does not exist on this computer, or another application is using
     </message>
 </context>
 <context>
+    <name>panels</name>
+    <message>
+        <source>
+                   !!!  A  T  T  E  N  T  I  O  N  !!!
+
+This function is only for one detector on the interface!
+
+                Request address - are you shure?</source>
+        <translation>
+                   !!!  A  T  T  E  N  T  I  O  N  !!!
+
+This function is only for one detector on the interface!
+
+                Request address - are you shure?</translation>
+    </message>
+    <message>
+        <source>about %lld:%02lld left</source>
+        <translation>about %lld:%02lld left</translation>
+    </message>
+    <message>
+        <source>Cut short at %d: queue full</source>
+        <translation>Cut short at %d: queue full</translation>
+    </message>
+    <message>
+        <source>Cut short at %d: COM%d closed</source>
+        <translation>Cut short at %d: COM%d closed</translation>
+    </message>
+    <message>
+        <source>The address search was cut short at address %d:
+the queue of COM%d is full. Addresses %d to %d were not asked.</source>
+        <translation>The address search was cut short at address %d:
+the queue of COM%d is full. Addresses %d to %d were not asked.</translation>
+    </message>
+    <message>
+        <source>Address search</source>
+        <translation>Address search</translation>
+    </message>
+    <message>
+        <source>, not on this machine</source>
+        <translation>, not on this machine</translation>
+    </message>
+    <message>
+        <source>COM%d is %s%s</source>
+        <translation>COM%d is %s%s</translation>
+    </message>
+    <message>
+        <source>; open</source>
+        <translation>; open</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>cannot open port</source>
+        <translation>cannot open port</translation>
+    </message>
+    <message>
+        <source>Adress Request</source>
+        <translation>Adress Request</translation>
+    </message>
+    <message>
+        <source>answered for another address</source>
+        <translation>answered for another address</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>not a ZAN R2Q settings file</source>
+        <translation>not a ZAN R2Q settings file</translation>
+    </message>
+    <message>
+        <source>the format version is not a number</source>
+        <translation>the format version is not a number</translation>
+    </message>
+    <message>
+        <source>format version %1 is not the one this program reads (%2)</source>
+        <translation>format version %1 is not the one this program reads (%2)</translation>
+    </message>
+    <message>
+        <source>text after the end line</source>
+        <translation>text after the end line</translation>
+    </message>
+    <message>
+        <source>a decoded value outside a record</source>
+        <translation>a decoded value outside a record</translation>
+    </message>
+    <message>
+        <source>a damaged escape</source>
+        <translation>a damaged escape</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>an empty line</translation>
+    </message>
+    <message>
+        <source>the bus address is not a number from 1 to 255</source>
+        <translation>the bus address is not a number from 1 to 255</translation>
+    </message>
+    <message>
+        <source>a record before the version, address and saved lines</source>
+        <translation>a record before the version, address and saved lines</translation>
+    </message>
+    <message>
+        <source>a record line without block and name</source>
+        <translation>a record line without block and name</translation>
+    </message>
+    <message>
+        <source>the record is not named as block.record</source>
+        <translation>the record is not named as block.record</translation>
+    </message>
+    <message>
+        <source>block %1 record %2 is not a setting this program knows</source>
+        <translation>block %1 record %2 is not a setting this program knows</translation>
+    </message>
+    <message>
+        <source>record %1 should be named %2</source>
+        <translation>record %1 should be named %2</translation>
+    </message>
+    <message>
+        <source>record %1 twice</source>
+        <translation>record %1 twice</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a byte in hex</source>
+        <translation>&apos;%1&apos; is not a byte in hex</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes, not %3</source>
+        <translation>%1 has %2 bytes, not %3</translation>
+    </message>
+    <message>
+        <source>the end line counts %1 records, the file has %2</source>
+        <translation>the end line counts %1 records, the file has %2</translation>
+    </message>
+    <message>
+        <source>the version, address or saved line is missing</source>
+        <translation>the version, address or saved line is missing</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a line of a settings file</source>
+        <translation>&apos;%1&apos; is not a line of a settings file</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>the file ends without its end line (cut off?)</source>
+        <translation>the file ends without its end line (cut off?)</translation>
+    </message>
+    <message>
+        <source>ZAN R2Q settings (*.zans);;All files (*)</source>
+        <translation>ZAN R2Q settings (*.zans);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Settings file</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 loop %2 columns</source>
+        <translation>%1 loop %2 columns</translation>
+    </message>
+    <message>
+        <source>%1 loop %2 row bits</source>
+        <translation>%1 loop %2 row bits</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <source>multiplex-mode</source>
+        <translation>multiplex-mode</translation>
+    </message>
+    <message>
+        <source>frequency-range</source>
+        <translation>frequency-range</translation>
+    </message>
+    <message>
+        <source>sensitivity</source>
+        <translation>sensitivity</translation>
+    </message>
+    <message>
+        <source>hold-time</source>
+        <translation>hold-time</translation>
+    </message>
+    <message>
+        <source>output-mode</source>
+        <translation>output-mode</translation>
+    </message>
+    <message>
+        <source>direction-logic</source>
+        <translation>direction-logic</translation>
+    </message>
+    <message>
+        <source>output-timing</source>
+        <translation>output-timing</translation>
+    </message>
+    <message>
+        <source>output-timing-2</source>
+        <translation>output-timing-2</translation>
+    </message>
+    <message>
+        <source>rs485-interface</source>
+        <translation>rs485-interface</translation>
+    </message>
+    <message>
+        <source>bus-address</source>
+        <translation>bus-address</translation>
+    </message>
+    <message>
+        <source>rs485-protocol</source>
+        <translation>rs485-protocol</translation>
+    </message>
+    <message>
+        <source>crossing</source>
+        <translation>crossing</translation>
+    </message>
+    <message>
+        <source>presence-matrix</source>
+        <translation>presence-matrix</translation>
+    </message>
+    <message>
+        <source>direction-matrix</source>
+        <translation>direction-matrix</translation>
+    </message>
+    <message>
+        <source>classification-matrix</source>
+        <translation>classification-matrix</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 record</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 records</translation>
+    </message>
+    <message>
+        <source>%s (block %02X)</source>
+        <translation>%s (block %02X)</translation>
+    </message>
+    <message>
+        <source>block %02X</source>
+        <translation>block %02X</translation>
+    </message>
+    <message>
+        <source>The request could not be queued: is the port open?</source>
+        <translation>The request could not be queued: is the port open?</translation>
+    </message>
+    <message>
+        <source>The write could not be queued: is the port open?</source>
+        <translation>The write could not be queued: is the port open?</translation>
+    </message>
+    <message>
+        <source>%1. Every differing record was written; nothing was verified.</source>
+        <translation>%1. Every differing record was written; nothing was verified.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was written.</source>
+        <translation>%1. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Detector %1 did not answer for the %2. Nothing was written.</source>
+        <translation>Detector %1 did not answer for the %2. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Detector %1 did not answer for the %2. Nothing was compared.</source>
+        <translation>Detector %1 did not answer for the %2. Nothing was compared.</translation>
+    </message>
+    <message>
+        <source>All differing records were written, but detector %1 did not answer for the %2 when read back: the restore is not verified.</source>
+        <translation>All differing records were written, but detector %1 did not answer for the %2 when read back: the restore is not verified.</translation>
+    </message>
+    <message>
+        <source>read only, never written</source>
+        <translation>read only, never written</translation>
+    </message>
+    <message>
+        <source>left out: RS-485 interface not ticked</source>
+        <translation>left out: RS-485 interface not ticked</translation>
+    </message>
+    <message>
+        <source>left out: bus address not ticked</source>
+        <translation>left out: bus address not ticked</translation>
+    </message>
+    <message>
+        <source>left out: RS-485 protocol not ticked</source>
+        <translation>left out: RS-485 protocol not ticked</translation>
+    </message>
+    <message>
+        <source>left out: needs the service password</source>
+        <translation>left out: needs the service password</translation>
+    </message>
+    <message>
+        <source>Nothing to write: the detector already holds the file&apos;s settings.</source>
+        <translation>Nothing to write: the detector already holds the file&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>Detector %1 could not be reached any more: the port is closed</source>
+        <translation>Detector %1 could not be reached any more: the port is closed</translation>
+    </message>
+    <message>
+        <source>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3); whether %2 took is not known.</source>
+        <translation>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3); whether %2 took is not known.</translation>
+    </message>
+    <message>
+        <source>Detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3).</source>
+        <translation>Detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3).</translation>
+    </message>
+    <message>
+        <source>Detector %1: restored and verified (%2 written).</source>
+        <translation>Detector %1: restored and verified (%2 written).</translation>
+    </message>
+    <message>
+        <source>Detector %1: this record did not take: %2.</source>
+        <translation>Detector %1: this record did not take: %2.</translation>
+    </message>
+    <message>
+        <source>Detector %1: these records did not take: %2.</source>
+        <translation>Detector %1: these records did not take: %2.</translation>
+    </message>
+    <message>
+        <source>%1: left out: %2</source>
+        <translation>%1: left out: %2</translation>
+    </message>
+    <message>
+        <source>Detector %1 against %2: 1 record differs.</source>
+        <translation>Detector %1 against %2: 1 record differs.</translation>
+    </message>
+    <message>
+        <source>Detector %1 against %2: %3 records differ.</source>
+        <translation>Detector %1 against %2: %3 records differ.</translation>
+    </message>
+    <message>
+        <source>Not restored:</source>
+        <translation>Not restored:</translation>
+    </message>
+    <message>
+        <source>Nothing of it can be written.</source>
+        <translation>Nothing of it can be written.</translation>
+    </message>
+    <message>
+        <source>Write 1 record to the detector?</source>
+        <translation>Write 1 record to the detector?</translation>
+    </message>
+    <message>
+        <source>Write %1 records to the detector?</source>
+        <translation>Write %1 records to the detector?</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2. The file is as it was.</source>
+        <translation>The settings could not be written to %1: %2. The file is as it was.</translation>
+    </message>
+    <message>
+        <source>Settings of detector %1 saved to %2.</source>
+        <translation>Settings of detector %1 saved to %2.</translation>
+    </message>
+    <message>
+        <source>Detector %1 against %2: No differences.</source>
+        <translation>Detector %1 against %2: No differences.</translation>
+    </message>
+    <message>
+        <source>Detector %1 already holds the file&apos;s settings. Nothing was written.</source>
+        <translation>Detector %1 already holds the file&apos;s settings. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>No detector is selected.</source>
+        <translation>No detector is selected.</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>4 loops share the cycle</source>
+        <translation>4 loops share the cycle</translation>
+    </message>
+    <message>
+        <source>2 loops share the cycle</source>
+        <translation>2 loops share the cycle</translation>
+    </message>
+    <message>
+        <source>1 loop alone</source>
+        <translation>1 loop alone</translation>
+    </message>
+    <message>
+        <source>speed code 3</source>
+        <translation>speed code 3</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Cycle flag</source>
+        <translation>Cycle flag</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>Slot sequence</source>
+        <translation>Slot sequence</translation>
+    </message>
+    <message>
+        <source>Frequency range</source>
+        <translation>Frequency range</translation>
+    </message>
+    <message>
+        <source>%1 loop %2</source>
+        <translation>%1 loop %2</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hysteresis</translation>
+    </message>
+    <message>
+        <source>Hold time</source>
+        <translation>Hold time</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Error flag 1</source>
+        <translation>Error flag 1</translation>
+    </message>
+    <message>
+        <source>Error flag 2</source>
+        <translation>Error flag 2</translation>
+    </message>
+    <message>
+        <source>Error flag 3</source>
+        <translation>Error flag 3</translation>
+    </message>
+    <message>
+        <source>Error flag 4</source>
+        <translation>Error flag 4</translation>
+    </message>
+    <message>
+        <source>%1 output %2</source>
+        <translation>%1 output %2</translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation>Logic</translation>
+    </message>
+    <message>
+        <source>%1 selector %2</source>
+        <translation>%1 selector %2</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>On delay</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Off delay</translation>
+    </message>
+    <message>
+        <source>Min. signal duration</source>
+        <translation>Min. signal duration</translation>
+    </message>
+    <message>
+        <source>Crossing parameter 1</source>
+        <translation>Crossing parameter 1</translation>
+    </message>
+    <message>
+        <source>Crossing parameter 2</source>
+        <translation>Crossing parameter 2</translation>
+    </message>
+    <message>
+        <source>Interface parameter low</source>
+        <translation>Interface parameter low</translation>
+    </message>
+    <message>
+        <source>Interface parameter high</source>
+        <translation>Interface parameter high</translation>
+    </message>
+    <message>
+        <source>Bus address</source>
+        <translation>Bus address</translation>
+    </message>
+    <message>
+        <source>Address offset</source>
+        <translation>Address offset</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Presence</source>
+        <translation>Presence</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Detector</source>
+        <translation>Detector</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written to the detector or to the file.</source>
+        <translation>Stopped. Nothing was written to the detector or to the file.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written to the detector.</source>
+        <translation>Stopped. Nothing was written to the detector.</translation>
+    </message>
+    <message>
+        <source>Stopped. The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</source>
+        <translation>Stopped. The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</translation>
+    </message>
+    <message>
+        <source>Stopped while reading back. Every differing record was written (%1); nothing was verified.</source>
+        <translation>Stopped while reading back. Every differing record was written (%1); nothing was verified.</translation>
+    </message>
+    <message>
+        <source>%1 is not a bus address (1 to 254)</source>
+        <translation>%1 is not a bus address (1 to 254)</translation>
+    </message>
+    <message>
+        <source>address %1 is in use by detector %1 of the address list</source>
+        <translation>address %1 is in use by detector %1 of the address list</translation>
+    </message>
+    <message>
+        <source>detector %1 answers at address %1 and is in the way</source>
+        <translation>detector %1 answers at address %1 and is in the way</translation>
+    </message>
+</context>
+<context>
     <name>platform</name>
     <message>
         <source>On</source>
