@@ -67,6 +67,14 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
 </context>
 <context>
     <name>COMPANEL</name>
@@ -727,7 +735,7 @@ Beginnen Sie im Fenster „Schnittstelle“: Port öffnen, Bus durchsuchen oder 
     </message>
     <message>
         <source>Add address</source>
-        <translation>Adresse hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Search progress</source>
@@ -2406,6 +2414,14 @@ Beginnen Sie im Fenster „Schnittstelle“: Port öffnen, Bus durchsuchen oder 
         <source>Write multiplex mode</source>
         <translation>Multiplexmodus schreiben</translation>
     </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
 </context>
 <context>
     <name>OUTMODE</name>
@@ -2623,7 +2639,7 @@ Beginnen Sie im Fenster „Schnittstelle“: Port öffnen, Bus durchsuchen oder 
     </message>
     <message>
         <source>Write output modes</source>
-        <translation>Ausgangsmodi schreiben</translation>
+        <translation>Modi schreiben</translation>
     </message>
     <message>
         <source>Close</source>

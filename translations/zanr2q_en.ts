@@ -67,6 +67,14 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
 </context>
 <context>
     <name>COMPANEL</name>
@@ -2405,6 +2413,14 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <message>
         <source>Write multiplex mode</source>
         <translation>Write multiplex mode</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
