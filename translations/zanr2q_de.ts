@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Where the next recording goes</source>
-        <translation>Ordner, in den die nächste Aufzeichnung geschrieben wird</translation>
+        <translation>Ordner für die nächste Aufzeichnung wählen</translation>
     </message>
     <message>
         <source>Recording close timer</source>
@@ -703,7 +703,7 @@ Beginnen Sie im Fenster „Schnittstelle“: Port öffnen, Bus durchsuchen oder 
     </message>
     <message>
         <source>Show monitor</source>
-        <translation>Monitor zeigen</translation>
+        <translation>Monitor anzeigen</translation>
     </message>
     <message>
         <source>Port open</source>
@@ -910,7 +910,7 @@ Beginnen Sie im Fenster „Schnittstelle“: Port öffnen, Bus durchsuchen oder 
     </message>
     <message>
         <source>Levels 4, 10, 20 ... 2550; other entries go to the nearest of them.</source>
-        <translation>Pegel 4, 10, 20 ... 2550; andere Eingaben werden auf den nächstliegenden gesetzt.</translation>
+        <translation>Pegel 4, 10, 20 ... 2550; andere Eingaben werden auf den nächstliegenden Pegel gerundet.</translation>
     </message>
     <message>
         <source>Level note</source>
@@ -2758,7 +2758,7 @@ Beginnen Sie im Fenster „Schnittstelle“: Port öffnen, Bus durchsuchen oder 
     </message>
     <message>
         <source>In steps of 100; other entries go to the nearest step.</source>
-        <translation>In Schritten von 100; andere Eingaben werden auf den nächsten Schritt gesetzt.</translation>
+        <translation>In Schritten von 100; andere Eingaben werden auf den nächsten Schritt gerundet.</translation>
     </message>
     <message>
         <source>Timing note</source>
