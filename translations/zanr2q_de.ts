@@ -5,914 +5,924 @@
     <name>AMPLITUDE</name>
     <message>
         <source>Amplitude diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitudendiagramm</translation>
     </message>
     <message>
         <source>Amplitude chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitudenkurven</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished">Amplitude</translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Y maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Maximum</translation>
     </message>
     <message>
         <source>Upper end of the amplitude axis; samples above it enter the curves at this value</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberes Ende der Amplitudenachse; größere Messwerte gehen mit diesem Wert in die Kurven ein</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnen</translation>
     </message>
     <message>
         <source>While on, the next sample opens a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange eingeschaltet, beginnt mit dem nächsten Messwert eine Aufzeichnung</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung</translation>
     </message>
     <message>
         <source>Recording file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname der Aufzeichnung</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Recording folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Aufzeichnung</translation>
     </message>
     <message>
         <source>Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner...</translation>
     </message>
     <message>
         <source>Where the next recording goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für die nächste Aufzeichnung wählen</translation>
     </message>
     <message>
         <source>Recording close timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer zum Schließen der Aufzeichnung</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
     <name>COMPANEL</name>
     <message>
         <source>COM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Number n of the port COMn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer n des Ports COMn</translation>
     </message>
     <message>
         <source>Baud rate (bit/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate (bit/s)</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parität</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungerade</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">Ein</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Master switch: nothing is logged while it is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptschalter: Solange er aus ist, wird nichts protokolliert</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Log received bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Bytes protokollieren</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Log transmitted frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendete Telegramme protokollieren</translation>
     </message>
     <message>
         <source>Clear log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll löschen</translation>
     </message>
     <message>
         <source>Protocol log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Transmitted frames (T) in blue, received bytes (R) in green. Scrolling up holds the view; Ctrl+End follows again. Ctrl+F finds bytes; the context menu copies and saves</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendete Telegramme (T) in Blau, empfangene Bytes (R) in Grün. Hochscrollen hält die Ansicht an, mit Strg+Ende folgt sie wieder. Strg+F sucht Bytes; das Kontextmenü kopiert und speichert</translation>
     </message>
     <message>
         <source>Answer timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort-Timer</translation>
     </message>
     <message>
         <source>Send-gap timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendepausen-Timer</translation>
     </message>
     <message>
         <source>End-of-burst timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsende-Timer</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Frame (hex bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegramm (Hex-Bytes)</translation>
     </message>
     <message>
         <source>Two hex digits and a blank per byte; Insert adds a byte, Backspace and Delete remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Hex-Ziffern und ein Leerzeichen je Byte; Einfg fügt ein Byte ein, Rück und Entf entfernen eines</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Bytes in the frame; a new length pads with 00 or cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes im Telegramm; eine neue Länge füllt mit 00 auf oder kürzt</translation>
     </message>
     <message>
         <source>Byte at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte am Cursor</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>First content byte: command or data code</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Nutzbyte: Befehls- oder Datencode</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Second content byte: detector address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Nutzbyte: Detektoradresse</translation>
     </message>
     <message>
         <source>Short frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurztelegramm</translation>
     </message>
     <message>
         <source>Rebuilds the text as a short frame from code and address</source>
-        <translation type="unfinished"></translation>
+        <translation>Baut den Text aus Code und Adresse neu als Kurztelegramm auf</translation>
     </message>
     <message>
         <source>Long frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Langtelegramm</translation>
     </message>
     <message>
         <source>Rebuilds the text as a long frame of the given length from code and address</source>
-        <translation type="unfinished"></translation>
+        <translation>Baut den Text aus Code und Adresse neu als Langtelegramm der eingestellten Länge auf</translation>
     </message>
     <message>
         <source>Queues the frame on this port; the reply shows in the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiht das Telegramm an diesem Port zum Senden ein; die Antwort erscheint im Protokoll</translation>
     </message>
 </context>
 <context>
     <name>DIRECTION</name>
     <message>
         <source>Direction logic</source>
-        <translation type="unfinished">Richtungslogik</translation>
+        <translation>Richtungslogik</translation>
     </message>
     <message>
         <source>Direction logic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungslogik 1</translation>
     </message>
     <message>
         <source>Code 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 0</translation>
     </message>
     <message>
         <source>Code 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 1</translation>
     </message>
     <message>
         <source>Code 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2</translation>
     </message>
     <message>
         <source>Code 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 3</translation>
     </message>
     <message>
         <source>Code 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 4</translation>
     </message>
     <message>
         <source>Code 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 5</translation>
     </message>
     <message>
         <source>Code 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 6</translation>
     </message>
     <message>
         <source>Code 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 7</translation>
     </message>
     <message>
         <source>Code 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 8</translation>
     </message>
     <message>
         <source>Code 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 9</translation>
     </message>
     <message>
         <source>Code 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 10</translation>
     </message>
     <message>
         <source>Code 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 11</translation>
     </message>
     <message>
         <source>Code 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 12</translation>
     </message>
     <message>
         <source>Code 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 13</translation>
     </message>
     <message>
         <source>Code 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 14</translation>
     </message>
     <message>
         <source>Code 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 15</translation>
     </message>
     <message>
         <source>Direction logic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungslogik 2</translation>
     </message>
     <message>
         <source>Direction logic 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungslogik 3</translation>
     </message>
     <message>
         <source>Direction logic 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungslogik 4</translation>
     </message>
     <message>
         <source>Copy logic 1 to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Logik 1 auf alle kopieren</translation>
     </message>
     <message>
         <source>Write direction logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungslogik schreiben</translation>
     </message>
     <message>
         <source>Crossing parameter 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfahrparameter 1</translation>
     </message>
     <message>
         <source>Crossing parameter 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfahrparameter 2</translation>
     </message>
     <message>
         <source>Write crossing parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfahrparameter schreiben</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>FREQ</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished">Frequenz</translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzbereich</translation>
     </message>
     <message>
         <source>Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche</translation>
     </message>
     <message>
         <source>Ranges row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Bereiche</translation>
     </message>
     <message>
         <source>Ranges: common or individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche: gemeinsam oder einzeln</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsam</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln</translation>
     </message>
     <message>
         <source>All loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Schleifen</translation>
     </message>
     <message>
         <source>All loops row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Alle Schleifen</translation>
     </message>
     <message>
         <source>Frequency range of all loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzbereich aller Schleifen</translation>
     </message>
     <message>
         <source>Range 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 0</translation>
     </message>
     <message>
         <source>Range 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 1</translation>
     </message>
     <message>
         <source>Range 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 2</translation>
     </message>
     <message>
         <source>Range 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 3</translation>
     </message>
     <message>
         <source>Range 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 4</translation>
     </message>
     <message>
         <source>Range 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 5</translation>
     </message>
     <message>
         <source>Range 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 6</translation>
     </message>
     <message>
         <source>Range 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 7</translation>
     </message>
     <message>
         <source>Range 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 8</translation>
     </message>
     <message>
         <source>Range 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 9</translation>
     </message>
     <message>
         <source>Range 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 10</translation>
     </message>
     <message>
         <source>Range 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 11</translation>
     </message>
     <message>
         <source>Range 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 12</translation>
     </message>
     <message>
         <source>Range 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 13</translation>
     </message>
     <message>
         <source>Range 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 14</translation>
     </message>
     <message>
         <source>Range 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich 15</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished">Schleife 1</translation>
+        <translation>Schleife 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished">Spalte Schleife 1</translation>
+        <translation>Spalte Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished">Schleife 2</translation>
+        <translation>Schleife 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished">Spalte Schleife 2</translation>
+        <translation>Spalte Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished">Schleife 3</translation>
+        <translation>Schleife 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished">Spalte Schleife 3</translation>
+        <translation>Spalte Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished">Schleife 4</translation>
+        <translation>Schleife 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished">Spalte Schleife 4</translation>
+        <translation>Spalte Schleife 4</translation>
     </message>
     <message>
         <source>Loop 1 frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzbereich Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2 frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzbereich Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3 frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzbereich Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4 frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzbereich Schleife 4</translation>
     </message>
     <message>
         <source>Each loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Je Schleife</translation>
     </message>
     <message>
         <source>Each loop row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Je Schleife</translation>
     </message>
     <message>
         <source>Current frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Frequenz</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessen</translation>
     </message>
     <message>
         <source>Measured row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Gemessen</translation>
     </message>
     <message>
         <source>Loop 1 current frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Frequenz Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2 current frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Frequenz Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3 current frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Frequenz Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4 current frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Frequenz Schleife 4</translation>
     </message>
     <message>
         <source>Write ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche schreiben</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>HOLD</name>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished">Haltezeit</translation>
+        <translation>Haltezeit</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished">Schleife 1</translation>
+        <translation>Schleife 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished">Spalte Schleife 1</translation>
+        <translation>Spalte Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished">Schleife 2</translation>
+        <translation>Schleife 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished">Spalte Schleife 2</translation>
+        <translation>Spalte Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished">Schleife 3</translation>
+        <translation>Schleife 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished">Spalte Schleife 3</translation>
+        <translation>Spalte Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished">Schleife 4</translation>
+        <translation>Schleife 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished">Spalte Schleife 4</translation>
+        <translation>Spalte Schleife 4</translation>
     </message>
     <message>
         <source>Hold time row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Haltezeit</translation>
     </message>
     <message>
         <source>Loop 1 hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2 hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3 hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4 hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit Schleife 4</translation>
     </message>
     <message>
         <source>Write hold times</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeiten schreiben</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>INFO</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished">Info</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>ZAN R2Q Service</source>
-        <translation type="unfinished">ZAN R2Q Service</translation>
+        <translation>ZAN R2Q Service</translation>
     </message>
     <message>
         <source>Program name</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmname</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Program version</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmversion</translation>
     </message>
     <message>
         <source>What the program is for</source>
-        <translation type="unfinished"></translation>
+        <translation>Wozu das Programm dient</translation>
     </message>
     <message>
         <source>A service and diagnostic tool for the ZAN R2Q four-loop inductive vehicle detector, on a serial line or an RS-485 bus of several detectors. It shows the live state of the loops and outputs, reads and writes the detector&apos;s parameters, sends commands, searches the bus for detectors, draws the amplitude curves of the service stream and logs every byte on the line in each port&apos;s protocol monitor.
 
 Start on the interface panel: open the port, search the bus or add an address, close the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Service- und Diagnosewerkzeug für den induktiven Vierschleifen-Fahrzeugdetektor ZAN R2Q, an einer seriellen Leitung oder an einem RS-485-Bus mit mehreren Detektoren. Es zeigt den aktuellen Zustand der Schleifen und Ausgänge, liest und schreibt die Parameter des Detektors, sendet Befehle, durchsucht den Bus nach Detektoren, zeichnet die Amplitudenkurven des Servicedatenstroms und protokolliert im Protokollmonitor jedes Ports jedes Byte auf der Leitung.
+
+Beginnen Sie im Fenster „Schnittstelle“: Port öffnen, Bus durchsuchen oder Adresse hinzufügen, Fenster schließen.</translation>
     </message>
     <message>
         <source>About the simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Simulator</translation>
     </message>
     <message>
         <source>No detector at hand? zanr2q-sim plays a bus of detectors on a pseudo-terminal. scripts/run starts it with the detectors 3, 17 and 200 and maps COM1 to it for this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Detektor zur Hand? zanr2q-sim spielt einen Bus mit Detektoren an einem Pseudoterminal nach. scripts/run startet ihn mit den Detektoren 3, 17 und 200 und legt COM1 dieses Programms darauf.</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später; ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>INTERFACE</name>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>1  Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>1  Serielle Schnittstelle</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Choosing another port closes every open port</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wahl eines anderen Ports schließt alle offenen Ports</translation>
     </message>
     <message>
         <source>Open port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port öffnen</translation>
     </message>
     <message>
         <source>Close port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port schließen</translation>
     </message>
     <message>
         <source>Closes the chosen port; opening it again reads its device from the settings file anew</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den gewählten Port; beim erneuten Öffnen wird sein Gerät neu aus der Einstellungsdatei gelesen</translation>
     </message>
     <message>
         <source>Show monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor anzeigen</translation>
     </message>
     <message>
         <source>Port open</source>
-        <translation type="unfinished"></translation>
+        <translation>Port offen</translation>
     </message>
     <message>
         <source>Device of the chosen port</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät des gewählten Ports</translation>
     </message>
     <message>
         <source>2  Detectors on the bus</source>
-        <translation type="unfinished"></translation>
+        <translation>2  Detektoren am Bus</translation>
     </message>
     <message>
         <source>Search bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus durchsuchen</translation>
     </message>
     <message>
         <source>Asks the bus addresses 1 to 254 one after the other</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt die Busadressen 1 bis 254 nacheinander ab</translation>
     </message>
     <message>
         <source>Stop search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche stoppen</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Add address</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Search progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Bussuche</translation>
     </message>
     <message>
         <source>Address %v of %m</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse %v von %m</translation>
     </message>
     <message>
         <source>Search time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit der Bussuche</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden:</translation>
     </message>
     <message>
         <source>Found addresses caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung Gefundene Adressen</translation>
     </message>
     <message>
         <source>Found addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Adressen</translation>
     </message>
     <message>
         <source>Selected detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Detektor</translation>
     </message>
     <message>
         <source>Detector list ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektorliste bereit</translation>
     </message>
     <message>
         <source>3  Selected detector: RS-485 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>3  Gewählter Detektor: RS-485-Einstellungen</translation>
     </message>
     <message>
         <source>Read address and offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse und Offset lesen</translation>
     </message>
     <message>
         <source>Read address of the single detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse des einzelnen Detektors lesen</translation>
     </message>
     <message>
         <source>Only with one detector on the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur wenn genau ein Detektor an der Leitung hängt</translation>
     </message>
     <message>
         <source>Interface parameter, bits 0-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellenparameter, Bits 0-2</translation>
     </message>
     <message>
         <source>bits 4-5</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits 4-5</translation>
     </message>
     <message>
         <source>Interface parameter, bits 4-5</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellenparameter, Bits 4-5</translation>
     </message>
     <message>
         <source>Send parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter senden</translation>
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished">Busadresse</translation>
+        <translation>Busadresse</translation>
     </message>
     <message>
         <source>Offset to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Offset</translation>
     </message>
     <message>
         <source>Offset read</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelesener Offset</translation>
     </message>
     <message>
         <source>Send address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse senden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>LEVEL</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Pegel</translation>
+        <translation>Pegel</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished">Schleife 1</translation>
+        <translation>Schleife 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished">Spalte Schleife 1</translation>
+        <translation>Spalte Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished">Schleife 2</translation>
+        <translation>Schleife 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished">Spalte Schleife 2</translation>
+        <translation>Spalte Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished">Schleife 3</translation>
+        <translation>Schleife 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished">Spalte Schleife 3</translation>
+        <translation>Spalte Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished">Schleife 4</translation>
+        <translation>Schleife 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished">Spalte Schleife 4</translation>
+        <translation>Spalte Schleife 4</translation>
     </message>
     <message>
         <source>Level row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Pegel</translation>
     </message>
     <message>
         <source>Loop 1 level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2 level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3 level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4 level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel Schleife 4</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese</translation>
     </message>
     <message>
         <source>Hysteresis row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Hysterese</translation>
     </message>
     <message>
         <source>Loop 1 hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2 hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3 hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4 hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese Schleife 4</translation>
     </message>
     <message>
         <source>Levels 4, 10, 20 ... 2550; other entries go to the nearest of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel 4, 10, 20 ... 2550; andere Eingaben werden auf den nächstliegenden Pegel gerundet.</translation>
     </message>
     <message>
         <source>Level note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zum Pegel</translation>
     </message>
     <message>
         <source>Write level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel schreiben</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2210,906 +2220,914 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>MUX</name>
     <message>
         <source>Multiplex</source>
-        <translation type="unfinished">Multiplex</translation>
+        <translation>Multiplex</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>4 loops share the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Schleifen im Zyklus</translation>
     </message>
     <message>
         <source>2 loops share the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Schleifen im Zyklus</translation>
     </message>
     <message>
         <source>1 loop alone</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Schleife allein</translation>
     </message>
     <message>
         <source>Speed code 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo-Code 3</translation>
     </message>
     <message>
         <source>Cycle flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Zyklus-Flag</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetzt</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <source>When set, the cycle value doubles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn gesetzt, verdoppelt sich der Zykluswert</translation>
     </message>
     <message>
         <source>Cycle value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zykluswert</translation>
     </message>
     <message>
         <source>Loop measured in each slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessene Schleife je Slot</translation>
     </message>
     <message>
         <source>Slot 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot 1</translation>
     </message>
     <message>
         <source>Slot 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot 2</translation>
     </message>
     <message>
         <source>Slot 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot 3</translation>
     </message>
     <message>
         <source>Slot 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot 4</translation>
     </message>
     <message>
         <source>Loop 1 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 1 aktiv</translation>
     </message>
     <message>
         <source>Loop 2 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 2 aktiv</translation>
     </message>
     <message>
         <source>Loop 3 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 3 aktiv</translation>
     </message>
     <message>
         <source>Loop 4 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 4 aktiv</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished">Schleife 1</translation>
+        <translation>Schleife 1</translation>
     </message>
     <message>
         <source>Row of loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished">Schleife 2</translation>
+        <translation>Schleife 2</translation>
     </message>
     <message>
         <source>Row of loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished">Schleife 3</translation>
+        <translation>Schleife 3</translation>
     </message>
     <message>
         <source>Row of loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished">Schleife 4</translation>
+        <translation>Schleife 4</translation>
     </message>
     <message>
         <source>Row of loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Schleife 4</translation>
     </message>
     <message>
         <source>Loop 1 in slot 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 1 in Slot 1</translation>
     </message>
     <message>
         <source>Loop 1 in slot 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 1 in Slot 2</translation>
     </message>
     <message>
         <source>Loop 1 in slot 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 1 in Slot 3</translation>
     </message>
     <message>
         <source>Loop 1 in slot 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 1 in Slot 4</translation>
     </message>
     <message>
         <source>Loop 2 in slot 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 2 in Slot 1</translation>
     </message>
     <message>
         <source>Loop 2 in slot 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 2 in Slot 2</translation>
     </message>
     <message>
         <source>Loop 2 in slot 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 2 in Slot 3</translation>
     </message>
     <message>
         <source>Loop 2 in slot 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 2 in Slot 4</translation>
     </message>
     <message>
         <source>Loop 3 in slot 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 3 in Slot 1</translation>
     </message>
     <message>
         <source>Loop 3 in slot 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 3 in Slot 2</translation>
     </message>
     <message>
         <source>Loop 3 in slot 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 3 in Slot 3</translation>
     </message>
     <message>
         <source>Loop 3 in slot 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 3 in Slot 4</translation>
     </message>
     <message>
         <source>Loop 4 in slot 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 4 in Slot 1</translation>
     </message>
     <message>
         <source>Loop 4 in slot 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 4 in Slot 2</translation>
     </message>
     <message>
         <source>Loop 4 in slot 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 4 in Slot 3</translation>
     </message>
     <message>
         <source>Loop 4 in slot 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife 4 in Slot 4</translation>
     </message>
     <message>
         <source>Slot sequence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot-Folge:</translation>
     </message>
     <message>
         <source>Slot sequence caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung Slot-Folge</translation>
     </message>
     <message>
         <source>Slot sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot-Folge</translation>
     </message>
     <message>
         <source>Write multiplex mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexmodus schreiben</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
     <name>OUTMODE</name>
     <message>
         <source>Output mode</source>
-        <translation type="unfinished">Ausgangsmodus</translation>
+        <translation>Ausgangsmodus</translation>
     </message>
     <message>
         <source>Output 1</source>
-        <translation type="unfinished">Ausgang 1</translation>
+        <translation>Ausgang 1</translation>
     </message>
     <message>
         <source>Output 1 column</source>
-        <translation type="unfinished">Spalte Ausgang 1</translation>
+        <translation>Spalte Ausgang 1</translation>
     </message>
     <message>
         <source>Output 2</source>
-        <translation type="unfinished">Ausgang 2</translation>
+        <translation>Ausgang 2</translation>
     </message>
     <message>
         <source>Output 2 column</source>
-        <translation type="unfinished">Spalte Ausgang 2</translation>
+        <translation>Spalte Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3</source>
-        <translation type="unfinished">Ausgang 3</translation>
+        <translation>Ausgang 3</translation>
     </message>
     <message>
         <source>Output 3 column</source>
-        <translation type="unfinished">Spalte Ausgang 3</translation>
+        <translation>Spalte Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4</source>
-        <translation type="unfinished">Ausgang 4</translation>
+        <translation>Ausgang 4</translation>
     </message>
     <message>
         <source>Output 4 column</source>
-        <translation type="unfinished">Spalte Ausgang 4</translation>
+        <translation>Spalte Ausgang 4</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Mode row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Modus</translation>
     </message>
     <message>
         <source>Output 1 mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus Ausgang 1</translation>
     </message>
     <message>
         <source>Mode 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 0</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 2</translation>
     </message>
     <message>
         <source>Mode 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 3</translation>
     </message>
     <message>
         <source>Mode 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 4</translation>
     </message>
     <message>
         <source>Mode 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 5</translation>
     </message>
     <message>
         <source>Mode 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 6</translation>
     </message>
     <message>
         <source>Mode 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 7</translation>
     </message>
     <message>
         <source>Output 2 mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3 mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4 mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus Ausgang 4</translation>
     </message>
     <message>
         <source>Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertiert</translation>
     </message>
     <message>
         <source>Inverted row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Invertiert</translation>
     </message>
     <message>
         <source>Output 1 inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 1 invertiert</translation>
     </message>
     <message>
         <source>Output 2 inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 2 invertiert</translation>
     </message>
     <message>
         <source>Output 3 inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 3 invertiert</translation>
     </message>
     <message>
         <source>Output 4 inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 4 invertiert</translation>
     </message>
     <message>
         <source>Error mode flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 1</translation>
     </message>
     <message>
         <source>Error mode flag 1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Fehlermodus-Flag 1</translation>
     </message>
     <message>
         <source>Output 1 error mode flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 1 Ausgang 1</translation>
     </message>
     <message>
         <source>Output 2 error mode flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 1 Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3 error mode flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 1 Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4 error mode flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 1 Ausgang 4</translation>
     </message>
     <message>
         <source>Error mode flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 2</translation>
     </message>
     <message>
         <source>Error mode flag 2 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Fehlermodus-Flag 2</translation>
     </message>
     <message>
         <source>Output 1 error mode flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 2 Ausgang 1</translation>
     </message>
     <message>
         <source>Output 2 error mode flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 2 Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3 error mode flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 2 Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4 error mode flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 2 Ausgang 4</translation>
     </message>
     <message>
         <source>Error mode flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 3</translation>
     </message>
     <message>
         <source>Error mode flag 3 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Fehlermodus-Flag 3</translation>
     </message>
     <message>
         <source>Output 1 error mode flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 3 Ausgang 1</translation>
     </message>
     <message>
         <source>Output 2 error mode flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 3 Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3 error mode flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 3 Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4 error mode flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 3 Ausgang 4</translation>
     </message>
     <message>
         <source>Error mode flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 4</translation>
     </message>
     <message>
         <source>Error mode flag 4 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Fehlermodus-Flag 4</translation>
     </message>
     <message>
         <source>Output 1 error mode flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 4 Ausgang 1</translation>
     </message>
     <message>
         <source>Output 2 error mode flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 4 Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3 error mode flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 4 Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4 error mode flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermodus-Flag 4 Ausgang 4</translation>
     </message>
     <message>
         <source>Write output modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modi schreiben</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>OUTTIM</name>
     <message>
         <source>Output timing</source>
-        <translation type="unfinished">Ausgangszeiten</translation>
+        <translation>Ausgangszeiten</translation>
     </message>
     <message>
         <source>Output 1</source>
-        <translation type="unfinished">Ausgang 1</translation>
+        <translation>Ausgang 1</translation>
     </message>
     <message>
         <source>Output 1 column</source>
-        <translation type="unfinished">Spalte Ausgang 1</translation>
+        <translation>Spalte Ausgang 1</translation>
     </message>
     <message>
         <source>Output 2</source>
-        <translation type="unfinished">Ausgang 2</translation>
+        <translation>Ausgang 2</translation>
     </message>
     <message>
         <source>Output 2 column</source>
-        <translation type="unfinished">Spalte Ausgang 2</translation>
+        <translation>Spalte Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3</source>
-        <translation type="unfinished">Ausgang 3</translation>
+        <translation>Ausgang 3</translation>
     </message>
     <message>
         <source>Output 3 column</source>
-        <translation type="unfinished">Spalte Ausgang 3</translation>
+        <translation>Spalte Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4</source>
-        <translation type="unfinished">Ausgang 4</translation>
+        <translation>Ausgang 4</translation>
     </message>
     <message>
         <source>Output 4 column</source>
-        <translation type="unfinished">Spalte Ausgang 4</translation>
+        <translation>Spalte Ausgang 4</translation>
     </message>
     <message>
         <source>On delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschaltverzögerung</translation>
     </message>
     <message>
         <source>On delay row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Einschaltverzögerung</translation>
     </message>
     <message>
         <source>Output 1 on delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschaltverzögerung Ausgang 1</translation>
     </message>
     <message>
         <source>Output 2 on delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschaltverzögerung Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3 on delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschaltverzögerung Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4 on delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschaltverzögerung Ausgang 4</translation>
     </message>
     <message>
         <source>Off delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschaltverzögerung</translation>
     </message>
     <message>
         <source>Off delay row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Ausschaltverzögerung</translation>
     </message>
     <message>
         <source>Output 1 off delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschaltverzögerung Ausgang 1</translation>
     </message>
     <message>
         <source>Output 2 off delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschaltverzögerung Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3 off delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschaltverzögerung Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4 off delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschaltverzögerung Ausgang 4</translation>
     </message>
     <message>
         <source>Min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Signaldauer</translation>
     </message>
     <message>
         <source>Min. signal duration row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Min. Signaldauer</translation>
     </message>
     <message>
         <source>Output 1 min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Signaldauer Ausgang 1</translation>
     </message>
     <message>
         <source>Output 2 min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Signaldauer Ausgang 2</translation>
     </message>
     <message>
         <source>Output 3 min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Signaldauer Ausgang 3</translation>
     </message>
     <message>
         <source>Output 4 min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Signaldauer Ausgang 4</translation>
     </message>
     <message>
         <source>In steps of 100; other entries go to the nearest step.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Schritten von 100; andere Eingaben werden auf den nächsten Schritt gerundet.</translation>
     </message>
     <message>
         <source>Timing note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zu den Zeiten</translation>
     </message>
     <message>
         <source>Write timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiten schreiben</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>RS485PROT</name>
     <message>
         <source>RS-485 protocol</source>
-        <translation type="unfinished">RS-485-Protokoll</translation>
+        <translation>RS-485-Protokoll</translation>
     </message>
     <message>
         <source>Bus protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Busprotokoll</translation>
     </message>
     <message>
         <source>Protocol 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll 0</translation>
     </message>
     <message>
         <source>Protocol 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll 1</translation>
     </message>
     <message>
         <source>Protocol 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll 2</translation>
     </message>
     <message>
         <source>Protocol 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll 3</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Option 1 (bit 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 1 (Bit 0)</translation>
     </message>
     <message>
         <source>Option 2 (bit 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 2 (Bit 1)</translation>
     </message>
     <message>
         <source>Option 3 (bit 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 3 (Bit 2)</translation>
     </message>
     <message>
         <source>Option 4 (bit 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 4 (Bit 3)</translation>
     </message>
     <message>
         <source>Option 5 (bit 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 5 (Bit 4)</translation>
     </message>
     <message>
         <source>Option 6 (bit 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 6 (Bit 5)</translation>
     </message>
     <message>
         <source>Option 7 (bit 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 7 (Bit 6)</translation>
     </message>
     <message>
         <source>Option 8 (bit 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 8 (Bit 7)</translation>
     </message>
     <message>
         <source>Shown as the detector holds it; always written as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Wert im Detektor; wird immer als 0 geschrieben</translation>
     </message>
     <message>
         <source>Option 8 is read only: a write sends it as 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 8 ist nur lesbar: Beim Schreiben wird sie als 0 gesendet.</translation>
     </message>
     <message>
         <source>Option 8 note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zu Option 8</translation>
     </message>
     <message>
         <source>Write protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll schreiben</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TIMER</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished">Timer</translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Timer set</source>
-        <translation type="unfinished"></translation>
+        <translation>Timersatz</translation>
     </message>
     <message>
         <source>Timer set 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timersatz 1</translation>
     </message>
     <message>
         <source>Timer set 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Timersatz 2</translation>
     </message>
     <message>
         <source>Timer set 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Timersatz 3</translation>
     </message>
     <message>
         <source>Time base</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitbasis</translation>
     </message>
     <message>
         <source>Per loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Je Schleife</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished">Schleife 1</translation>
+        <translation>Schleife 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished">Spalte Schleife 1</translation>
+        <translation>Spalte Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished">Schleife 2</translation>
+        <translation>Schleife 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished">Spalte Schleife 2</translation>
+        <translation>Spalte Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished">Schleife 3</translation>
+        <translation>Schleife 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished">Spalte Schleife 3</translation>
+        <translation>Spalte Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished">Schleife 4</translation>
+        <translation>Schleife 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished">Spalte Schleife 4</translation>
+        <translation>Spalte Schleife 4</translation>
     </message>
     <message>
         <source>State bit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand Bit 0</translation>
     </message>
     <message>
         <source>State bit 0 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Zustand Bit 0</translation>
     </message>
     <message>
         <source>State 0 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand 0 oder 2</translation>
     </message>
     <message>
         <source>State 0 or 2 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Zustand 0 oder 2</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>Start time row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Startzeit</translation>
     </message>
     <message>
         <source>Stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeit</translation>
     </message>
     <message>
         <source>Stop time row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Stoppzeit</translation>
     </message>
     <message>
         <source>Busy time</source>
-        <translation type="unfinished">Belegtzeit</translation>
+        <translation>Belegtzeit</translation>
     </message>
     <message>
         <source>Busy time row</source>
-        <translation type="unfinished">Zeile Belegtzeit</translation>
+        <translation>Zeile Belegtzeit</translation>
     </message>
     <message>
         <source>Gap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlücke</translation>
     </message>
     <message>
         <source>Gap time row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile Zeitlücke</translation>
     </message>
     <message>
         <source>Loop 1 state bit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand Bit 0 Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2 state bit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand Bit 0 Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3 state bit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand Bit 0 Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4 state bit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand Bit 0 Schleife 4</translation>
     </message>
     <message>
         <source>Loop 1 state 0 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand 0 oder 2 Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2 state 0 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand 0 oder 2 Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3 state 0 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand 0 oder 2 Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4 state 0 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand 0 oder 2 Schleife 4</translation>
     </message>
     <message>
         <source>Loop 1 start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2 start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3 start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4 start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit Schleife 4</translation>
     </message>
     <message>
         <source>Loop 1 stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeit Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2 stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeit Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3 stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeit Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4 stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeit Schleife 4</translation>
     </message>
     <message>
         <source>Loop 1 busy time</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2 busy time</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3 busy time</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4 busy time</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegtzeit Schleife 4</translation>
     </message>
     <message>
         <source>Loop 1 gap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlücke Schleife 1</translation>
     </message>
     <message>
         <source>Loop 2 gap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlücke Schleife 2</translation>
     </message>
     <message>
         <source>Loop 3 gap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlücke Schleife 3</translation>
     </message>
     <message>
         <source>Loop 4 gap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlücke Schleife 4</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TextBoxWidget</name>
     <message>
         <source>Save log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll speichern</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Find bytes (02 03 11) or text</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes (02 03 11) oder Text suchen</translation>
     </message>
     <message>
         <source>Enter: the next older line that holds it; Shift+Enter: the next newer; Escape closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe: nächste ältere Zeile mit dem Suchtext; Umschalt+Eingabe: nächste neuere; Esc schließt</translation>
     </message>
     <message>
         <source>Find in log</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Protokoll suchen</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gefunden</translation>
     </message>
     <message>
         <source>Held: 1 new line below. Ctrl+End or a click here follows again</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten: 1 neue Zeile darunter. Mit Strg+Ende oder einem Klick hier wieder folgen</translation>
     </message>
     <message>
         <source>Held: %1 new lines below. Ctrl+End or a click here follows again</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten: %1 neue Zeilen darunter. Mit Strg+Ende oder einem Klick hier wieder folgen</translation>
     </message>
     <message>
         <source>Copy selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Zeilen kopieren</translation>
     </message>
     <message>
         <source>Copy all lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zeilen kopieren</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <source>Save log as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll speichern unter...</translation>
     </message>
     <message>
         <source>Follow new lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Zeilen folgen</translation>
     </message>
 </context>
 <context>

@@ -5,914 +5,924 @@
     <name>AMPLITUDE</name>
     <message>
         <source>Amplitude diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude diagram</translation>
     </message>
     <message>
         <source>Amplitude chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude chart</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Samples</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished">Amplitude</translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Y maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Y maximum</translation>
     </message>
     <message>
         <source>Upper end of the amplitude axis; samples above it enter the curves at this value</source>
-        <translation type="unfinished"></translation>
+        <translation>Upper end of the amplitude axis; samples above it enter the curves at this value</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>While on, the next sample opens a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>While on, the next sample opens a recording</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording</translation>
     </message>
     <message>
         <source>Recording file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording file name</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Recording folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording folder</translation>
     </message>
     <message>
         <source>Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder...</translation>
     </message>
     <message>
         <source>Where the next recording goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Where the next recording goes</translation>
     </message>
     <message>
         <source>Recording close timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording close timer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
     <name>COMPANEL</name>
     <message>
         <source>COM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Line</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Number n of the port COMn</source>
-        <translation type="unfinished"></translation>
+        <translation>Number n of the port COMn</translation>
     </message>
     <message>
         <source>Baud rate (bit/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baud rate (bit/s)</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parity</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Odd</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Even</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">On</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Off</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Master switch: nothing is logged while it is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Master switch: nothing is logged while it is off</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive</translation>
     </message>
     <message>
         <source>Log received bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Log received bytes</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmit</translation>
     </message>
     <message>
         <source>Log transmitted frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Log transmitted frames</translation>
     </message>
     <message>
         <source>Clear log</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear log</translation>
     </message>
     <message>
         <source>Protocol log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol log</translation>
     </message>
     <message>
         <source>Transmitted frames (T) in blue, received bytes (R) in green. Scrolling up holds the view; Ctrl+End follows again. Ctrl+F finds bytes; the context menu copies and saves</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitted frames (T) in blue, received bytes (R) in green. Scrolling up holds the view; Ctrl+End follows again. Ctrl+F finds bytes; the context menu copies and saves</translation>
     </message>
     <message>
         <source>Answer timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Answer timer</translation>
     </message>
     <message>
         <source>Send-gap timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Send-gap timer</translation>
     </message>
     <message>
         <source>End-of-burst timer</source>
-        <translation type="unfinished"></translation>
+        <translation>End-of-burst timer</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Frame (hex bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame (hex bytes)</translation>
     </message>
     <message>
         <source>Two hex digits and a blank per byte; Insert adds a byte, Backspace and Delete remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>Two hex digits and a blank per byte; Insert adds a byte, Backspace and Delete remove one</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Length</translation>
     </message>
     <message>
         <source>Bytes in the frame; a new length pads with 00 or cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes in the frame; a new length pads with 00 or cuts</translation>
     </message>
     <message>
         <source>Byte at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte at cursor</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>First content byte: command or data code</source>
-        <translation type="unfinished"></translation>
+        <translation>First content byte: command or data code</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
     <message>
         <source>Second content byte: detector address</source>
-        <translation type="unfinished"></translation>
+        <translation>Second content byte: detector address</translation>
     </message>
     <message>
         <source>Short frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Short frame</translation>
     </message>
     <message>
         <source>Rebuilds the text as a short frame from code and address</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuilds the text as a short frame from code and address</translation>
     </message>
     <message>
         <source>Long frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Long frame</translation>
     </message>
     <message>
         <source>Rebuilds the text as a long frame of the given length from code and address</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuilds the text as a long frame of the given length from code and address</translation>
     </message>
     <message>
         <source>Queues the frame on this port; the reply shows in the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Queues the frame on this port; the reply shows in the log</translation>
     </message>
 </context>
 <context>
     <name>DIRECTION</name>
     <message>
         <source>Direction logic</source>
-        <translation type="unfinished">Direction logic</translation>
+        <translation>Direction logic</translation>
     </message>
     <message>
         <source>Direction logic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction logic 1</translation>
     </message>
     <message>
         <source>Code 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 0</translation>
     </message>
     <message>
         <source>Code 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 1</translation>
     </message>
     <message>
         <source>Code 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2</translation>
     </message>
     <message>
         <source>Code 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 3</translation>
     </message>
     <message>
         <source>Code 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 4</translation>
     </message>
     <message>
         <source>Code 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 5</translation>
     </message>
     <message>
         <source>Code 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 6</translation>
     </message>
     <message>
         <source>Code 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 7</translation>
     </message>
     <message>
         <source>Code 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 8</translation>
     </message>
     <message>
         <source>Code 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 9</translation>
     </message>
     <message>
         <source>Code 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 10</translation>
     </message>
     <message>
         <source>Code 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 11</translation>
     </message>
     <message>
         <source>Code 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 12</translation>
     </message>
     <message>
         <source>Code 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 13</translation>
     </message>
     <message>
         <source>Code 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 14</translation>
     </message>
     <message>
         <source>Code 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 15</translation>
     </message>
     <message>
         <source>Direction logic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction logic 2</translation>
     </message>
     <message>
         <source>Direction logic 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction logic 3</translation>
     </message>
     <message>
         <source>Direction logic 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction logic 4</translation>
     </message>
     <message>
         <source>Copy logic 1 to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy logic 1 to all</translation>
     </message>
     <message>
         <source>Write direction logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Write direction logic</translation>
     </message>
     <message>
         <source>Crossing parameter 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Crossing parameter 1</translation>
     </message>
     <message>
         <source>Crossing parameter 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Crossing parameter 2</translation>
     </message>
     <message>
         <source>Write crossing parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Write crossing parameters</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>FREQ</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished">Frequency</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency range</translation>
     </message>
     <message>
         <source>Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranges</translation>
     </message>
     <message>
         <source>Ranges row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranges row</translation>
     </message>
     <message>
         <source>Ranges: common or individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranges: common or individual</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Common</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Individual</translation>
     </message>
     <message>
         <source>All loops</source>
-        <translation type="unfinished"></translation>
+        <translation>All loops</translation>
     </message>
     <message>
         <source>All loops row</source>
-        <translation type="unfinished"></translation>
+        <translation>All loops row</translation>
     </message>
     <message>
         <source>Frequency range of all loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency range of all loops</translation>
     </message>
     <message>
         <source>Range 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 0</translation>
     </message>
     <message>
         <source>Range 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 1</translation>
     </message>
     <message>
         <source>Range 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 2</translation>
     </message>
     <message>
         <source>Range 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 3</translation>
     </message>
     <message>
         <source>Range 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 4</translation>
     </message>
     <message>
         <source>Range 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 5</translation>
     </message>
     <message>
         <source>Range 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 6</translation>
     </message>
     <message>
         <source>Range 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 7</translation>
     </message>
     <message>
         <source>Range 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 8</translation>
     </message>
     <message>
         <source>Range 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 9</translation>
     </message>
     <message>
         <source>Range 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 10</translation>
     </message>
     <message>
         <source>Range 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 11</translation>
     </message>
     <message>
         <source>Range 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 12</translation>
     </message>
     <message>
         <source>Range 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 13</translation>
     </message>
     <message>
         <source>Range 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 14</translation>
     </message>
     <message>
         <source>Range 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Range 15</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished">Loop 1</translation>
+        <translation>Loop 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished">Loop 1 column</translation>
+        <translation>Loop 1 column</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished">Loop 2</translation>
+        <translation>Loop 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished">Loop 2 column</translation>
+        <translation>Loop 2 column</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished">Loop 3</translation>
+        <translation>Loop 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished">Loop 3 column</translation>
+        <translation>Loop 3 column</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished">Loop 4</translation>
+        <translation>Loop 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished">Loop 4 column</translation>
+        <translation>Loop 4 column</translation>
     </message>
     <message>
         <source>Loop 1 frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 frequency range</translation>
     </message>
     <message>
         <source>Loop 2 frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 frequency range</translation>
     </message>
     <message>
         <source>Loop 3 frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 frequency range</translation>
     </message>
     <message>
         <source>Loop 4 frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 frequency range</translation>
     </message>
     <message>
         <source>Each loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Each loop</translation>
     </message>
     <message>
         <source>Each loop row</source>
-        <translation type="unfinished"></translation>
+        <translation>Each loop row</translation>
     </message>
     <message>
         <source>Current frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Current frequency</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Measured</translation>
     </message>
     <message>
         <source>Measured row</source>
-        <translation type="unfinished"></translation>
+        <translation>Measured row</translation>
     </message>
     <message>
         <source>Loop 1 current frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 current frequency</translation>
     </message>
     <message>
         <source>Loop 2 current frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 current frequency</translation>
     </message>
     <message>
         <source>Loop 3 current frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 current frequency</translation>
     </message>
     <message>
         <source>Loop 4 current frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 current frequency</translation>
     </message>
     <message>
         <source>Write ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Write ranges</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>HOLD</name>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished">Hold time</translation>
+        <translation>Hold time</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished">Loop 1</translation>
+        <translation>Loop 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished">Loop 1 column</translation>
+        <translation>Loop 1 column</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished">Loop 2</translation>
+        <translation>Loop 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished">Loop 2 column</translation>
+        <translation>Loop 2 column</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished">Loop 3</translation>
+        <translation>Loop 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished">Loop 3 column</translation>
+        <translation>Loop 3 column</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished">Loop 4</translation>
+        <translation>Loop 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished">Loop 4 column</translation>
+        <translation>Loop 4 column</translation>
     </message>
     <message>
         <source>Hold time row</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold time row</translation>
     </message>
     <message>
         <source>Loop 1 hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 hold time</translation>
     </message>
     <message>
         <source>Loop 2 hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 hold time</translation>
     </message>
     <message>
         <source>Loop 3 hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 hold time</translation>
     </message>
     <message>
         <source>Loop 4 hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 hold time</translation>
     </message>
     <message>
         <source>Write hold times</source>
-        <translation type="unfinished"></translation>
+        <translation>Write hold times</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>INFO</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished">Info</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>ZAN R2Q Service</source>
-        <translation type="unfinished">ZAN R2Q Service</translation>
+        <translation>ZAN R2Q Service</translation>
     </message>
     <message>
         <source>Program name</source>
-        <translation type="unfinished"></translation>
+        <translation>Program name</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Program version</source>
-        <translation type="unfinished"></translation>
+        <translation>Program version</translation>
     </message>
     <message>
         <source>What the program is for</source>
-        <translation type="unfinished"></translation>
+        <translation>What the program is for</translation>
     </message>
     <message>
         <source>A service and diagnostic tool for the ZAN R2Q four-loop inductive vehicle detector, on a serial line or an RS-485 bus of several detectors. It shows the live state of the loops and outputs, reads and writes the detector&apos;s parameters, sends commands, searches the bus for detectors, draws the amplitude curves of the service stream and logs every byte on the line in each port&apos;s protocol monitor.
 
 Start on the interface panel: open the port, search the bus or add an address, close the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>A service and diagnostic tool for the ZAN R2Q four-loop inductive vehicle detector, on a serial line or an RS-485 bus of several detectors. It shows the live state of the loops and outputs, reads and writes the detector&apos;s parameters, sends commands, searches the bus for detectors, draws the amplitude curves of the service stream and logs every byte on the line in each port&apos;s protocol monitor.
+
+Start on the interface panel: open the port, search the bus or add an address, close the panel.</translation>
     </message>
     <message>
         <source>About the simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>About the simulator</translation>
     </message>
     <message>
         <source>No detector at hand? zanr2q-sim plays a bus of detectors on a pseudo-terminal. scripts/run starts it with the detectors 3, 17 and 200 and maps COM1 to it for this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>No detector at hand? zanr2q-sim plays a bus of detectors on a pseudo-terminal. scripts/run starts it with the detectors 3, 17 and 200 and maps COM1 to it for this program.</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>INTERFACE</name>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>1  Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>1  Serial port</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Choosing another port closes every open port</source>
-        <translation type="unfinished"></translation>
+        <translation>Choosing another port closes every open port</translation>
     </message>
     <message>
         <source>Open port</source>
-        <translation type="unfinished"></translation>
+        <translation>Open port</translation>
     </message>
     <message>
         <source>Close port</source>
-        <translation type="unfinished"></translation>
+        <translation>Close port</translation>
     </message>
     <message>
         <source>Closes the chosen port; opening it again reads its device from the settings file anew</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the chosen port; opening it again reads its device from the settings file anew</translation>
     </message>
     <message>
         <source>Show monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Show monitor</translation>
     </message>
     <message>
         <source>Port open</source>
-        <translation type="unfinished"></translation>
+        <translation>Port open</translation>
     </message>
     <message>
         <source>Device of the chosen port</source>
-        <translation type="unfinished"></translation>
+        <translation>Device of the chosen port</translation>
     </message>
     <message>
         <source>2  Detectors on the bus</source>
-        <translation type="unfinished"></translation>
+        <translation>2  Detectors on the bus</translation>
     </message>
     <message>
         <source>Search bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Search bus</translation>
     </message>
     <message>
         <source>Asks the bus addresses 1 to 254 one after the other</source>
-        <translation type="unfinished"></translation>
+        <translation>Asks the bus addresses 1 to 254 one after the other</translation>
     </message>
     <message>
         <source>Stop search</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop search</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
     <message>
         <source>Add address</source>
-        <translation type="unfinished"></translation>
+        <translation>Add address</translation>
     </message>
     <message>
         <source>Search progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Search progress</translation>
     </message>
     <message>
         <source>Address %v of %m</source>
-        <translation type="unfinished"></translation>
+        <translation>Address %v of %m</translation>
     </message>
     <message>
         <source>Search time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Search time left</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Found:</translation>
     </message>
     <message>
         <source>Found addresses caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Found addresses caption</translation>
     </message>
     <message>
         <source>Found addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Found addresses</translation>
     </message>
     <message>
         <source>Selected detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected detector</translation>
     </message>
     <message>
         <source>Detector list ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector list ready</translation>
     </message>
     <message>
         <source>3  Selected detector: RS-485 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>3  Selected detector: RS-485 settings</translation>
     </message>
     <message>
         <source>Read address and offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Read address and offset</translation>
     </message>
     <message>
         <source>Read address of the single detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Read address of the single detector</translation>
     </message>
     <message>
         <source>Only with one detector on the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Only with one detector on the line</translation>
     </message>
     <message>
         <source>Interface parameter, bits 0-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface parameter, bits 0-2</translation>
     </message>
     <message>
         <source>bits 4-5</source>
-        <translation type="unfinished"></translation>
+        <translation>bits 4-5</translation>
     </message>
     <message>
         <source>Interface parameter, bits 4-5</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface parameter, bits 4-5</translation>
     </message>
     <message>
         <source>Send parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Send parameters</translation>
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished">Bus address</translation>
+        <translation>Bus address</translation>
     </message>
     <message>
         <source>Offset to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset to write</translation>
     </message>
     <message>
         <source>Offset read</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset read</translation>
     </message>
     <message>
         <source>Send address</source>
-        <translation type="unfinished"></translation>
+        <translation>Send address</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>LEVEL</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Level</translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensitivity</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished">Loop 1</translation>
+        <translation>Loop 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished">Loop 1 column</translation>
+        <translation>Loop 1 column</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished">Loop 2</translation>
+        <translation>Loop 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished">Loop 2 column</translation>
+        <translation>Loop 2 column</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished">Loop 3</translation>
+        <translation>Loop 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished">Loop 3 column</translation>
+        <translation>Loop 3 column</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished">Loop 4</translation>
+        <translation>Loop 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished">Loop 4 column</translation>
+        <translation>Loop 4 column</translation>
     </message>
     <message>
         <source>Level row</source>
-        <translation type="unfinished"></translation>
+        <translation>Level row</translation>
     </message>
     <message>
         <source>Loop 1 level</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 level</translation>
     </message>
     <message>
         <source>Loop 2 level</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 level</translation>
     </message>
     <message>
         <source>Loop 3 level</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 level</translation>
     </message>
     <message>
         <source>Loop 4 level</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 level</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysteresis</translation>
     </message>
     <message>
         <source>Hysteresis row</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysteresis row</translation>
     </message>
     <message>
         <source>Loop 1 hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 hysteresis</translation>
     </message>
     <message>
         <source>Loop 2 hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 hysteresis</translation>
     </message>
     <message>
         <source>Loop 3 hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 hysteresis</translation>
     </message>
     <message>
         <source>Loop 4 hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 hysteresis</translation>
     </message>
     <message>
         <source>Levels 4, 10, 20 ... 2550; other entries go to the nearest of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Levels 4, 10, 20 ... 2550; other entries go to the nearest of them.</translation>
     </message>
     <message>
         <source>Level note</source>
-        <translation type="unfinished"></translation>
+        <translation>Level note</translation>
     </message>
     <message>
         <source>Write level</source>
-        <translation type="unfinished"></translation>
+        <translation>Write level</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2210,906 +2220,914 @@ Start on the interface panel: open the port, search the bus or add an address, c
     <name>MUX</name>
     <message>
         <source>Multiplex</source>
-        <translation type="unfinished">Multiplex</translation>
+        <translation>Multiplex</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>4 loops share the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>4 loops share the cycle</translation>
     </message>
     <message>
         <source>2 loops share the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>2 loops share the cycle</translation>
     </message>
     <message>
         <source>1 loop alone</source>
-        <translation type="unfinished"></translation>
+        <translation>1 loop alone</translation>
     </message>
     <message>
         <source>Speed code 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed code 3</translation>
     </message>
     <message>
         <source>Cycle flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle flag</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>When set, the cycle value doubles</source>
-        <translation type="unfinished"></translation>
+        <translation>When set, the cycle value doubles</translation>
     </message>
     <message>
         <source>Cycle value</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle value</translation>
     </message>
     <message>
         <source>Loop measured in each slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop measured in each slot</translation>
     </message>
     <message>
         <source>Slot 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot 1</translation>
     </message>
     <message>
         <source>Slot 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot 2</translation>
     </message>
     <message>
         <source>Slot 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot 3</translation>
     </message>
     <message>
         <source>Slot 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot 4</translation>
     </message>
     <message>
         <source>Loop 1 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 in use</translation>
     </message>
     <message>
         <source>Loop 2 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 in use</translation>
     </message>
     <message>
         <source>Loop 3 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 in use</translation>
     </message>
     <message>
         <source>Loop 4 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 in use</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished">Loop 1</translation>
+        <translation>Loop 1</translation>
     </message>
     <message>
         <source>Row of loop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Row of loop 1</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished">Loop 2</translation>
+        <translation>Loop 2</translation>
     </message>
     <message>
         <source>Row of loop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Row of loop 2</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished">Loop 3</translation>
+        <translation>Loop 3</translation>
     </message>
     <message>
         <source>Row of loop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Row of loop 3</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished">Loop 4</translation>
+        <translation>Loop 4</translation>
     </message>
     <message>
         <source>Row of loop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Row of loop 4</translation>
     </message>
     <message>
         <source>Loop 1 in slot 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 in slot 1</translation>
     </message>
     <message>
         <source>Loop 1 in slot 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 in slot 2</translation>
     </message>
     <message>
         <source>Loop 1 in slot 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 in slot 3</translation>
     </message>
     <message>
         <source>Loop 1 in slot 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 in slot 4</translation>
     </message>
     <message>
         <source>Loop 2 in slot 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 in slot 1</translation>
     </message>
     <message>
         <source>Loop 2 in slot 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 in slot 2</translation>
     </message>
     <message>
         <source>Loop 2 in slot 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 in slot 3</translation>
     </message>
     <message>
         <source>Loop 2 in slot 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 in slot 4</translation>
     </message>
     <message>
         <source>Loop 3 in slot 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 in slot 1</translation>
     </message>
     <message>
         <source>Loop 3 in slot 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 in slot 2</translation>
     </message>
     <message>
         <source>Loop 3 in slot 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 in slot 3</translation>
     </message>
     <message>
         <source>Loop 3 in slot 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 in slot 4</translation>
     </message>
     <message>
         <source>Loop 4 in slot 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 in slot 1</translation>
     </message>
     <message>
         <source>Loop 4 in slot 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 in slot 2</translation>
     </message>
     <message>
         <source>Loop 4 in slot 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 in slot 3</translation>
     </message>
     <message>
         <source>Loop 4 in slot 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 in slot 4</translation>
     </message>
     <message>
         <source>Slot sequence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot sequence:</translation>
     </message>
     <message>
         <source>Slot sequence caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot sequence caption</translation>
     </message>
     <message>
         <source>Slot sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot sequence</translation>
     </message>
     <message>
         <source>Write multiplex mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Write multiplex mode</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
     <name>OUTMODE</name>
     <message>
         <source>Output mode</source>
-        <translation type="unfinished">Output mode</translation>
+        <translation>Output mode</translation>
     </message>
     <message>
         <source>Output 1</source>
-        <translation type="unfinished">Output 1</translation>
+        <translation>Output 1</translation>
     </message>
     <message>
         <source>Output 1 column</source>
-        <translation type="unfinished">Output 1 column</translation>
+        <translation>Output 1 column</translation>
     </message>
     <message>
         <source>Output 2</source>
-        <translation type="unfinished">Output 2</translation>
+        <translation>Output 2</translation>
     </message>
     <message>
         <source>Output 2 column</source>
-        <translation type="unfinished">Output 2 column</translation>
+        <translation>Output 2 column</translation>
     </message>
     <message>
         <source>Output 3</source>
-        <translation type="unfinished">Output 3</translation>
+        <translation>Output 3</translation>
     </message>
     <message>
         <source>Output 3 column</source>
-        <translation type="unfinished">Output 3 column</translation>
+        <translation>Output 3 column</translation>
     </message>
     <message>
         <source>Output 4</source>
-        <translation type="unfinished">Output 4</translation>
+        <translation>Output 4</translation>
     </message>
     <message>
         <source>Output 4 column</source>
-        <translation type="unfinished">Output 4 column</translation>
+        <translation>Output 4 column</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Mode row</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode row</translation>
     </message>
     <message>
         <source>Output 1 mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 mode</translation>
     </message>
     <message>
         <source>Mode 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 0</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 2</translation>
     </message>
     <message>
         <source>Mode 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 3</translation>
     </message>
     <message>
         <source>Mode 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 4</translation>
     </message>
     <message>
         <source>Mode 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 5</translation>
     </message>
     <message>
         <source>Mode 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 6</translation>
     </message>
     <message>
         <source>Mode 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 7</translation>
     </message>
     <message>
         <source>Output 2 mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 mode</translation>
     </message>
     <message>
         <source>Output 3 mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 mode</translation>
     </message>
     <message>
         <source>Output 4 mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 mode</translation>
     </message>
     <message>
         <source>Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverted</translation>
     </message>
     <message>
         <source>Inverted row</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverted row</translation>
     </message>
     <message>
         <source>Output 1 inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 inverted</translation>
     </message>
     <message>
         <source>Output 2 inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 inverted</translation>
     </message>
     <message>
         <source>Output 3 inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 inverted</translation>
     </message>
     <message>
         <source>Output 4 inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 inverted</translation>
     </message>
     <message>
         <source>Error mode flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error mode flag 1</translation>
     </message>
     <message>
         <source>Error mode flag 1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Error mode flag 1 row</translation>
     </message>
     <message>
         <source>Output 1 error mode flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 error mode flag 1</translation>
     </message>
     <message>
         <source>Output 2 error mode flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 error mode flag 1</translation>
     </message>
     <message>
         <source>Output 3 error mode flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 error mode flag 1</translation>
     </message>
     <message>
         <source>Output 4 error mode flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 error mode flag 1</translation>
     </message>
     <message>
         <source>Error mode flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error mode flag 2</translation>
     </message>
     <message>
         <source>Error mode flag 2 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Error mode flag 2 row</translation>
     </message>
     <message>
         <source>Output 1 error mode flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 error mode flag 2</translation>
     </message>
     <message>
         <source>Output 2 error mode flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 error mode flag 2</translation>
     </message>
     <message>
         <source>Output 3 error mode flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 error mode flag 2</translation>
     </message>
     <message>
         <source>Output 4 error mode flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 error mode flag 2</translation>
     </message>
     <message>
         <source>Error mode flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Error mode flag 3</translation>
     </message>
     <message>
         <source>Error mode flag 3 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Error mode flag 3 row</translation>
     </message>
     <message>
         <source>Output 1 error mode flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 error mode flag 3</translation>
     </message>
     <message>
         <source>Output 2 error mode flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 error mode flag 3</translation>
     </message>
     <message>
         <source>Output 3 error mode flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 error mode flag 3</translation>
     </message>
     <message>
         <source>Output 4 error mode flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 error mode flag 3</translation>
     </message>
     <message>
         <source>Error mode flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Error mode flag 4</translation>
     </message>
     <message>
         <source>Error mode flag 4 row</source>
-        <translation type="unfinished"></translation>
+        <translation>Error mode flag 4 row</translation>
     </message>
     <message>
         <source>Output 1 error mode flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 error mode flag 4</translation>
     </message>
     <message>
         <source>Output 2 error mode flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 error mode flag 4</translation>
     </message>
     <message>
         <source>Output 3 error mode flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 error mode flag 4</translation>
     </message>
     <message>
         <source>Output 4 error mode flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 error mode flag 4</translation>
     </message>
     <message>
         <source>Write output modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Write output modes</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>OUTTIM</name>
     <message>
         <source>Output timing</source>
-        <translation type="unfinished">Output timing</translation>
+        <translation>Output timing</translation>
     </message>
     <message>
         <source>Output 1</source>
-        <translation type="unfinished">Output 1</translation>
+        <translation>Output 1</translation>
     </message>
     <message>
         <source>Output 1 column</source>
-        <translation type="unfinished">Output 1 column</translation>
+        <translation>Output 1 column</translation>
     </message>
     <message>
         <source>Output 2</source>
-        <translation type="unfinished">Output 2</translation>
+        <translation>Output 2</translation>
     </message>
     <message>
         <source>Output 2 column</source>
-        <translation type="unfinished">Output 2 column</translation>
+        <translation>Output 2 column</translation>
     </message>
     <message>
         <source>Output 3</source>
-        <translation type="unfinished">Output 3</translation>
+        <translation>Output 3</translation>
     </message>
     <message>
         <source>Output 3 column</source>
-        <translation type="unfinished">Output 3 column</translation>
+        <translation>Output 3 column</translation>
     </message>
     <message>
         <source>Output 4</source>
-        <translation type="unfinished">Output 4</translation>
+        <translation>Output 4</translation>
     </message>
     <message>
         <source>Output 4 column</source>
-        <translation type="unfinished">Output 4 column</translation>
+        <translation>Output 4 column</translation>
     </message>
     <message>
         <source>On delay</source>
-        <translation type="unfinished"></translation>
+        <translation>On delay</translation>
     </message>
     <message>
         <source>On delay row</source>
-        <translation type="unfinished"></translation>
+        <translation>On delay row</translation>
     </message>
     <message>
         <source>Output 1 on delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 on delay</translation>
     </message>
     <message>
         <source>Output 2 on delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 on delay</translation>
     </message>
     <message>
         <source>Output 3 on delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 on delay</translation>
     </message>
     <message>
         <source>Output 4 on delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 on delay</translation>
     </message>
     <message>
         <source>Off delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Off delay</translation>
     </message>
     <message>
         <source>Off delay row</source>
-        <translation type="unfinished"></translation>
+        <translation>Off delay row</translation>
     </message>
     <message>
         <source>Output 1 off delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 off delay</translation>
     </message>
     <message>
         <source>Output 2 off delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 off delay</translation>
     </message>
     <message>
         <source>Output 3 off delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 off delay</translation>
     </message>
     <message>
         <source>Output 4 off delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 off delay</translation>
     </message>
     <message>
         <source>Min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. signal duration</translation>
     </message>
     <message>
         <source>Min. signal duration row</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. signal duration row</translation>
     </message>
     <message>
         <source>Output 1 min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 1 min. signal duration</translation>
     </message>
     <message>
         <source>Output 2 min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 2 min. signal duration</translation>
     </message>
     <message>
         <source>Output 3 min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 3 min. signal duration</translation>
     </message>
     <message>
         <source>Output 4 min. signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Output 4 min. signal duration</translation>
     </message>
     <message>
         <source>In steps of 100; other entries go to the nearest step.</source>
-        <translation type="unfinished"></translation>
+        <translation>In steps of 100; other entries go to the nearest step.</translation>
     </message>
     <message>
         <source>Timing note</source>
-        <translation type="unfinished"></translation>
+        <translation>Timing note</translation>
     </message>
     <message>
         <source>Write timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Write timing</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>RS485PROT</name>
     <message>
         <source>RS-485 protocol</source>
-        <translation type="unfinished">RS-485 protocol</translation>
+        <translation>RS-485 protocol</translation>
     </message>
     <message>
         <source>Bus protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus protocol</translation>
     </message>
     <message>
         <source>Protocol 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol 0</translation>
     </message>
     <message>
         <source>Protocol 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol 1</translation>
     </message>
     <message>
         <source>Protocol 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol 2</translation>
     </message>
     <message>
         <source>Protocol 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol 3</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Option 1 (bit 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 1 (bit 0)</translation>
     </message>
     <message>
         <source>Option 2 (bit 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 2 (bit 1)</translation>
     </message>
     <message>
         <source>Option 3 (bit 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 3 (bit 2)</translation>
     </message>
     <message>
         <source>Option 4 (bit 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 4 (bit 3)</translation>
     </message>
     <message>
         <source>Option 5 (bit 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 5 (bit 4)</translation>
     </message>
     <message>
         <source>Option 6 (bit 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 6 (bit 5)</translation>
     </message>
     <message>
         <source>Option 7 (bit 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 7 (bit 6)</translation>
     </message>
     <message>
         <source>Option 8 (bit 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 8 (bit 7)</translation>
     </message>
     <message>
         <source>Shown as the detector holds it; always written as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Shown as the detector holds it; always written as 0</translation>
     </message>
     <message>
         <source>Option 8 is read only: a write sends it as 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 8 is read only: a write sends it as 0.</translation>
     </message>
     <message>
         <source>Option 8 note</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 8 note</translation>
     </message>
     <message>
         <source>Write protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Write protocol</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>TIMER</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished">Timer</translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Timer set</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer set</translation>
     </message>
     <message>
         <source>Timer set 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer set 1</translation>
     </message>
     <message>
         <source>Timer set 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer set 2</translation>
     </message>
     <message>
         <source>Timer set 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer set 3</translation>
     </message>
     <message>
         <source>Time base</source>
-        <translation type="unfinished"></translation>
+        <translation>Time base</translation>
     </message>
     <message>
         <source>Per loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Per loop</translation>
     </message>
     <message>
         <source>Loop 1</source>
-        <translation type="unfinished">Loop 1</translation>
+        <translation>Loop 1</translation>
     </message>
     <message>
         <source>Loop 1 column</source>
-        <translation type="unfinished">Loop 1 column</translation>
+        <translation>Loop 1 column</translation>
     </message>
     <message>
         <source>Loop 2</source>
-        <translation type="unfinished">Loop 2</translation>
+        <translation>Loop 2</translation>
     </message>
     <message>
         <source>Loop 2 column</source>
-        <translation type="unfinished">Loop 2 column</translation>
+        <translation>Loop 2 column</translation>
     </message>
     <message>
         <source>Loop 3</source>
-        <translation type="unfinished">Loop 3</translation>
+        <translation>Loop 3</translation>
     </message>
     <message>
         <source>Loop 3 column</source>
-        <translation type="unfinished">Loop 3 column</translation>
+        <translation>Loop 3 column</translation>
     </message>
     <message>
         <source>Loop 4</source>
-        <translation type="unfinished">Loop 4</translation>
+        <translation>Loop 4</translation>
     </message>
     <message>
         <source>Loop 4 column</source>
-        <translation type="unfinished">Loop 4 column</translation>
+        <translation>Loop 4 column</translation>
     </message>
     <message>
         <source>State bit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>State bit 0</translation>
     </message>
     <message>
         <source>State bit 0 row</source>
-        <translation type="unfinished"></translation>
+        <translation>State bit 0 row</translation>
     </message>
     <message>
         <source>State 0 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>State 0 or 2</translation>
     </message>
     <message>
         <source>State 0 or 2 row</source>
-        <translation type="unfinished"></translation>
+        <translation>State 0 or 2 row</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Start time</translation>
     </message>
     <message>
         <source>Start time row</source>
-        <translation type="unfinished"></translation>
+        <translation>Start time row</translation>
     </message>
     <message>
         <source>Stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop time</translation>
     </message>
     <message>
         <source>Stop time row</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop time row</translation>
     </message>
     <message>
         <source>Busy time</source>
-        <translation type="unfinished">Busy time</translation>
+        <translation>Busy time</translation>
     </message>
     <message>
         <source>Busy time row</source>
-        <translation type="unfinished">Busy time row</translation>
+        <translation>Busy time row</translation>
     </message>
     <message>
         <source>Gap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gap time</translation>
     </message>
     <message>
         <source>Gap time row</source>
-        <translation type="unfinished"></translation>
+        <translation>Gap time row</translation>
     </message>
     <message>
         <source>Loop 1 state bit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 state bit 0</translation>
     </message>
     <message>
         <source>Loop 2 state bit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 state bit 0</translation>
     </message>
     <message>
         <source>Loop 3 state bit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 state bit 0</translation>
     </message>
     <message>
         <source>Loop 4 state bit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 state bit 0</translation>
     </message>
     <message>
         <source>Loop 1 state 0 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 state 0 or 2</translation>
     </message>
     <message>
         <source>Loop 2 state 0 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 state 0 or 2</translation>
     </message>
     <message>
         <source>Loop 3 state 0 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 state 0 or 2</translation>
     </message>
     <message>
         <source>Loop 4 state 0 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 state 0 or 2</translation>
     </message>
     <message>
         <source>Loop 1 start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 start time</translation>
     </message>
     <message>
         <source>Loop 2 start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 start time</translation>
     </message>
     <message>
         <source>Loop 3 start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 start time</translation>
     </message>
     <message>
         <source>Loop 4 start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 start time</translation>
     </message>
     <message>
         <source>Loop 1 stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 stop time</translation>
     </message>
     <message>
         <source>Loop 2 stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 stop time</translation>
     </message>
     <message>
         <source>Loop 3 stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 stop time</translation>
     </message>
     <message>
         <source>Loop 4 stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 stop time</translation>
     </message>
     <message>
         <source>Loop 1 busy time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 busy time</translation>
     </message>
     <message>
         <source>Loop 2 busy time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 busy time</translation>
     </message>
     <message>
         <source>Loop 3 busy time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 busy time</translation>
     </message>
     <message>
         <source>Loop 4 busy time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 busy time</translation>
     </message>
     <message>
         <source>Loop 1 gap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 1 gap time</translation>
     </message>
     <message>
         <source>Loop 2 gap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 2 gap time</translation>
     </message>
     <message>
         <source>Loop 3 gap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 3 gap time</translation>
     </message>
     <message>
         <source>Loop 4 gap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop 4 gap time</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>TextBoxWidget</name>
     <message>
         <source>Save log</source>
-        <translation type="unfinished"></translation>
+        <translation>Save log</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text files (*.txt);;All files (*)</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be written.</translation>
     </message>
     <message>
         <source>Find bytes (02 03 11) or text</source>
-        <translation type="unfinished"></translation>
+        <translation>Find bytes (02 03 11) or text</translation>
     </message>
     <message>
         <source>Enter: the next older line that holds it; Shift+Enter: the next newer; Escape closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter: the next older line that holds it; Shift+Enter: the next newer; Escape closes</translation>
     </message>
     <message>
         <source>Find in log</source>
-        <translation type="unfinished"></translation>
+        <translation>Find in log</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>not found</translation>
     </message>
     <message>
         <source>Held: 1 new line below. Ctrl+End or a click here follows again</source>
-        <translation type="unfinished"></translation>
+        <translation>Held: 1 new line below. Ctrl+End or a click here follows again</translation>
     </message>
     <message>
         <source>Held: %1 new lines below. Ctrl+End or a click here follows again</source>
-        <translation type="unfinished"></translation>
+        <translation>Held: %1 new lines below. Ctrl+End or a click here follows again</translation>
     </message>
     <message>
         <source>Copy selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy selected lines</translation>
     </message>
     <message>
         <source>Copy all lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy all lines</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Find...</translation>
     </message>
     <message>
         <source>Save log as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save log as...</translation>
     </message>
     <message>
         <source>Follow new lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Follow new lines</translation>
     </message>
 </context>
 <context>
