@@ -1122,23 +1122,22 @@ int Prepare(std::vector<const SettingsRecord*>& records, SettingsSnapshot& file)
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The language comes first, so that everything told from here on is told in it; a --lang
-    // that is wrong is told in the desktop's language.
+    // The language comes first, so that everything told from here on is told in it: the
+    // desktop's, then the one --lang asks for. A --lang that is wrong is told in the desktop's.
+    // A catalogue missing is told when its language was asked for; the desktop's language
+    // falls back to the source texts without a word.
     if (InitUserInterface(argc, argv) != 0) return ExitFailed;
-    Language language = LanguageFromEnvironment();
+    const Language desktop = LanguageFromEnvironment();
+    SetLanguage(desktop);
+    Language language = desktop;
     bool chosen = false;
     std::string error;
-    const bool languageRead = TakeLanguageOption(argc, argv, language, chosen, error);
-    if (!languageRead) language = LanguageFromEnvironment();
-    std::string catalogueError;
-    // A catalogue missing is told when the language was asked for; the desktop's language
-    // quietly falls back to the source texts.
-    if (SetLanguage(language, &catalogueError) != 0 && chosen) Tell(catalogueError);
-    if (!languageRead) {
+    if (!TakeLanguageOption(argc, argv, language, chosen, error)) {
         Tell(error);
         std::fputs(Tr("cli", "Try 'zanr2q-cli --help'.\n"), stderr);
         return ExitUsage;
     }
+    if (chosen && language != desktop && SetLanguage(language, &error) != 0) Tell(error);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (ParseOptions(args, gOpt, error) != 0) {
         Tell(error);

@@ -4,6 +4,7 @@
 // names, clears the others, and puts the environment back as it was.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -105,6 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
             "a German LC_ALL over LANG=C", {.lcAll = "de_DE.UTF-8", .lang = "C"}, Language::German},
         Case{"an empty LC_ALL leaves LANG=C",
              {.language = "de", .lcAll = "", .lang = "C.UTF-8"},
-             Language::Source}));
+             Language::Source}),
+    [](const testing::TestParamInfo<Case>& param) {
+        std::string name;
+        for (const char* c = param.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 }  // namespace
