@@ -450,6 +450,7 @@ void Verify(Bus& bus, const std::shared_ptr<Restore>& job) {
                             {std::to_string(job->address), failed}));
                 return Finish(ExitFailed);
             }
+            // The result, on standard output: in the same words in every language.
             Out("detector " + std::to_string(job->address) + ": restored and verified (" +
                 std::to_string(job->writes.size()) + " records written)\n");
             if (!job->addressLeft.empty()) {
@@ -521,6 +522,7 @@ void RestoreFile(const SettingsSnapshot& file, const std::string& path) {
                      }
                      const auto diffs = CompareSettings(job->file, s);
                      if (diffs.empty()) {
+                         // The result, on standard output: in the same words in every language.
                          Out("detector " + std::to_string(job->address) +
                              " already holds the file's settings; nothing was written\n");
                          return Finish(ExitDone);
@@ -809,6 +811,8 @@ void WriteOneRecord(Bus& bus, std::size_t at, const std::shared_ptr<int>& failur
                                 !now.empty();
                             for (std::size_t i = at; i < next; ++i) {
                                 const Assignment& a = gAssignments[i];
+                                // A result line: its words are the same in every language, for the
+                                // scripts that read it.
                                 std::string line = a.name + " = " + std::to_string(a.value) + "\t";
                                 if (!read) {
                                     line += "written, not read back";
@@ -981,6 +985,8 @@ void SaveAllReport(const std::shared_ptr<SaveAll>& job) {
                     ",\"saved\":" + (r.saved ? "true" : "false") + "," +
                     (r.saved ? "\"file\":" : "\"error\":") + JsonString(r.text) + "}";
         } else {
+            // saved or failed, port, address: the same in every language; the last column is the
+            // file, or why it was not saved, in the user's language (as the port's own errors are).
             text += std::string(r.saved ? "saved\t" : "failed\t") + r.port + "\t" +
                     (r.address ? std::to_string(r.address) : std::string("-")) + "\t" + r.text +
                     "\n";
