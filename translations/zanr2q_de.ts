@@ -3547,7 +3547,7 @@ Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgab
     </message>
     <message>
         <source>%1: the record could not be built. Nothing was written.</source>
-        <translation>%1: Der Datensatz ließ sich nicht zusammenstellen. Es wurde nichts geschrieben.</translation>
+        <translation>%1: der Datensatz ließ sich nicht zusammenstellen. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>%1, during the write of %2</source>
