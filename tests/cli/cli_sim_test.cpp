@@ -225,7 +225,8 @@ TEST_F(CliTest, WriteSetsValuesByNameAndReadsThemBack) {
 
 // Runs the program with standard input and error on a terminal of its own: `answer` is typed
 // once it asks; standard output goes to a pipe.
-Outcome OnTerminal(const std::vector<std::string>& args, const std::string& answer) {
+Outcome OnTerminal(const std::vector<std::string>& args, const std::string& answer,
+                   const std::string& prompt = "Type yes to write: ") {
     Outcome r;
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return r;
@@ -251,7 +252,7 @@ Outcome OnTerminal(const std::vector<std::string>& args, const std::string& answ
     close(out[1]);
     const auto deadline = Clock::now() + 30s;
     r.err = simtest::ReadUntil(master, deadline,
-                               [](const std::string& g) { return Has(g, "Type yes to write: "); });
+                               [&prompt](const std::string& g) { return Has(g, prompt); });
     if (write(master, answer.data(), answer.size()) < 0) return r;
     r.out = simtest::ReadUntil(out[0], deadline, [](const std::string&) { return false; });
     int status = 0;
@@ -282,6 +283,17 @@ TEST_F(CliTest, RestoreOnATerminalWritesOnlyAfterATypedYes) {
     EXPECT_EQ(yes.status, 0) << yes.err;
     EXPECT_EQ(yes.out, "detector 3: restored and verified (1 records written)\n");
     EXPECT_TRUE(Has(received(sim), "rx 02 07 07 02 21 03 08 0B 0A 0A 0A"));
+
+    // Asked in German, the German word is the answer; the result line stays as it is.
+    text.replace(text.find("hold-time 0B 0A 0A 0A"), 21, "hold-time 0C 0A 0A 0A");
+    std::ofstream(file) << text;
+    Outcome ja = OnTerminal(Args(pty, {"--lang", "de", "--address", "3", "restore", file}), "ja\n",
+                            "Zum Schreiben ja eingeben: ");
+    EXPECT_EQ(ja.status, 0) << ja.err;
+    EXPECT_TRUE(Has(ja.err, "1 Datensätze in den Detektor schreiben? Zum Schreiben ja eingeben: "))
+        << ja.err;
+    EXPECT_EQ(ja.out, yes.out);
+    EXPECT_TRUE(Has(received(sim), "rx 02 07 07 02 21 03 08 0C 0A 0A 0A"));
 }
 
 TEST_F(CliTest, RestoreOfANewBusAddressVerifiesAtThatAddress) {
