@@ -12,6 +12,7 @@
 #include "ZAN_R2Q_DataDisplay.h"
 #include "ZAN_R2Q_ids.h"
 #include "serial.h"
+#include "tr.h"
 #include "ui.h"
 
 namespace {
@@ -91,17 +92,17 @@ std::string BlockText(int code) {
     std::snprintf(hex, sizeof hex, "%02X", code);
     switch (code) {
         case LoopDataBlock::Read:
-            return std::string("detector version (block ") + hex + ")";
+            return TrArgs(Tr("cli", "detector version (block %1)"), {hex});
         case ParameterBlock::Read:
-            return std::string("detector parameters (block ") + hex + ")";
+            return TrArgs(Tr("cli", "detector parameters (block %1)"), {hex});
         case RS485Block::Read:
-            return std::string("RS-485 interface (block ") + hex + ")";
+            return TrArgs(Tr("cli", "RS-485 interface (block %1)"), {hex});
         case CrossingBlock::Read:
-            return std::string("crossing parameters (block ") + hex + ")";
+            return TrArgs(Tr("cli", "crossing parameters (block %1)"), {hex});
         case MatrixBlock::Read:
-            return std::string("IO matrices (block ") + hex + ")";
+            return TrArgs(Tr("cli", "IO matrices (block %1)"), {hex});
         default:
-            return std::string("block ") + hex;
+            return TrArgs(Tr("cli", "block %1"), {hex});
     }
 }
 
@@ -117,8 +118,8 @@ void NextSettingsStep(Bus& bus, const std::shared_ptr<SettingsRead>& job) {
                   if (!ok) {
                       const std::string why =
                           bus.gone ? BusFailure(bus)
-                                   : "detector " + std::to_string(job->address) +
-                                         " did not answer for the " + BlockText(code);
+                                   : TrArgs(Tr("cli", "detector %1 did not answer for the %2"),
+                                            {std::to_string(job->address), BlockText(code)});
                       job->done(false, job->snapshot, why);
                       return;
                   }
@@ -178,12 +179,14 @@ int OpenBus(Bus& bus, long baud, int parity, std::string& error) {
     const int panel = OpenComPort(bus.port);
     if (panel <= 0) {
         error = ComErrorText(bus.port);
-        if (error.empty()) error = ComDeviceName(bus.port) + ": cannot be opened";
+        if (error.empty())
+            error = TrArgs(Tr("cli", "%1: cannot be opened"), {ComDeviceName(bus.port)});
         return -1;
     }
     if (baud != 9600 || parity != 0) {
         if (SetCtrlVal(panel, COMPANEL_BAUDRATE, static_cast<int>(baud)) != 0) {
-            error = "the monitor offers no line speed of " + std::to_string(baud) + " bit/s";
+            error = TrArgs(Tr("cli", "the monitor offers no line speed of %1 bit/s"),
+                           {std::to_string(baud)});
             return -1;
         }
         SetCtrlVal(panel, COMPANEL_PARITY, parity);
@@ -287,7 +290,8 @@ std::string VersionLine(const std::uint8_t* record) {
 }
 
 std::string BusFailure(const Bus& bus) {
-    std::string why =
-        bus.goneText.empty() ? ComDeviceName(bus.port) + ": the port closed" : bus.goneText;
+    std::string why = bus.goneText.empty()
+                          ? TrArgs(Tr("cli", "%1: the port closed"), {ComDeviceName(bus.port)})
+                          : bus.goneText;
     return bus.name + ": " + why;
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tr.h"
+
 namespace {
 
 constexpr int MaxPorts = 256;
@@ -97,26 +99,27 @@ int ParseOptions(const std::vector<std::string>& argv, Options& o, std::string& 
             o.json = true;
         } else if (a == "--port") {
             if (!value(v) || v.empty())
-                return fail("--port needs a port: COMn, a device or an address");
+                return fail(Tr("cli", "--port needs a port: COMn, a device or an address"));
             given.push_back(v);
         } else if (a == "--baud") {
             long b = 0;
             if (!value(v) || !ToLong(v, b) || b <= 0 || b > 4000000)
-                return fail("--baud needs a line speed in bit/s, such as 9600 or 115200");
+                return fail(
+                    Tr("cli", "--baud needs a line speed in bit/s, such as 9600 or 115200"));
             o.baud = b;
         } else if (a == "--parity") {
             if (!value(v) || ParityOf(v) < 0)
-                return fail("--parity takes none, odd, even, mark or space");
+                return fail(Tr("cli", "--parity takes none, odd, even, mark or space"));
             o.parity = ParityOf(v);
         } else if (a == "--address") {
             long n = 0;
             if (!value(v) || !ToLong(v, n) || n < 1 || n > 255)
-                return fail("--address needs a bus address from 1 to 255");
+                return fail(Tr("cli", "--address needs a bus address from 1 to 255"));
             o.address = static_cast<int>(n);
         } else if (a == "--timeout-scale") {
             double x = 0;
             if (!value(v) || !ToDouble(v, x) || x < 0.1 || x > 100)
-                return fail("--timeout-scale needs a factor from 0.1 to 100");
+                return fail(Tr("cli", "--timeout-scale needs a factor from 0.1 to 100"));
             o.timeoutScale = x;
         } else if (a == "--all") {
             o.all = true;
@@ -130,34 +133,34 @@ int ParseOptions(const std::vector<std::string>& argv, Options& o, std::string& 
             o.yes = true;
         } else if (a == "--interval") {
             if (!value(v) || !ToDouble(v, o.interval) || o.interval < 0.05 || o.interval > 86400)
-                return fail("--interval needs seconds from 0.05 to 86400");
+                return fail(Tr("cli", "--interval needs seconds from 0.05 to 86400"));
         } else if (a == "--count") {
             if (!value(v) || !ToLong(v, o.count) || o.count < 1)
-                return fail("--count needs a number of lines, 1 or more");
+                return fail(Tr("cli", "--count needs a number of lines, 1 or more"));
         } else if (a == "--seconds") {
             if (!value(v) || !ToDouble(v, o.seconds) || o.seconds <= 0 || o.seconds > 1e7)
-                return fail("--seconds needs a time in seconds above 0");
+                return fail(Tr("cli", "--seconds needs a time in seconds above 0"));
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-            return fail("unknown option " + a);
+            return fail(TrArgs(Tr("cli", "unknown option %1"), {a}));
         } else if (o.command.empty()) {
-            if (!KnownCommand(a)) return fail("unknown command '" + a + "'");
+            if (!KnownCommand(a)) return fail(TrArgs(Tr("cli", "unknown command '%1'"), {a}));
             o.command = a;
         } else {
             o.args.push_back(a);
         }
     }
     if (o.help || o.version) return 0;
-    if (o.command.empty()) return fail("no command given");
+    if (o.command.empty()) return fail(Tr("cli", "no command given"));
     if (static_cast<int>(given.size()) > MaxPorts)
-        return fail("at most " + std::to_string(MaxPorts) + " ports at once");
+        return fail(TrArgs(Tr("cli", "at most %1 ports at once"), {std::to_string(MaxPorts)}));
 
     // COMn takes its own number; the others the lowest numbers no COMn of the line uses.
     bool used[MaxPorts + 1] = {};
     for (const std::string& g : given) {
         const int n = ComNumber(g);
-        if (n < 0) return fail("no such port " + g + " (COM1 to COM256)");
+        if (n < 0) return fail(TrArgs(Tr("cli", "no such port %1 (COM1 to COM256)"), {g}));
         if (n > 0) {
-            if (used[n]) return fail(g + " is given twice");
+            if (used[n]) return fail(TrArgs(Tr("cli", "%1 is given twice"), {g}));
             used[n] = true;
         }
     }
@@ -171,8 +174,10 @@ int ParseOptions(const std::vector<std::string>& argv, Options& o, std::string& 
             p.port = n;
         } else {
             if (!IsNetAddress(g) && g.find('/') == std::string::npos)
-                return fail("unknown port '" + g +
-                            "': give COMn, a device path or a tcp:// or rfc2217:// address");
+                return fail(TrArgs(Tr("cli",
+                                      "unknown port '%1': give COMn, a device path or a "
+                                      "tcp:// or rfc2217:// address"),
+                                   {g}));
             while (next <= MaxPorts && used[next]) ++next;
             p.port = next;
             used[next] = true;
@@ -180,39 +185,46 @@ int ParseOptions(const std::vector<std::string>& argv, Options& o, std::string& 
         }
         for (const PortArg& other : o.ports)
             if (other.fileName == p.fileName || (!p.device.empty() && other.device == p.device))
-                return fail(g + " is given twice");
+                return fail(TrArgs(Tr("cli", "%1 is given twice"), {g}));
         o.ports.push_back(std::move(p));
     }
 
     const std::string& c = o.command;
     const std::size_t n = o.args.size();
-    if (c != "ports" && o.ports.empty()) return fail(c + " needs --port");
+    if (c != "ports" && o.ports.empty()) return fail(TrArgs(Tr("cli", "%1 needs --port"), {c}));
     if (c != "ports" && c != "scan" && c != "monitor" && !(c == "save" && o.all) &&
         o.ports.size() > 1)
-        return fail(c + " works on one port; only scan, monitor and save --all take several");
+        return fail(TrArgs(
+            Tr("cli", "%1 works on one port; only scan, monitor and save --all take several"),
+            {c}));
     const bool needsAddress = c == "version" || c == "read" || c == "write" || c == "compare" ||
                               c == "restore" || c == "watch" || (c == "save" && !o.all);
-    if (needsAddress && o.address < 0) return fail(c + " needs --address");
+    if (needsAddress && o.address < 0) return fail(TrArgs(Tr("cli", "%1 needs --address"), {c}));
     if ((c == "save" || c == "compare" || c == "restore") && n != 1)
-        return fail(c + (c == "save" && o.all ? " --all needs one folder" : " needs one file"));
+        return fail(c == "save" && o.all ? std::string(Tr("cli", "save --all needs one folder"))
+                                         : TrArgs(Tr("cli", "%1 needs one file"), {c}));
     if ((c == "ports" || c == "scan" || c == "version" || c == "watch" || c == "monitor") && n != 0)
-        return fail(c + " takes no arguments: " + o.args.front());
-    if (c == "write" && n == 0) return fail("write needs NAME=VALUE");
-    if (o.all && c != "save") return fail("--all belongs to save");
+        return fail(TrArgs(Tr("cli", "%1 takes no arguments: %2"), {c, o.args.front()}));
+    if (c == "write" && n == 0) return fail(Tr("cli", "write needs NAME=VALUE"));
+    if (o.all && c != "save") return fail(Tr("cli", "--all belongs to save"));
     if ((o.busAddress || o.rs485Interface || o.rs485Protocol || o.yes) && c != "restore")
-        return fail(
-            "--bus-address, --rs485-interface, --rs485-protocol and --yes belong to restore");
+        return fail(Tr("cli",
+                       "--bus-address, --rs485-interface, --rs485-protocol and --yes belong to "
+                       "restore"));
     return 0;
 }
 
 std::string UsageText() {
-    return R"(Usage: zanr2q-cli [--port PORT]... [OPTION]... COMMAND [ARGUMENTS]
+    // A paragraph a part, for the translation.
+    std::string text =
+        Tr("cli", R"(Usage: zanr2q-cli [--port PORT]... [OPTION]... COMMAND [ARGUMENTS]
 
 The ZAN R2Q detector's link, protocol and settings files without a screen: for scripts,
 nightly backups and many cabinets at once. Results go to standard output, messages to
 standard error.
 
-Options:
+)");
+    text += Tr("cli", R"(Options:
   --port PORT         COMn as mapped in the settings file, a device path (/dev/ttyUSB0), or
                       tcp://HOST:PORT or rfc2217://HOST:PORT; several for scan, monitor and
                       save --all, which run every bus at the same time
@@ -221,10 +233,15 @@ Options:
   --address N         the detector's bus address, 1 to 255
   --json              results as JSON instead of text
   --timeout-scale X   answer windows X times as long (0.1 to 100), for slow lines
+  --lang WORD         the language of the messages and of this text: en (English), de
+                      (German) or source (as written); without it the desktop's language
+                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the C locale keeps the
+                      source). Results are the same in every language
   --help              show this text and end
   --version           show the version and end
 
-Commands:
+)");
+    text += Tr("cli", R"(Commands:
   ports               the COM numbers mapped in the settings file, and those of the default
                       map whose device exists, each with its device
   scan                the bus search: the addresses that answer, one a line
@@ -246,11 +263,13 @@ Commands:
   monitor [--seconds S]
                       every frame on the line, as the monitor panel logs it
 
-Exit status:
+)");
+    text += Tr("cli", R"(Exit status:
   0    done
   1    a detector, a line or a verification failed, or a restore could not do all it was
        asked (compare: the detector differs from the file)
   2    a usage error or a bad file; nothing went on the wire
   130  stopped by Ctrl-C
-)";
+)");
+    return text;
 }

@@ -40,6 +40,7 @@
 #include "headless.h"
 #include "serial.h"
 #include "settings.h"
+#include "tr.h"
 #include "ui.h"
 #include "zan_version.h"
 
@@ -130,8 +131,8 @@ void WatchSignals() {
         char b;
         [[maybe_unused]] const auto n = read(gSignalPipe[0], &b, 1);
         EndProgress();
-        Tell("stopped. " +
-             (gInterruptReport ? gInterruptReport() : std::string("Nothing was written.")));
+        Tell(TrArgs(Tr("cli", "stopped. %1"),
+                    {gInterruptReport ? gInterruptReport() : Tr("cli", "Nothing was written.")}));
         // The jobs on the line go with their ports, without their handlers. The program ends
         // here and now, also from inside a wait of its own (a network port connecting): every
         // file it writes is written whole or not at all, so nothing is left to finish.
@@ -184,9 +185,10 @@ std::vector<Bus*> OpenBuses() {
         if (OpenBus(bus, gOpt.baud, gOpt.parity, error) == 0) {
             open.push_back(&bus);
         } else {
-            Tell(bus.name + ": cannot be opened" + (error.empty() ? "" : ": " + error));
+            Tell(error.empty() ? TrArgs(Tr("cli", "%1: cannot be opened"), {bus.name})
+                               : TrArgs(Tr("cli", "%1: cannot be opened: %2"), {bus.name, error}));
             bus.gone = true;
-            bus.goneText = error.empty() ? "cannot be opened" : error;
+            bus.goneText = error.empty() ? Tr("cli", "cannot be opened") : error;
             gExit = std::max(gExit, ExitFailed);
         }
     }
@@ -230,21 +232,22 @@ void Scan() {
         }
         Out(text);
         for (const Bus& bus : Buses())
-            if (bus.gone) Tell(BusFailure(bus) + "; its search is not complete");
+            if (bus.gone)
+                Tell(TrArgs(Tr("cli", "%1; its search is not complete"), {BusFailure(bus)}));
         Finish(gExit);
     };
     if (open.empty()) {
         report();
         return;
     }
-    gInterruptReport = [] { return std::string("The search was not complete."); };
+    gInterruptReport = [] { return std::string(Tr("cli", "The search was not complete.")); };
     for (Bus* bus : open) {
         ScanBus(
             *bus, FirstBusAddress, LastBusAddress,
             [asked, total](int) {
                 ++*asked;
-                Progress("searching: " + std::to_string(*asked) + " of " + std::to_string(total) +
-                         " addresses asked");
+                Progress(TrArgs(Tr("cli", "searching: %1 of %2 addresses asked"),
+                                {std::to_string(*asked), std::to_string(total)}));
             },
             [bus, results, left, report](const std::vector<int>& found) {
                 (*results)[bus->port] = found;
@@ -265,9 +268,10 @@ void Version() {
                       !RecordsOfReply(frame, LoopDataBlock::Read, gOpt.address,
                                       LoopDataBlock::Version.mask, records) ||
                       records.empty()) {
-                      Tell(bus.gone ? BusFailure(bus)
-                                    : "detector " + std::to_string(gOpt.address) +
-                                          " did not answer for its version");
+                      Tell(bus.gone
+                               ? BusFailure(bus)
+                               : TrArgs(Tr("cli", "detector %1 did not answer for its version"),
+                                        {std::to_string(gOpt.address)}));
                       return Finish(ExitFailed);
                   }
                   const std::string line = Trim(VersionLine(records.front().bytes.data()));
@@ -303,7 +307,7 @@ void Read(const std::vector<const SettingsRecord*>& wanted) {
         bus, gOpt.address,
         [&bus, wanted](bool ok, const SettingsSnapshot& s, const std::string& error) {
             if (!ok) {
-                Tell(error + ". Nothing was read.");
+                Tell(TrArgs(Tr("cli", "%1. Nothing was read."), {error}));
                 return Finish(ExitFailed);
             }
             (void)bus;
@@ -335,22 +339,23 @@ std::string NowIso() {
 void Save(const std::string& path) {
     auto open = OpenBuses();
     if (open.empty()) return Finish(ExitFailed);
-    gInterruptReport = [] { return std::string("Nothing was written to the file."); };
+    gInterruptReport = [] { return std::string(Tr("cli", "Nothing was written to the file.")); };
     ReadSettings(
         *open.front(), gOpt.address,
         [path](bool ok, const SettingsSnapshot& snapshot, const std::string& error) {
             if (!ok) {
-                Tell(error + ". Nothing was written.");
+                Tell(TrArgs(Tr("cli", "%1. Nothing was written."), {error}));
                 return Finish(ExitFailed);
             }
             SettingsSnapshot s = snapshot;
             s.savedAt = NowIso();
             std::string why;
             if (WriteFileAtomically(path, FormatSettings(s), why) != 0) {
-                Tell("the settings could not be written to " + path + ": " + why);
+                Tell(TrArgs(Tr("cli", "the settings could not be written to %1: %2"), {path, why}));
                 return Finish(ExitFailed);
             }
-            Tell("settings of detector " + std::to_string(gOpt.address) + " saved to " + path);
+            Tell(TrArgs(Tr("cli", "settings of detector %1 saved to %2"),
+                        {std::to_string(gOpt.address), path}));
             Finish(ExitDone);
         });
 }
@@ -361,7 +366,7 @@ void Compare(const SettingsSnapshot& file, const std::string& path) {
     ReadSettings(*open.front(), gOpt.address,
                  [file, path](bool ok, const SettingsSnapshot& s, const std::string& error) {
                      if (!ok) {
-                         Tell(error + ". Nothing was compared.");
+                         Tell(TrArgs(Tr("cli", "%1. Nothing was compared."), {error}));
                          return Finish(ExitFailed);
                      }
                      const auto diffs = CompareSettings(file, s);
@@ -402,52 +407,58 @@ std::string WrittenList(const Restore& job) {
     std::string s;
     for (std::size_t i = 0; i < job.written; ++i)
         s += (s.empty() ? "" : ", ") + std::string(job.writes[i]->name);
-    return s.empty() ? "none" : s;
+    return s.empty() ? std::string(Tr("cli", "none")) : s;
 }
 
 bool AskYes(const std::string& question) {
     if (gOpt.yes) return true;
     if (!isatty(0) || !isatty(2)) {
-        Tell("nothing was written: give --yes to restore without a terminal");
+        Tell(Tr("cli", "nothing was written: give --yes to restore without a terminal"));
         return false;
     }
-    std::fprintf(stderr, "%s Type yes to write: ", question.c_str());
+    std::fputs(TrArgs(Tr("cli", "%1 Type yes to write: "), {question}).c_str(), stderr);
     std::fflush(stderr);
     std::string answer;
     if (!std::getline(std::cin, answer)) return false;
-    return answer == "yes" || answer == "y";
+    // The word the question asks for, in the language it asks in, or yes in any.
+    return answer == "yes" || answer == "y" || answer == Tr("cli", "yes") ||
+           answer == Tr("cli", "y");
 }
 
 void Verify(Bus& bus, const std::shared_ptr<Restore>& job) {
-    ReadSettings(bus, job->address,
-                 [&bus, job](bool ok, const SettingsSnapshot& s, const std::string& error) {
-                     gInterruptReport = nullptr;
-                     if (!ok) {
-                         Tell("every differing record was written (" + WrittenList(*job) +
-                              "), but " + error + " when read back: the restore is not verified");
-                         return Finish(ExitFailed);
-                     }
-                     std::string failed;
-                     for (const SettingsRecord* e : job->writes) {
-                         const SavedRecord* want = job->file.Find(e->block, e->record->bit);
-                         const SavedRecord* got = s.Find(e->block, e->record->bit);
-                         if (!got || got->bytes != SettingsExpectedAfterWrite(*e, want->bytes))
-                             failed += (failed.empty() ? "" : ", ") + std::string(e->name);
-                     }
-                     (void)bus;
-                     if (!failed.empty()) {
-                         Tell("detector " + std::to_string(job->address) +
-                              ": these records did not take: " + failed);
-                         return Finish(ExitFailed);
-                     }
-                     Out("detector " + std::to_string(job->address) + ": restored and verified (" +
-                         std::to_string(job->writes.size()) + " records written)\n");
-                     if (!job->addressLeft.empty()) {
-                         Tell("the bus address was not written: " + job->addressLeft);
-                         return Finish(ExitFailed);
-                     }
-                     Finish(ExitDone);
-                 });
+    ReadSettings(
+        bus, job->address,
+        [&bus, job](bool ok, const SettingsSnapshot& s, const std::string& error) {
+            gInterruptReport = nullptr;
+            if (!ok) {
+                Tell(TrArgs(Tr("cli",
+                               "every differing record was written (%1), but %2 "
+                               "when read back: the restore is not verified"),
+                            {WrittenList(*job), error}));
+                return Finish(ExitFailed);
+            }
+            std::string failed;
+            for (const SettingsRecord* e : job->writes) {
+                const SavedRecord* want = job->file.Find(e->block, e->record->bit);
+                const SavedRecord* got = s.Find(e->block, e->record->bit);
+                if (!got || got->bytes != SettingsExpectedAfterWrite(*e, want->bytes))
+                    failed += (failed.empty() ? "" : ", ") + std::string(e->name);
+            }
+            (void)bus;
+            if (!failed.empty()) {
+                Tell(TrArgs(Tr("cli", "detector %1: these records did not take: %2"),
+                            {std::to_string(job->address), failed}));
+                return Finish(ExitFailed);
+            }
+            // The result, on standard output: in the same words in every language.
+            Out("detector " + std::to_string(job->address) + ": restored and verified (" +
+                std::to_string(job->writes.size()) + " records written)\n");
+            if (!job->addressLeft.empty()) {
+                Tell(TrArgs(Tr("cli", "the bus address was not written: %1"), {job->addressLeft}));
+                return Finish(ExitFailed);
+            }
+            Finish(ExitDone);
+        });
 }
 
 void WriteNext(Bus& bus, const std::shared_ptr<Restore>& job, int attempt) {
@@ -456,29 +467,33 @@ void WriteNext(Bus& bus, const std::shared_ptr<Restore>& job, int attempt) {
     const SavedRecord* saved = job->file.Find(e.block, e.record->bit);
     const int code = DataBlocks[static_cast<std::size_t>(DataBlockIndex(e.block))].write;
     job->onLine = true;
-    WriteBlock(bus, job->address, code, e.record->mask, SettingsWriteBytes(e, saved->bytes),
-               [&bus, job, attempt, saved, &e](bool ok) {
-                   job->onLine = false;
-                   if (!ok) {
-                       if (!bus.gone && attempt < SettingsAttempts)
-                           return WriteNext(bus, job, attempt + 1);
-                       gInterruptReport = nullptr;
-                       Tell((bus.gone ? BusFailure(bus) + ", during the write of "
-                                      : "detector " + std::to_string(job->address) +
-                                            " did not take the write of ") +
-                            std::string(e.name) +
-                            ". The restore stopped there; the detector keeps "
-                            "the records written before it (" +
-                            WrittenList(*job) + ")");
-                       return Finish(ExitFailed);
-                   }
-                   // After a new bus address the detector answers at that address.
-                   if (IsBusAddress(e) && saved->bytes[0] >= 1) job->address = saved->bytes[0];
-                   ++job->written;
-                   Progress("written " + std::to_string(job->written) + " of " +
-                            std::to_string(job->writes.size()) + " records");
-                   WriteNext(bus, job, 1);
-               });
+    WriteBlock(
+        bus, job->address, code, e.record->mask, SettingsWriteBytes(e, saved->bytes),
+        [&bus, job, attempt, saved, &e](bool ok) {
+            job->onLine = false;
+            if (!ok) {
+                if (!bus.gone && attempt < SettingsAttempts)
+                    return WriteNext(bus, job, attempt + 1);
+                gInterruptReport = nullptr;
+                Tell(bus.gone ? TrArgs(Tr("cli",
+                                          "%1, during the write of %2. The restore "
+                                          "stopped there; the detector keeps the "
+                                          "records written before it (%3)"),
+                                       {BusFailure(bus), e.name, WrittenList(*job)})
+                              : TrArgs(Tr("cli",
+                                          "detector %1 did not take the write of %2. "
+                                          "The restore stopped there; the detector "
+                                          "keeps the records written before it (%3)"),
+                                       {std::to_string(job->address), e.name, WrittenList(*job)}));
+                return Finish(ExitFailed);
+            }
+            // After a new bus address the detector answers at that address.
+            if (IsBusAddress(e) && saved->bytes[0] >= 1) job->address = saved->bytes[0];
+            ++job->written;
+            Progress(TrArgs(Tr("cli", "written %1 of %2 records"),
+                            {std::to_string(job->written), std::to_string(job->writes.size())}));
+            WriteNext(bus, job, 1);
+        });
 }
 
 void CheckNewAddress(Bus& bus, const std::shared_ptr<Restore>& job);
@@ -492,7 +507,9 @@ void RestoreFile(const SettingsSnapshot& file, const std::string& path) {
     job->file = file;
     job->path = path;
     job->address = gOpt.address;
-    gInterruptReport = [] { return std::string("Nothing was written to the detector."); };
+    gInterruptReport = [] {
+        return std::string(Tr("cli", "Nothing was written to the detector."));
+    };
     // The group's ticks on the main panel decide, as on the desktop, what may be written.
     SetCtrlVal(PanHdlMain, MAIN_RESTOREADDRESS, gOpt.busAddress ? 1 : 0);
     SetCtrlVal(PanHdlMain, MAIN_RESTOREINTERFACE, gOpt.rs485Interface ? 1 : 0);
@@ -500,11 +517,12 @@ void RestoreFile(const SettingsSnapshot& file, const std::string& path) {
     ReadSettings(bus, job->address,
                  [&bus, job](bool ok, const SettingsSnapshot& s, const std::string& error) {
                      if (!ok) {
-                         Tell(error + ". Nothing was written.");
+                         Tell(TrArgs(Tr("cli", "%1. Nothing was written."), {error}));
                          return Finish(ExitFailed);
                      }
                      const auto diffs = CompareSettings(job->file, s);
                      if (diffs.empty()) {
+                         // The result, on standard output: in the same words in every language.
                          Out("detector " + std::to_string(job->address) +
                              " already holds the file's settings; nothing was written\n");
                          return Finish(ExitDone);
@@ -542,7 +560,7 @@ NewAddress JudgeNewAddress(Restore& job, int address, AddressProbe probe) {
     const NewAddress verdict = CheckNewBusAddress(address, job.address, {}, probe, why);
     if (verdict == NewAddress::LeaveOut) {
         std::erase_if(job.writes, [](const SettingsRecord* e) { return IsBusAddress(*e); });
-        job.leftOut += "\nbus-address: left out: " + why;
+        job.leftOut += "\nbus-address: " + TrArgs(Tr("cli", "left out: %1"), {why});
         job.addressLeft = why;
     }
     return verdict;
@@ -554,7 +572,7 @@ void CheckNewAddress(Bus& bus, const std::shared_ptr<Restore>& job) {
         return AskAndWrite(bus, job);
     Probe(bus, address, [&bus, job, address](bool answered) {
         if (!answered && bus.gone) {
-            Tell(BusFailure(bus) + ". Nothing was written.");
+            Tell(TrArgs(Tr("cli", "%1. Nothing was written."), {BusFailure(bus)}));
             return Finish(ExitFailed);
         }
         JudgeNewAddress(*job, address, answered ? AddressProbe::Answered : AddressProbe::Silent);
@@ -565,23 +583,30 @@ void CheckNewAddress(Bus& bus, const std::shared_ptr<Restore>& job) {
 // The one question before any write: what differs, what is left out and why, and how many
 // records would be written.
 void AskAndWrite(Bus& bus, const std::shared_ptr<Restore>& job) {
-    std::string text = "Detector " + std::to_string(job->address) + " against " + job->path +
-                       ":\n\n" + DescribeDifferences(job->diffs);
-    if (!job->leftOut.empty()) text += "\nNot restored:" + job->leftOut + "\n";
+    std::string text =
+        TrArgs(Tr("cli", "Detector %1 against %2:"), {std::to_string(job->address), job->path}) +
+        "\n\n" + DescribeDifferences(job->diffs);
+    if (!job->leftOut.empty())
+        text += "\n" + std::string(Tr("cli", "Not restored:")) + job->leftOut + "\n";
     std::fputs(text.c_str(), stderr);
     if (job->writes.empty()) {
-        Tell("nothing of it can be written");
+        Tell(Tr("cli", "nothing of it can be written"));
         return Finish(ExitFailed);
     }
-    if (!AskYes("Write " + std::to_string(job->writes.size()) + " records to the detector?"))
+    if (!AskYes(TrArgs(Tr("cli", "Write %1 records to the detector?"),
+                       {std::to_string(job->writes.size())})))
         return Finish(ExitFailed);
     gInterruptReport = [job] {
-        std::string report =
-            "The detector keeps the records written so far (" + WrittenList(*job) + ")";
         if (job->onLine && job->written < job->writes.size())
-            report += "; the write of " + std::string(job->writes[job->written]->name) +
-                      " was on the line and may or may not have taken";
-        return report + ". Nothing was verified.";
+            return TrArgs(Tr("cli",
+                             "The detector keeps the records written so far (%1); the "
+                             "write of %2 was on the line and may or may not have taken. "
+                             "Nothing was verified."),
+                          {WrittenList(*job), job->writes[job->written]->name});
+        return TrArgs(Tr("cli",
+                         "The detector keeps the records written so far (%1). Nothing "
+                         "was verified."),
+                      {WrittenList(*job)});
     };
     WriteNext(bus, job, 1);
 }
@@ -640,12 +665,17 @@ std::vector<Assignment> gAssignments;
 std::string gRecordsWritten;  // the records whose write the detector acknowledged, for Ctrl-C
 
 std::string WriteReport(const SettingsRecord* onLine) {
-    std::string s = gRecordsWritten.empty() ? std::string("Nothing was written")
-                                            : "The detector took the writes of " + gRecordsWritten;
-    if (onLine)
-        s += "; the write of " + std::string(onLine->name) +
-             " was on the line and may or may not have taken";
-    return s + ".";
+    if (gRecordsWritten.empty())
+        return onLine ? TrArgs(Tr("cli",
+                                  "Nothing was written; the write of %1 was on the line "
+                                  "and may or may not have taken."),
+                               {onLine->name})
+                      : std::string(Tr("cli", "Nothing was written."));
+    return onLine ? TrArgs(Tr("cli",
+                              "The detector took the writes of %1; the write of %2 was "
+                              "on the line and may or may not have taken."),
+                           {gRecordsWritten, onLine->name})
+                  : TrArgs(Tr("cli", "The detector took the writes of %1."), {gRecordsWritten});
 }
 
 // The names and values of the command line, checked against the panels' controls before
@@ -654,7 +684,7 @@ int PrepareWrite() {
     for (const std::string& arg : gOpt.args) {
         const auto eq = arg.find('=');
         if (eq == std::string::npos || eq == 0) {
-            Tell("'" + arg + "' is not NAME=VALUE");
+            Tell(TrArgs(Tr("cli", "'%1' is not NAME=VALUE"), {arg}));
             return ExitUsage;
         }
         const std::string name = WordName(arg.substr(0, eq));
@@ -663,7 +693,7 @@ int PrepareWrite() {
         char* end = nullptr;
         value = std::strtol(text.c_str(), &end, 10);
         if (text.empty() || *end != '\0' || value < INT_MIN || value > INT_MAX) {
-            Tell(arg.substr(0, eq) + ": '" + text + "' is not a whole number");
+            Tell(TrArgs(Tr("cli", "%1: '%2' is not a whole number"), {arg.substr(0, eq), text}));
             return ExitUsage;
         }
         const Writable* where = nullptr;
@@ -679,8 +709,10 @@ int PrepareWrite() {
                 }
         }
         if (!where) {
-            Tell("unknown name '" + arg.substr(0, eq) +
-                 "': the names are those read shows, as one word (hold-time-loop-1)");
+            Tell(TrArgs(Tr("cli",
+                           "unknown name '%1': the names are those read shows, as one "
+                           "word (hold-time-loop-1)"),
+                        {arg.substr(0, eq)}));
             return ExitUsage;
         }
         const Field& f = where->fields[field];
@@ -689,12 +721,13 @@ int PrepareWrite() {
         if (GetCtrlAttribute(panel, f.control, AttrMinValue, low) == 0 &&
             GetCtrlAttribute(panel, f.control, AttrMaxValue, high) == 0) {
             if (value < low || value > high) {
-                Tell(name + ": " + text + " is outside " + std::to_string(low) + " to " +
-                     std::to_string(high));
+                Tell(TrArgs(Tr("cli", "%1: %2 is outside %3 to %4"),
+                            {name, text, std::to_string(low), std::to_string(high)}));
                 return ExitUsage;
             }
             if (f.coding.step > 1 && value % f.coding.step != 0) {
-                Tell(name + ": " + text + " is not in steps of " + std::to_string(f.coding.step));
+                Tell(TrArgs(Tr("cli", "%1: %2 is not in steps of %3"),
+                            {name, text, std::to_string(f.coding.step)}));
                 return ExitUsage;
             }
         } else if (int count = 0; GetNumListItems(panel, f.control, count) == 0) {
@@ -705,11 +738,11 @@ int PrepareWrite() {
                     GetValueFromIndex(panel, f.control, i, v);
                     values += (values.empty() ? "" : ", ") + std::to_string(v);
                 }
-                Tell(name + ": " + text + " is none of " + values);
+                Tell(TrArgs(Tr("cli", "%1: %2 is none of %3"), {name, text, values}));
                 return ExitUsage;
             }
         } else if (value != 0 && value != 1) {
-            Tell(name + ": " + text + " is neither 0 nor 1");
+            Tell(TrArgs(Tr("cli", "%1: %2 is neither 0 nor 1"), {name, text}));
             return ExitUsage;
         }
         gAssignments.push_back({where, field, name, static_cast<int>(value)});
@@ -732,10 +765,11 @@ void WriteOneRecord(Bus& bus, std::size_t at, const std::shared_ptr<int>& failur
             std::vector<BlockRecord> records;
             if (!ok || !RecordsOfReply(frame, code, gOpt.address, mask, records) ||
                 records.empty()) {
-                Tell(bus.gone
-                         ? BusFailure(bus)
-                         : "detector " + std::to_string(gOpt.address) + " did not answer for " +
-                               std::string(e.name) + ". Nothing of it was written.");
+                Tell(bus.gone ? BusFailure(bus)
+                              : TrArgs(Tr("cli",
+                                          "detector %1 did not answer for %2. Nothing of "
+                                          "it was written."),
+                                       {std::to_string(gOpt.address), e.name}));
                 return Finish(ExitFailed);
             }
             // As on the panel: the detector's record on the controls, the new values over it, and
@@ -746,7 +780,8 @@ void WriteOneRecord(Bus& bus, std::size_t at, const std::shared_ptr<int>& failur
                            gAssignments[i].value);
             std::vector<std::uint8_t> out(static_cast<std::size_t>(e.record->writeSize), 0);
             if (BuildRecord(*w.panel, w.fields, out) != 0) {
-                Tell(std::string(e.name) + ": the record could not be built. Nothing was written.");
+                Tell(TrArgs(Tr("cli", "%1: the record could not be built. Nothing was written."),
+                            {e.name}));
                 return Finish(ExitFailed);
             }
             const int writeCode = DataBlocks[static_cast<std::size_t>(DataBlockIndex(code))].write;
@@ -760,9 +795,10 @@ void WriteOneRecord(Bus& bus, std::size_t at, const std::shared_ptr<int>& failur
                     gInterruptReport = [] { return WriteReport(nullptr); };
                     if (!written) {
                         Tell(bus.gone
-                                 ? BusFailure(bus) + ", during the write of " + std::string(e.name)
-                                 : "detector " + std::to_string(gOpt.address) +
-                                       " did not take the write of " + std::string(e.name));
+                                 ? TrArgs(Tr("cli", "%1, during the write of %2"),
+                                          {BusFailure(bus), e.name})
+                                 : TrArgs(Tr("cli", "detector %1 did not take the write of %2"),
+                                          {std::to_string(gOpt.address), e.name}));
                         return Finish(ExitFailed);
                     }
                     ReadBlock(
@@ -775,6 +811,8 @@ void WriteOneRecord(Bus& bus, std::size_t at, const std::shared_ptr<int>& failur
                                 !now.empty();
                             for (std::size_t i = at; i < next; ++i) {
                                 const Assignment& a = gAssignments[i];
+                                // A result line: its words are the same in every language, for the
+                                // scripts that read it.
                                 std::string line = a.name + " = " + std::to_string(a.value) + "\t";
                                 if (!read) {
                                     line += "written, not read back";
@@ -874,30 +912,31 @@ void WatchLine(bool ok) {
 void WatchSample(Bus& bus, const std::shared_ptr<Watch>& w) {
     if (w->busy) return;  // the sample before is still on the line
     w->busy = true;
-    ReadBlock(
-        bus, gOpt.address, LoopDataBlock::Read, kLiveMask,
-        [&bus, w](bool ok, const std::vector<std::uint8_t>& live) {
-            if (ok)
-                AnswerFromDet(gOpt.address, ReplyLong, live.data(), static_cast<int>(live.size()));
-            ReadBlock(bus, gOpt.address, CounterBlock::Read, kCounterMask,
-                      [&bus, w, ok](bool counted, const std::vector<std::uint8_t>& c) {
-                          if (counted)
-                              AnswerFromDet(gOpt.address, ReplyLong, c.data(),
-                                            static_cast<int>(c.size()));
-                          w->busy = false;
-                          const bool good = ok && counted;
-                          if (!good) ++w->failed;
-                          if (bus.gone) {
-                              Tell(BusFailure(bus));
-                              return Finish(ExitFailed);
-                          }
-                          if (!good)
-                              Tell("detector " + std::to_string(gOpt.address) + " did not answer");
-                          WatchLine(good);
-                          if (gOpt.count > 0 && ++w->lines >= gOpt.count)
-                              Finish(w->failed > 0 ? ExitFailed : ExitDone);
-                      });
-        });
+    ReadBlock(bus, gOpt.address, LoopDataBlock::Read, kLiveMask,
+              [&bus, w](bool ok, const std::vector<std::uint8_t>& live) {
+                  if (ok)
+                      AnswerFromDet(gOpt.address, ReplyLong, live.data(),
+                                    static_cast<int>(live.size()));
+                  ReadBlock(bus, gOpt.address, CounterBlock::Read, kCounterMask,
+                            [&bus, w, ok](bool counted, const std::vector<std::uint8_t>& c) {
+                                if (counted)
+                                    AnswerFromDet(gOpt.address, ReplyLong, c.data(),
+                                                  static_cast<int>(c.size()));
+                                w->busy = false;
+                                const bool good = ok && counted;
+                                if (!good) ++w->failed;
+                                if (bus.gone) {
+                                    Tell(BusFailure(bus));
+                                    return Finish(ExitFailed);
+                                }
+                                if (!good)
+                                    Tell(TrArgs(Tr("cli", "detector %1 did not answer"),
+                                                {std::to_string(gOpt.address)}));
+                                WatchLine(good);
+                                if (gOpt.count > 0 && ++w->lines >= gOpt.count)
+                                    Finish(w->failed > 0 ? ExitFailed : ExitDone);
+                            });
+              });
 }
 
 void WatchLive() {
@@ -946,13 +985,15 @@ void SaveAllReport(const std::shared_ptr<SaveAll>& job) {
                     ",\"saved\":" + (r.saved ? "true" : "false") + "," +
                     (r.saved ? "\"file\":" : "\"error\":") + JsonString(r.text) + "}";
         } else {
+            // saved or failed, port, address: the same in every language; the last column is the
+            // file, or why it was not saved, in the user's language (as the port's own errors are).
             text += std::string(r.saved ? "saved\t" : "failed\t") + r.port + "\t" +
                     (r.address ? std::to_string(r.address) : std::string("-")) + "\t" + r.text +
                     "\n";
         }
     }
     Out(gOpt.json ? text + "]\n" : text);
-    Tell(std::to_string(saved) + " saved, " + std::to_string(failed) + " failed");
+    Tell(TrArgs(Tr("cli", "%1 saved, %2 failed"), {std::to_string(saved), std::to_string(failed)}));
     Finish(failed > 0 ? ExitFailed : ExitDone);
 }
 
@@ -980,12 +1021,12 @@ void SaveNext(Bus& bus, const std::shared_ptr<SaveAll>& job,
                              r.text = path + ": " + why;
                          }
                      } else {
-                         r.text = error + "; no file written";
+                         r.text = TrArgs(Tr("cli", "%1; no file written"), {error});
                      }
                      job->results.push_back(r);
                      ++job->done;
-                     Progress("saved " + std::to_string(job->done) + " of " +
-                              std::to_string(job->found) + " detectors found so far");
+                     Progress(TrArgs(Tr("cli", "saved %1 of %2 detectors found so far"),
+                                     {std::to_string(job->done), std::to_string(job->found)}));
                      SaveNext(bus, job, found, at + 1);
                  });
 }
@@ -1001,7 +1042,8 @@ void SaveAllBuses(const std::string& dir) {
     gInterruptReport = [job] {
         int n = 0;
         for (const auto& r : job->results) n += r.saved ? 1 : 0;
-        return std::to_string(n) + " files had been saved; the detector being read was not.";
+        return TrArgs(Tr("cli", "%1 files had been saved; the detector being read was not."),
+                      {std::to_string(n)});
     };
     for (Bus* bus : open) {
         ScanBus(*bus, FirstBusAddress, LastBusAddress, nullptr,
@@ -1009,7 +1051,8 @@ void SaveAllBuses(const std::string& dir) {
                     if (bus->gone) {
                         job->results.push_back({bus->name, 0, false, BusFailure(*bus)});
                     } else if (found.empty()) {
-                        job->results.push_back({bus->name, 0, false, "no detector answered"});
+                        job->results.push_back(
+                            {bus->name, 0, false, Tr("cli", "no detector answered")});
                     }
                     job->found += static_cast<int>(found.size());
                     SaveNext(*bus, job, std::make_shared<std::vector<int>>(found), 0);
@@ -1035,7 +1078,7 @@ void Monitor() {
         QTimer::singleShot(static_cast<int>(gOpt.seconds * 1000), [] { Finish(gExit); });
     SetPortClosed([](int port) {
         if (Bus* bus = BusOfPort(port))
-            Tell(bus->name + ": the port closed: " + ComErrorText(port));
+            Tell(TrArgs(Tr("cli", "%1: the port closed: %2"), {bus->name, ComErrorText(port)}));
         for (const Bus& b : Buses())
             if (NoComJobs(b.port) >= 0) return;
         Finish(ExitFailed);
@@ -1055,7 +1098,7 @@ int Prepare(std::vector<const SettingsRecord*>& records, SettingsSnapshot& file)
                 std::string names;
                 for (const SettingsRecord& e : SettingsRecords())
                     names += (names.empty() ? "" : ", ") + std::string(e.name);
-                Tell("unknown record '" + name + "'; the records are " + names);
+                Tell(TrArgs(Tr("cli", "unknown record '%1'; the records are %2"), {name, names}));
                 return ExitUsage;
             }
             records.push_back(found);
@@ -1065,7 +1108,7 @@ int Prepare(std::vector<const SettingsRecord*>& records, SettingsSnapshot& file)
         const std::string& path = gOpt.args.front();
         std::string text, error;
         if (ReadWholeFile(path, text, error) != 0) {
-            Tell(path + " could not be read: " + error);
+            Tell(TrArgs(Tr("cli", "%1 could not be read: %2"), {path, error}));
             return ExitUsage;
         }
         auto parsed = ParseSettings(text, error);
@@ -1076,7 +1119,7 @@ int Prepare(std::vector<const SettingsRecord*>& records, SettingsSnapshot& file)
         file = *parsed;
     }
     if (c == "save" && gOpt.all && !QFileInfo(QString::fromStdString(gOpt.args.front())).isDir()) {
-        Tell(gOpt.args.front() + ": no such folder");
+        Tell(TrArgs(Tr("cli", "%1: no such folder"), {gOpt.args.front()}));
         return ExitUsage;
     }
     return 0;
@@ -1085,11 +1128,26 @@ int Prepare(std::vector<const SettingsRecord*>& records, SettingsSnapshot& file)
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    // The language comes first, so that everything told from here on is told in it: the
+    // desktop's, then the one --lang asks for. A --lang that is wrong is told in the desktop's.
+    // A catalogue missing is told when its language was asked for; the desktop's language
+    // falls back to the source texts without a word.
+    if (InitUserInterface(argc, argv) != 0) return ExitFailed;
+    const Language desktop = LanguageFromEnvironment();
+    SetLanguage(desktop);
+    Language language = desktop;
+    bool chosen = false;
     std::string error;
+    if (!TakeLanguageOption(argc, argv, language, chosen, error)) {
+        Tell(error);
+        std::fputs(Tr("cli", "Try 'zanr2q-cli --help'.\n"), stderr);
+        return ExitUsage;
+    }
+    if (chosen && language != desktop && SetLanguage(language, &error) != 0) Tell(error);
+    std::vector<std::string> args(argv + 1, argv + argc);
     if (ParseOptions(args, gOpt, error) != 0) {
         Tell(error);
-        std::fprintf(stderr, "Try 'zanr2q-cli --help'.\n");
+        std::fputs(Tr("cli", "Try 'zanr2q-cli --help'.\n"), stderr);
         return ExitUsage;
     }
     if (gOpt.help) {
@@ -1101,7 +1159,6 @@ int main(int argc, char** argv) {
         return ExitDone;
     }
     gStderrTty = isatty(2) != 0;
-    if (InitUserInterface(argc, argv) != 0) return ExitFailed;
     SetHeadlessPopupSink(PopupToStderr);
     SetSettingsProblemHandler([](const std::string& text) { Tell(text); });
     if (gOpt.command == "ports") return Ports();
@@ -1112,7 +1169,7 @@ int main(int argc, char** argv) {
 
     RegisterProgram();
     if (StartUp(ZanR2qUir) != 0) {
-        Tell("the panel resources could not be loaded: " + LoadPanelError());
+        Tell(TrArgs(Tr("cli", "the panel resources could not be loaded: %1"), {LoadPanelError()}));
         return ExitFailed;
     }
     SetHeadlessTimerScale("ANSWERTIMER", gOpt.timeoutScale);

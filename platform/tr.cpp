@@ -235,7 +235,7 @@ bool TakeLanguageOption(int& argc, char** argv, Language& chosen, bool& given, s
         std::string_view word;
         if (arg == "--lang") {
             if (i + 1 >= argc) {
-                error = "--lang needs one of en, de, source";
+                error = Tr("platform", "--lang needs one of en, de, source");
                 ok = false;
                 continue;
             }
@@ -247,7 +247,7 @@ bool TakeLanguageOption(int& argc, char** argv, Language& chosen, bool& given, s
             continue;
         }
         if (!ParseLanguage(word, chosen)) {
-            error = "--lang " + std::string(word) + ": not one of en, de, source";
+            error = TrArgs(Tr("platform", "--lang %1: not one of en, de, source"), {word});
             ok = false;
             continue;
         }

@@ -15,6 +15,7 @@
 #include "resource.h"
 #include "scheduler.h"
 #include "serial.h"
+#include "tr.h"
 #include "ui.h"
 #include "ui_backend.h"
 
@@ -403,7 +404,8 @@ int LoadPanel(int parent, std::string_view file, int panelId) {
     }
     const ResourcePanel* def = cached->second.FindPanel(panelId);
     if (!def) {
-        gLoadError = path + ": no panel with id " + std::to_string(panelId);
+        gLoadError =
+            TrArgs(Tr("platform", "%1: no panel with id %2"), {path, std::to_string(panelId)});
         return UiErrNoSuchPanel;
     }
     // The file is kept as written; each panel loaded takes the texts of the language of now.
@@ -416,7 +418,8 @@ int LoadPanel(int parent, std::string_view file, int panelId) {
     if (const std::string* cb = def->Find("callback")) {
         auto it = gPanelCallbacks.find(*cb);
         if (it == gPanelCallbacks.end()) {
-            gLoadError = path + ": panel " + def->name + ": no callback '" + *cb + "'";
+            gLoadError =
+                TrArgs(Tr("platform", "%1: panel %2: no callback '%3'"), {path, def->name, *cb});
             return UiErrCallback;
         }
         p->callback = it->second;
@@ -429,7 +432,8 @@ int LoadPanel(int parent, std::string_view file, int panelId) {
         if (const std::string* cb = rc.Find("callback")) {
             auto it = gCtrlCallbacks.find(*cb);
             if (it == gCtrlCallbacks.end()) {
-                gLoadError = path + ": " + rc.kind + " " + rc.name + ": no callback '" + *cb + "'";
+                gLoadError = TrArgs(Tr("platform", "%1: %2 %3: no callback '%4'"),
+                                    {path, rc.kind, rc.name, *cb});
                 return UiErrCallback;
             }
             c.callback = it->second;

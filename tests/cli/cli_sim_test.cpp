@@ -45,6 +45,26 @@ class CliTest : public testing::Test {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("QT_QPA_PLATFORM");
+        // The source texts, whatever the desktop running the tests speaks.
+        for (const char* v : kLanguageVariables) unsetenv(v);
+        setenv("LANG", "C", 1);
+    }
+
+    static constexpr const char* kLanguageVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES",
+                                                         "LANG"};
+
+    // The program run with these language variables (NAME=VALUE) and no others of them; the
+    // test's own environment is as it was afterwards.
+    static Outcome cliIn(const std::vector<std::string>& env, std::vector<std::string> args) {
+        for (const char* v : kLanguageVariables) unsetenv(v);
+        for (const std::string& e : env) {
+            const auto eq = e.find('=');
+            setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+        }
+        Outcome r = cli(std::move(args));
+        for (const char* v : kLanguageVariables) unsetenv(v);
+        setenv("LANG", "C", 1);
+        return r;
     }
 
     // A simulator on a pseudo-terminal at 115200 bit/s; its path, or empty.
@@ -205,7 +225,8 @@ TEST_F(CliTest, WriteSetsValuesByNameAndReadsThemBack) {
 
 // Runs the program with standard input and error on a terminal of its own: `answer` is typed
 // once it asks; standard output goes to a pipe.
-Outcome OnTerminal(const std::vector<std::string>& args, const std::string& answer) {
+Outcome OnTerminal(const std::vector<std::string>& args, const std::string& answer,
+                   const std::string& prompt = "Type yes to write: ") {
     Outcome r;
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return r;
@@ -231,7 +252,7 @@ Outcome OnTerminal(const std::vector<std::string>& args, const std::string& answ
     close(out[1]);
     const auto deadline = Clock::now() + 30s;
     r.err = simtest::ReadUntil(master, deadline,
-                               [](const std::string& g) { return Has(g, "Type yes to write: "); });
+                               [&prompt](const std::string& g) { return Has(g, prompt); });
     if (write(master, answer.data(), answer.size()) < 0) return r;
     r.out = simtest::ReadUntil(out[0], deadline, [](const std::string&) { return false; });
     int status = 0;
@@ -262,6 +283,17 @@ TEST_F(CliTest, RestoreOnATerminalWritesOnlyAfterATypedYes) {
     EXPECT_EQ(yes.status, 0) << yes.err;
     EXPECT_EQ(yes.out, "detector 3: restored and verified (1 records written)\n");
     EXPECT_TRUE(Has(received(sim), "rx 02 07 07 02 21 03 08 0B 0A 0A 0A"));
+
+    // Asked in German, the German word is the answer; the result line stays as it is.
+    text.replace(text.find("hold-time 0B 0A 0A 0A"), 21, "hold-time 0C 0A 0A 0A");
+    std::ofstream(file) << text;
+    Outcome ja = OnTerminal(Args(pty, {"--lang", "de", "--address", "3", "restore", file}), "ja\n",
+                            "Zum Schreiben ja eingeben: ");
+    EXPECT_EQ(ja.status, 0) << ja.err;
+    EXPECT_TRUE(Has(ja.err, "1 Datensätze in den Detektor schreiben? Zum Schreiben ja eingeben: "))
+        << ja.err;
+    EXPECT_EQ(ja.out, yes.out);
+    EXPECT_TRUE(Has(received(sim), "rx 02 07 07 02 21 03 08 0C 0A 0A 0A"));
 }
 
 TEST_F(CliTest, RestoreOfANewBusAddressVerifiesAtThatAddress) {
@@ -635,6 +667,91 @@ TEST_F(CliTest, WatchGivesCsvWithAHeaderOrJsonLines) {
         EXPECT_TRUE(o.contains("presence4") && o.contains("amplitude1")) << line;
     }
     EXPECT_EQ(rows, 2);
+}
+
+// A person is told in the language chosen; what scripts read is the same in every language.
+TEST_F(CliTest, MessagesTakeTheLanguageAndResultsStayAsTheyAre) {
+    SimProcess sim;
+    const std::string pty = startSim(sim, "3");
+    ASSERT_FALSE(pty.empty());
+    struct Language {
+        std::vector<std::string> lang;  // the option, none for the C locale's source texts
+        std::string silent;             // what an address without a detector tells
+        std::string usage;              // how --help begins
+    };
+    const std::vector<Language> languages = {
+        {{}, "detector 5 did not answer for its version", "Usage: zanr2q-cli"},
+        {{"--lang", "en"}, "detector 5 did not answer for its version", "Usage: zanr2q-cli"},
+        {{"--lang", "de"},
+         "Detektor 5 hat auf die Versionsanfrage nicht geantwortet",
+         "Aufruf: zanr2q-cli"},
+    };
+    auto in = [&](const Language& l, std::vector<std::string> args) {
+        args.insert(args.begin(), l.lang.begin(), l.lang.end());
+        return cli(std::move(args));
+    };
+    std::string sourceRead, sourceVersion, sourceHelp;
+    for (const Language& l : languages) {
+        const std::string name = l.lang.empty() ? "LANG=C" : l.lang.back();
+        Outcome silent = in(l, Args(pty, {"--address", "5", "version"}));
+        EXPECT_EQ(silent.status, 1) << name;
+        EXPECT_TRUE(Has(silent.err, "zanr2q-cli: " + l.silent)) << name << ": " << silent.err;
+        EXPECT_TRUE(silent.out.empty()) << name << ": " << silent.out;
+
+        Outcome read = in(l, Args(pty, {"--address", "3", "read", "hold-time", "bus-address"}));
+        Outcome version = in(l, Args(pty, {"--address", "3", "version"}));
+        EXPECT_EQ(read.status, 0) << name << ": " << read.err;
+        EXPECT_EQ(version.status, 0) << name << ": " << version.err;
+        Outcome help = in(l, {"--help"});
+        EXPECT_TRUE(help.out.starts_with(l.usage)) << name << ": " << help.out;
+        if (l.lang.empty()) {
+            sourceRead = read.out;
+            sourceVersion = version.out;
+            sourceHelp = help.out;
+            EXPECT_TRUE(Has(read.out, "  Hold time loop 1 = 10\n")) << read.out;
+            continue;
+        }
+        EXPECT_EQ(read.out, sourceRead) << name;
+        EXPECT_EQ(version.out, sourceVersion) << name;
+    }
+    // The manual page is made from the source --help; English is the same text.
+    EXPECT_EQ(cli({"--lang", "source", "--help"}).out, sourceHelp);
+    EXPECT_EQ(cli({"--lang", "en", "--help"}).out, sourceHelp);
+}
+
+// Without --lang the desktop's language, read as gettext reads it; --lang goes over it, and a
+// wrong --lang is told in the desktop's language.
+TEST_F(CliTest, TheDesktopsLanguageComesFromTheEnvironment) {
+    const std::string source = "zanr2q-cli: no such port COM999 (COM1 to COM256)\n";
+    const std::string german = "zanr2q-cli: Port COM999 gibt es nicht (COM1 bis COM256)\n";
+    struct Case {
+        std::vector<std::string> env;
+        std::vector<std::string> lang;
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        {{"LANG=de_DE.UTF-8"}, {}, german},
+        {{"LANGUAGE=de", "LANG=en_US.UTF-8"}, {}, german},
+        {{"LANGUAGE=fr:de", "LANG=en_GB.UTF-8"}, {}, german},
+        {{"LANGUAGE=de", "LANG=C"}, {}, source},
+        {{"LANGUAGE=de", "LANG=C.UTF-8"}, {}, source},
+        {{"LC_ALL=C", "LANG=de_DE.UTF-8"}, {}, source},
+        {{"LC_ALL=de_DE.UTF-8", "LANG=C"}, {}, german},
+        {{"LANG=de_DE.UTF-8"}, {"--lang", "source"}, source},
+        {{"LANG=C"}, {"--lang=de"}, german},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.lang;
+        args.insert(args.end(), {"--port", "COM999", "scan"});
+        Outcome r = cliIn(c.env, args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.starts_with(c.told)) << c.env.front() << ": " << r.err;
+    }
+    Outcome wrong = cliIn({"LANG=de_DE.UTF-8"}, {"--lang", "fr", "--port", "COM1", "scan"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err,
+              "zanr2q-cli: --lang fr: weder en noch de noch source\n"
+              "Hilfe mit 'zanr2q-cli --help'.\n");
 }
 
 TEST_F(CliTest, VersionAndSaveThroughSer2net) {
