@@ -3492,6 +3492,502 @@ Mehr dazu: &apos;zanr2q-password --help&apos;.
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>detector version (block %1)</source>
+        <translation>Detektorversion (Block %1)</translation>
+    </message>
+    <message>
+        <source>detector parameters (block %1)</source>
+        <translation>Detektorparameter (Block %1)</translation>
+    </message>
+    <message>
+        <source>RS-485 interface (block %1)</source>
+        <translation>RS-485-Schnittstelle (Block %1)</translation>
+    </message>
+    <message>
+        <source>crossing parameters (block %1)</source>
+        <translation>Überfahrparameter (Block %1)</translation>
+    </message>
+    <message>
+        <source>IO matrices (block %1)</source>
+        <translation>IO-Matrizen (Block %1)</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>detector %1 did not answer for the %2</source>
+        <translation>Detektor %1 hat auf die Anfrage nicht geantwortet: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened</source>
+        <translation>%1: kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the monitor offers no line speed of %1 bit/s</source>
+        <translation>der Protokollmonitor bietet keine Baudrate von %1 bit/s</translation>
+    </message>
+    <message>
+        <source>%1: the port closed</source>
+        <translation>%1: der Port wurde geschlossen</translation>
+    </message>
+    <message>
+        <source>--port needs a port: COMn, a device or an address</source>
+        <translation>--port braucht einen Port: COMn, ein Gerät oder eine Adresse</translation>
+    </message>
+    <message>
+        <source>--baud needs a line speed in bit/s, such as 9600 or 115200</source>
+        <translation>--baud braucht eine Baudrate in bit/s, etwa 9600 oder 115200</translation>
+    </message>
+    <message>
+        <source>--parity takes none, odd, even, mark or space</source>
+        <translation>--parity nimmt none, odd, even, mark oder space</translation>
+    </message>
+    <message>
+        <source>--address needs a bus address from 1 to 255</source>
+        <translation>--address braucht eine Busadresse von 1 bis 255</translation>
+    </message>
+    <message>
+        <source>--timeout-scale needs a factor from 0.1 to 100</source>
+        <translation>--timeout-scale braucht einen Faktor von 0.1 bis 100</translation>
+    </message>
+    <message>
+        <source>--interval needs seconds from 0.05 to 86400</source>
+        <translation>--interval braucht Sekunden von 0.05 bis 86400</translation>
+    </message>
+    <message>
+        <source>--count needs a number of lines, 1 or more</source>
+        <translation>--count braucht eine Anzahl Zeilen, 1 oder mehr</translation>
+    </message>
+    <message>
+        <source>--seconds needs a time in seconds above 0</source>
+        <translation>--seconds braucht eine Zeit in Sekunden über 0</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>at most %1 ports at once</source>
+        <translation>höchstens %1 Ports auf einmal</translation>
+    </message>
+    <message>
+        <source>no such port %1 (COM1 to COM256)</source>
+        <translation>Port %1 gibt es nicht (COM1 bis COM256)</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>unknown port &apos;%1&apos;: give COMn, a device path or a tcp:// or rfc2217:// address</source>
+        <translation>unbekannter Port &apos;%1&apos;: Geben Sie COMn, einen Gerätepfad oder eine tcp://- oder rfc2217://-Adresse an</translation>
+    </message>
+    <message>
+        <source>%1 needs --port</source>
+        <translation>%1 braucht --port</translation>
+    </message>
+    <message>
+        <source>%1 works on one port; only scan, monitor and save --all take several</source>
+        <translation>%1 arbeitet an einem Port; nur scan, monitor und save --all nehmen mehrere</translation>
+    </message>
+    <message>
+        <source>%1 needs --address</source>
+        <translation>%1 braucht --address</translation>
+    </message>
+    <message>
+        <source>save --all needs one folder</source>
+        <translation>save --all braucht genau einen Ordner</translation>
+    </message>
+    <message>
+        <source>%1 needs one file</source>
+        <translation>%1 braucht genau eine Datei</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments: %2</source>
+        <translation>%1 nimmt keine Argumente: %2</translation>
+    </message>
+    <message>
+        <source>write needs NAME=VALUE</source>
+        <translation>write braucht NAME=WERT</translation>
+    </message>
+    <message>
+        <source>--all belongs to save</source>
+        <translation>--all gehört zu save</translation>
+    </message>
+    <message>
+        <source>--bus-address, --rs485-interface, --rs485-protocol and --yes belong to restore</source>
+        <translation>--bus-address, --rs485-interface, --rs485-protocol und --yes gehören zu restore</translation>
+    </message>
+    <message>
+        <source>Usage: zanr2q-cli [--port PORT]... [OPTION]... COMMAND [ARGUMENTS]
+
+The ZAN R2Q detector&apos;s link, protocol and settings files without a screen: for scripts,
+nightly backups and many cabinets at once. Results go to standard output, messages to
+standard error.
+
+</source>
+        <translation>Aufruf: zanr2q-cli [--port PORT]... [OPTION]... BEFEHL [ARGUMENTE]
+
+Die serielle Verbindung, das Protokoll und die Einstellungsdateien des ZAN-R2Q-Detektors
+ohne Bildschirm: für Skripte, nächtliche Sicherungen und viele Schaltschränke auf einmal.
+Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgabe.
+
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --port PORT         COMn as mapped in the settings file, a device path (/dev/ttyUSB0), or
+                      tcp://HOST:PORT or rfc2217://HOST:PORT; several for scan, monitor and
+                      save --all, which run every bus at the same time
+  --baud N            line speed in bit/s (default 9600)
+  --parity P          none, odd, even, mark or space (default none)
+  --address N         the detector&apos;s bus address, 1 to 255
+  --json              results as JSON instead of text
+  --timeout-scale X   answer windows X times as long (0.1 to 100), for slow lines
+  --lang WORD         the language of the messages and of this text: en (English), de
+                      (German) or source (as written); without it the desktop&apos;s language
+                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the C locale keeps the
+                      source). Results are the same in every language
+  --help              show this text and end
+  --version           show the version and end
+
+</source>
+        <translation>Optionen:
+  --port PORT         COMn wie in der Einstellungsdatei zugeordnet, ein Gerätepfad
+                      (/dev/ttyUSB0) oder tcp://HOST:PORT bzw. rfc2217://HOST:PORT; mehrere
+                      für scan, monitor und save --all, die alle Busse gleichzeitig bedienen
+  --baud N            Baudrate in bit/s (Vorgabe 9600)
+  --parity P          Parität: none, odd, even, mark oder space (Vorgabe none)
+  --address N         die Busadresse des Detektors, 1 bis 255
+  --json              Ergebnisse als JSON statt als Text
+  --timeout-scale X   Antwortfenster X-mal so lang (0.1 bis 100), für langsame Leitungen
+  --lang WORT         die Sprache der Meldungen und dieses Textes: en (Englisch), de
+                      (Deutsch) oder source (wie im Programm geschrieben); ohne die Option
+                      die Sprache des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; die
+                      C-Locale behält die Quelltexte). Die Ergebnisse sind in jeder Sprache
+                      gleich
+  --help              diesen Text zeigen und beenden
+  --version           die Version zeigen und beenden
+
+</translation>
+    </message>
+    <message>
+        <source>Commands:
+  ports               the COM numbers mapped in the settings file, and those of the default
+                      map whose device exists, each with its device
+  scan                the bus search: the addresses that answer, one a line
+  version             the detector&apos;s version line
+  read [RECORD...]    the detector&apos;s parameter records, decoded, with the names the settings
+                      file uses (every record when none is named)
+  write NAME=VALUE...
+                      sets values by the names read shows, writes their records, reads them
+                      back and says whether they took
+  save FILE           the detector&apos;s settings to FILE
+  save --all DIR      every detector on each --port to DIR/PORT-ADDRESS.zans
+  compare FILE        the detector against FILE; status 1 when they differ
+  restore FILE [--bus-address] [--rs485-interface] [--rs485-protocol] [--yes]
+                      writes what differs from FILE, reads it back and verifies; asks first
+                      (on a terminal) unless --yes is given
+  watch [--interval S] [--count N]
+                      live loop data, outputs and counters, one line each S seconds: CSV with
+                      a header, or one JSON object a line with --json
+  monitor [--seconds S]
+                      every frame on the line, as the monitor panel logs it
+
+</source>
+        <translation>Befehle:
+  ports               die in der Einstellungsdatei zugeordneten COM-Nummern und die der
+                      Standardzuordnung, deren Gerät vorhanden ist, jeweils mit dem Gerät
+  scan                die Bussuche: die Adressen, die antworten, eine pro Zeile
+  version             die Versionszeile des Detektors
+  read [DATENSATZ...] die Parameter-Datensätze des Detektors, dekodiert, mit den Namen der
+                      Einstellungsdatei (alle Datensätze, wenn keiner genannt ist)
+  write NAME=WERT...
+                      setzt Werte unter den Namen, die read zeigt, schreibt ihre
+                      Datensätze, liest sie zurück und meldet, ob sie übernommen wurden
+  save DATEI          die Einstellungen des Detektors in DATEI
+  save --all ORDNER   jeden Detektor an jedem --port nach ORDNER/PORT-ADRESSE.zans
+  compare DATEI       den Detektor mit DATEI vergleichen; Status 1, wenn sie abweichen
+  restore DATEI [--bus-address] [--rs485-interface] [--rs485-protocol] [--yes]
+                      schreibt, was von DATEI abweicht, liest es zurück und prüft es; fragt
+                      vorher (an einem Terminal), außer mit --yes
+  watch [--interval S] [--count N]
+                      Live-Daten der Schleifen, Ausgänge und Zähler, eine Zeile alle S
+                      Sekunden: CSV mit Kopfzeile oder mit --json ein JSON-Objekt pro Zeile
+  monitor [--seconds S]
+                      jedes Telegramm auf der Leitung, wie es der Protokollmonitor
+                      protokolliert
+
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0    done
+  1    a detector, a line or a verification failed, or a restore could not do all it was
+       asked (compare: the detector differs from the file)
+  2    a usage error or a bad file; nothing went on the wire
+  130  stopped by Ctrl-C
+</source>
+        <translation>Rückgabewert:
+  0    erledigt
+  1    ein Detektor, eine Leitung oder eine Prüfung ist fehlgeschlagen, oder eine
+       Wiederherstellung konnte nicht alles tun, was verlangt war (compare: der Detektor
+       weicht von der Datei ab)
+  2    ein Aufruffehler oder eine fehlerhafte Datei; nichts ging auf die Leitung
+  130  mit Strg+C abgebrochen
+</translation>
+    </message>
+    <message>
+        <source>stopped. %1</source>
+        <translation>abgebrochen. %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened: %2</source>
+        <translation>%1: kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1; its search is not complete</source>
+        <translation>%1; die Suche auf diesem Bus ist unvollständig</translation>
+    </message>
+    <message>
+        <source>The search was not complete.</source>
+        <translation>Die Suche war unvollständig.</translation>
+    </message>
+    <message>
+        <source>searching: %1 of %2 addresses asked</source>
+        <translation>Bussuche: %1 von %2 Adressen abgefragt</translation>
+    </message>
+    <message>
+        <source>detector %1 did not answer for its version</source>
+        <translation>Detektor %1 hat auf die Versionsanfrage nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was read.</source>
+        <translation>%1. Es wurde nichts gelesen.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the file.</source>
+        <translation>In die Datei wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was written.</source>
+        <translation>%1. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>the settings could not be written to %1: %2</source>
+        <translation>die Einstellungen konnten nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>settings of detector %1 saved to %2</source>
+        <translation>Einstellungen von Detektor %1 in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was compared.</source>
+        <translation>%1. Es wurde nichts verglichen.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>nothing was written: give --yes to restore without a terminal</source>
+        <translation>es wurde nichts geschrieben: Geben Sie --yes an, um ohne Terminal wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>%1 Type yes to write: </source>
+        <translation>%1 Zum Schreiben ja eingeben: </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>every differing record was written (%1), but %2 when read back: the restore is not verified</source>
+        <translation>alle abweichenden Datensätze wurden geschrieben (%1), aber das Zurücklesen scheiterte (%2): die Wiederherstellung ist nicht geprüft</translation>
+    </message>
+    <message>
+        <source>detector %1: these records did not take: %2</source>
+        <translation>Detektor %1: diese Datensätze wurden nicht übernommen: %2</translation>
+    </message>
+    <message>
+        <source>the bus address was not written: %1</source>
+        <translation>die Busadresse wurde nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3)</source>
+        <translation>%1, beim Schreiben von %2. Die Wiederherstellung wurde dort abgebrochen; der Detektor behält die zuvor geschriebenen Datensätze (%3)</translation>
+    </message>
+    <message>
+        <source>detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3)</source>
+        <translation>Detektor %1 hat das Schreiben von %2 nicht übernommen. Die Wiederherstellung wurde dort abgebrochen; der Detektor behält die zuvor geschriebenen Datensätze (%3)</translation>
+    </message>
+    <message>
+        <source>written %1 of %2 records</source>
+        <translation>%1 von %2 Datensätzen geschrieben</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the detector.</source>
+        <translation>In den Detektor wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Detector %1 against %2:</source>
+        <translation>Detektor %1 im Vergleich mit %2:</translation>
+    </message>
+    <message>
+        <source>Not restored:</source>
+        <translation>Nicht wiederhergestellt:</translation>
+    </message>
+    <message>
+        <source>nothing of it can be written</source>
+        <translation>davon kann nichts geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Write %1 records to the detector?</source>
+        <translation>%1 Datensätze in den Detektor schreiben?</translation>
+    </message>
+    <message>
+        <source>The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</source>
+        <translation>Der Detektor behält die bisher geschriebenen Datensätze (%1); das Schreiben von %2 war gerade auf der Leitung und wurde vielleicht übernommen, vielleicht nicht. Nichts wurde geprüft.</translation>
+    </message>
+    <message>
+        <source>The detector keeps the records written so far (%1). Nothing was verified.</source>
+        <translation>Der Detektor behält die bisher geschriebenen Datensätze (%1). Nichts wurde geprüft.</translation>
+    </message>
+    <message>
+        <source>Nothing was written; the write of %1 was on the line and may or may not have taken.</source>
+        <translation>Es wurde nichts geschrieben; das Schreiben von %1 war gerade auf der Leitung und wurde vielleicht übernommen, vielleicht nicht.</translation>
+    </message>
+    <message>
+        <source>The detector took the writes of %1; the write of %2 was on the line and may or may not have taken.</source>
+        <translation>Der Detektor hat das Schreiben von %1 übernommen; das Schreiben von %2 war gerade auf der Leitung und wurde vielleicht übernommen, vielleicht nicht.</translation>
+    </message>
+    <message>
+        <source>The detector took the writes of %1.</source>
+        <translation>Der Detektor hat das Schreiben von %1 übernommen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not NAME=VALUE</source>
+        <translation>&apos;%1&apos; hat nicht die Form NAME=WERT</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number</source>
+        <translation>%1: &apos;%2&apos; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>unknown name &apos;%1&apos;: the names are those read shows, as one word (hold-time-loop-1)</source>
+        <translation>unbekannter Name &apos;%1&apos;: Es gelten die Namen, die read zeigt, als ein Wort geschrieben (hold-time-loop-1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1: %2 liegt außerhalb von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not in steps of %3</source>
+        <translation>%1: %2 liegt nicht in Schritten von %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is none of %3</source>
+        <translation>%1: %2 ist keiner der Werte %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is neither 0 nor 1</source>
+        <translation>%1: %2 ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <source>detector %1 did not answer for %2. Nothing of it was written.</source>
+        <translation>Detektor %1 hat auf die Anfrage von %2 nicht geantwortet. Davon wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1: the record could not be built. Nothing was written.</source>
+        <translation>%1: der Datensatz ließ sich nicht zusammenstellen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1, during the write of %2</source>
+        <translation>%1, beim Schreiben von %2</translation>
+    </message>
+    <message>
+        <source>detector %1 did not take the write of %2</source>
+        <translation>Detektor %1 hat das Schreiben von %2 nicht übernommen</translation>
+    </message>
+    <message>
+        <source>detector %1 did not answer</source>
+        <translation>Detektor %1 hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>%1 saved, %2 failed</source>
+        <translation>%1 gespeichert, %2 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1; no file written</source>
+        <translation>%1; keine Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>saved %1 of %2 detectors found so far</source>
+        <translation>%1 von %2 bisher gefundenen Detektoren gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 files had been saved; the detector being read was not.</source>
+        <translation>%1 Dateien waren gespeichert; der Detektor, der gerade gelesen wurde, nicht.</translation>
+    </message>
+    <message>
+        <source>no detector answered</source>
+        <translation>kein Detektor hat geantwortet</translation>
+    </message>
+    <message>
+        <source>%1: the port closed: %2</source>
+        <translation>%1: der Port wurde geschlossen: %2</translation>
+    </message>
+    <message>
+        <source>unknown record &apos;%1&apos;; the records are %2</source>
+        <translation>unbekannter Datensatz &apos;%1&apos;; die Datensätze sind %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: diesen Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Try &apos;zanr2q-cli --help&apos;.
+</source>
+        <translation>Hilfe mit &apos;zanr2q-cli --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>the panel resources could not be loaded: %1</source>
+        <translation>die Ressourcen der Panels konnten nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>link</name>
     <message>
         <source>Fenster COM%d lässt sich nicht öffnen!</source>
@@ -4341,6 +4837,26 @@ Die Warteschlange von COM%d ist voll. Die Adressen %d bis %d wurden nicht abgefr
         <source>Copy all</source>
         <translation>Alles kopieren</translation>
     </message>
+    <message>
+        <source>%1: no panel with id %2</source>
+        <translation>%1: kein Panel mit der ID %2</translation>
+    </message>
+    <message>
+        <source>%1: panel %2: no callback &apos;%3&apos;</source>
+        <translation>%1: Panel %2: kein Callback &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3: no callback &apos;%4&apos;</source>
+        <translation>%1: %2 %3: kein Callback &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--lang needs one of en, de, source</source>
+        <translation>--lang braucht en, de oder source</translation>
+    </message>
+    <message>
+        <source>--lang %1: not one of en, de, source</source>
+        <translation>--lang %1: weder en noch de noch source</translation>
+    </message>
 </context>
 <context>
     <name>protocol</name>
@@ -4443,525 +4959,6 @@ Die Warteschlange von COM%d ist voll. Die Adressen %d bis %d wurden nicht abgefr
     <message>
         <source>service values</source>
         <translation>Servicewerte</translation>
-    </message>
-</context>
-<context>
-    <name>cli</name>
-    <message>
-        <source>detector version (block %1)</source>
-        <translation>Detektorversion (Block %1)</translation>
-    </message>
-    <message>
-        <source>detector parameters (block %1)</source>
-        <translation>Detektorparameter (Block %1)</translation>
-    </message>
-    <message>
-        <source>RS-485 interface (block %1)</source>
-        <translation>RS-485-Schnittstelle (Block %1)</translation>
-    </message>
-    <message>
-        <source>crossing parameters (block %1)</source>
-        <translation>Überfahrparameter (Block %1)</translation>
-    </message>
-    <message>
-        <source>IO matrices (block %1)</source>
-        <translation>IO-Matrizen (Block %1)</translation>
-    </message>
-    <message>
-        <source>block %1</source>
-        <translation>Block %1</translation>
-    </message>
-    <message>
-        <source>detector %1 did not answer for the %2</source>
-        <translation>Detektor %1 hat auf die Anfrage nicht geantwortet: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot be opened</source>
-        <translation>%1: kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>the monitor offers no line speed of %1 bit/s</source>
-        <translation>der Protokollmonitor bietet keine Baudrate von %1 bit/s</translation>
-    </message>
-    <message>
-        <source>%1: the port closed</source>
-        <translation>%1: der Port wurde geschlossen</translation>
-    </message>
-    <message>
-        <source>--port needs a port: COMn, a device or an address</source>
-        <translation>--port braucht einen Port: COMn, ein Gerät oder eine Adresse</translation>
-    </message>
-    <message>
-        <source>--baud needs a line speed in bit/s, such as 9600 or 115200</source>
-        <translation>--baud braucht eine Baudrate in bit/s, etwa 9600 oder 115200</translation>
-    </message>
-    <message>
-        <source>--parity takes none, odd, even, mark or space</source>
-        <translation>--parity nimmt none, odd, even, mark oder space</translation>
-    </message>
-    <message>
-        <source>--address needs a bus address from 1 to 255</source>
-        <translation>--address braucht eine Busadresse von 1 bis 255</translation>
-    </message>
-    <message>
-        <source>--timeout-scale needs a factor from 0.1 to 100</source>
-        <translation>--timeout-scale braucht einen Faktor von 0.1 bis 100</translation>
-    </message>
-    <message>
-        <source>--interval needs seconds from 0.05 to 86400</source>
-        <translation>--interval braucht Sekunden von 0.05 bis 86400</translation>
-    </message>
-    <message>
-        <source>--count needs a number of lines, 1 or more</source>
-        <translation>--count braucht eine Anzahl Zeilen, 1 oder mehr</translation>
-    </message>
-    <message>
-        <source>--seconds needs a time in seconds above 0</source>
-        <translation>--seconds braucht eine Zeit in Sekunden über 0</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>unbekannte Option %1</translation>
-    </message>
-    <message>
-        <source>unknown command &apos;%1&apos;</source>
-        <translation>unbekannter Befehl &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>no command given</source>
-        <translation>kein Befehl angegeben</translation>
-    </message>
-    <message>
-        <source>at most %1 ports at once</source>
-        <translation>höchstens %1 Ports auf einmal</translation>
-    </message>
-    <message>
-        <source>no such port %1 (COM1 to COM256)</source>
-        <translation>Port %1 gibt es nicht (COM1 bis COM256)</translation>
-    </message>
-    <message>
-        <source>%1 is given twice</source>
-        <translation>%1 ist zweimal angegeben</translation>
-    </message>
-    <message>
-        <source>unknown port &apos;%1&apos;: give COMn, a device path or a tcp:// or rfc2217:// address</source>
-        <translation>unbekannter Port &apos;%1&apos;: Geben Sie COMn, einen Gerätepfad oder eine tcp://- oder rfc2217://-Adresse an</translation>
-    </message>
-    <message>
-        <source>%1 needs --port</source>
-        <translation>%1 braucht --port</translation>
-    </message>
-    <message>
-        <source>%1 works on one port; only scan, monitor and save --all take several</source>
-        <translation>%1 arbeitet an einem Port; nur scan, monitor und save --all nehmen mehrere</translation>
-    </message>
-    <message>
-        <source>%1 needs --address</source>
-        <translation>%1 braucht --address</translation>
-    </message>
-    <message>
-        <source>save --all needs one folder</source>
-        <translation>save --all braucht genau einen Ordner</translation>
-    </message>
-    <message>
-        <source>%1 needs one file</source>
-        <translation>%1 braucht genau eine Datei</translation>
-    </message>
-    <message>
-        <source>%1 takes no arguments: %2</source>
-        <translation>%1 nimmt keine Argumente: %2</translation>
-    </message>
-    <message>
-        <source>write needs NAME=VALUE</source>
-        <translation>write braucht NAME=WERT</translation>
-    </message>
-    <message>
-        <source>--all belongs to save</source>
-        <translation>--all gehört zu save</translation>
-    </message>
-    <message>
-        <source>--bus-address, --rs485-interface, --rs485-protocol and --yes belong to restore</source>
-        <translation>--bus-address, --rs485-interface, --rs485-protocol und --yes gehören zu restore</translation>
-    </message>
-    <message>
-        <source>Usage: zanr2q-cli [--port PORT]... [OPTION]... COMMAND [ARGUMENTS]
-
-The ZAN R2Q detector&apos;s link, protocol and settings files without a screen: for scripts,
-nightly backups and many cabinets at once. Results go to standard output, messages to
-standard error.
-
-</source>
-        <translation>Aufruf: zanr2q-cli [--port PORT]... [OPTION]... BEFEHL [ARGUMENTE]
-
-Die serielle Verbindung, das Protokoll und die Einstellungsdateien des ZAN-R2Q-Detektors
-ohne Bildschirm: für Skripte, nächtliche Sicherungen und viele Schaltschränke auf einmal.
-Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgabe.
-
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --port PORT         COMn as mapped in the settings file, a device path (/dev/ttyUSB0), or
-                      tcp://HOST:PORT or rfc2217://HOST:PORT; several for scan, monitor and
-                      save --all, which run every bus at the same time
-  --baud N            line speed in bit/s (default 9600)
-  --parity P          none, odd, even, mark or space (default none)
-  --address N         the detector&apos;s bus address, 1 to 255
-  --json              results as JSON instead of text
-  --timeout-scale X   answer windows X times as long (0.1 to 100), for slow lines
-  --lang WORD         the language of the messages and of this text: en (English), de
-                      (German) or source (as written); without it the desktop&apos;s language
-                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the C locale keeps the
-                      source). Results are the same in every language
-  --help              show this text and end
-  --version           show the version and end
-
-</source>
-        <translation>Optionen:
-  --port PORT         COMn wie in der Einstellungsdatei zugeordnet, ein Gerätepfad
-                      (/dev/ttyUSB0) oder tcp://HOST:PORT bzw. rfc2217://HOST:PORT; mehrere
-                      für scan, monitor und save --all, die alle Busse gleichzeitig bedienen
-  --baud N            Baudrate in bit/s (Vorgabe 9600)
-  --parity P          Parität: none, odd, even, mark oder space (Vorgabe none)
-  --address N         die Busadresse des Detektors, 1 bis 255
-  --json              Ergebnisse als JSON statt als Text
-  --timeout-scale X   Antwortfenster X-mal so lang (0.1 bis 100), für langsame Leitungen
-  --lang WORT         die Sprache der Meldungen und dieses Textes: en (Englisch), de
-                      (Deutsch) oder source (wie im Programm geschrieben); ohne die Option
-                      die Sprache des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; die
-                      C-Locale behält die Quelltexte). Die Ergebnisse sind in jeder Sprache
-                      gleich
-  --help              diesen Text zeigen und beenden
-  --version           die Version zeigen und beenden
-
-</translation>
-    </message>
-    <message>
-        <source>Commands:
-  ports               the COM numbers mapped in the settings file, and those of the default
-                      map whose device exists, each with its device
-  scan                the bus search: the addresses that answer, one a line
-  version             the detector&apos;s version line
-  read [RECORD...]    the detector&apos;s parameter records, decoded, with the names the settings
-                      file uses (every record when none is named)
-  write NAME=VALUE...
-                      sets values by the names read shows, writes their records, reads them
-                      back and says whether they took
-  save FILE           the detector&apos;s settings to FILE
-  save --all DIR      every detector on each --port to DIR/PORT-ADDRESS.zans
-  compare FILE        the detector against FILE; status 1 when they differ
-  restore FILE [--bus-address] [--rs485-interface] [--rs485-protocol] [--yes]
-                      writes what differs from FILE, reads it back and verifies; asks first
-                      (on a terminal) unless --yes is given
-  watch [--interval S] [--count N]
-                      live loop data, outputs and counters, one line each S seconds: CSV with
-                      a header, or one JSON object a line with --json
-  monitor [--seconds S]
-                      every frame on the line, as the monitor panel logs it
-
-</source>
-        <translation>Befehle:
-  ports               die in der Einstellungsdatei zugeordneten COM-Nummern und die der
-                      Standardzuordnung, deren Gerät vorhanden ist, jeweils mit dem Gerät
-  scan                die Bussuche: die Adressen, die antworten, eine pro Zeile
-  version             die Versionszeile des Detektors
-  read [DATENSATZ...] die Parameter-Datensätze des Detektors, dekodiert, mit den Namen der
-                      Einstellungsdatei (alle Datensätze, wenn keiner genannt ist)
-  write NAME=WERT...
-                      setzt Werte unter den Namen, die read zeigt, schreibt ihre
-                      Datensätze, liest sie zurück und meldet, ob sie übernommen wurden
-  save DATEI          die Einstellungen des Detektors in DATEI
-  save --all ORDNER   jeden Detektor an jedem --port nach ORDNER/PORT-ADRESSE.zans
-  compare DATEI       den Detektor mit DATEI vergleichen; Status 1, wenn sie abweichen
-  restore DATEI [--bus-address] [--rs485-interface] [--rs485-protocol] [--yes]
-                      schreibt, was von DATEI abweicht, liest es zurück und prüft es; fragt
-                      vorher (an einem Terminal), außer mit --yes
-  watch [--interval S] [--count N]
-                      Live-Daten der Schleifen, Ausgänge und Zähler, eine Zeile alle S
-                      Sekunden: CSV mit Kopfzeile oder mit --json ein JSON-Objekt pro Zeile
-  monitor [--seconds S]
-                      jedes Telegramm auf der Leitung, wie es der Protokollmonitor
-                      protokolliert
-
-</translation>
-    </message>
-    <message>
-        <source>Exit status:
-  0    done
-  1    a detector, a line or a verification failed, or a restore could not do all it was
-       asked (compare: the detector differs from the file)
-  2    a usage error or a bad file; nothing went on the wire
-  130  stopped by Ctrl-C
-</source>
-        <translation>Rückgabewert:
-  0    erledigt
-  1    ein Detektor, eine Leitung oder eine Prüfung ist fehlgeschlagen, oder eine
-       Wiederherstellung konnte nicht alles tun, was verlangt war (compare: der Detektor
-       weicht von der Datei ab)
-  2    ein Aufruffehler oder eine fehlerhafte Datei; nichts ging auf die Leitung
-  130  mit Strg+C abgebrochen
-</translation>
-    </message>
-    <message>
-        <source>stopped. %1</source>
-        <translation>abgebrochen. %1</translation>
-    </message>
-    <message>
-        <source>Nothing was written.</source>
-        <translation>Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1: cannot be opened: %2</source>
-        <translation>%1: kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>cannot be opened</source>
-        <translation>kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>%1; its search is not complete</source>
-        <translation>%1; die Suche auf diesem Bus ist unvollständig</translation>
-    </message>
-    <message>
-        <source>The search was not complete.</source>
-        <translation>Die Suche war unvollständig.</translation>
-    </message>
-    <message>
-        <source>searching: %1 of %2 addresses asked</source>
-        <translation>Bussuche: %1 von %2 Adressen abgefragt</translation>
-    </message>
-    <message>
-        <source>detector %1 did not answer for its version</source>
-        <translation>Detektor %1 hat auf die Versionsanfrage nicht geantwortet</translation>
-    </message>
-    <message>
-        <source>%1. Nothing was read.</source>
-        <translation>%1. Es wurde nichts gelesen.</translation>
-    </message>
-    <message>
-        <source>Nothing was written to the file.</source>
-        <translation>In die Datei wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1. Nothing was written.</source>
-        <translation>%1. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>the settings could not be written to %1: %2</source>
-        <translation>die Einstellungen konnten nicht nach %1 geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>settings of detector %1 saved to %2</source>
-        <translation>Einstellungen von Detektor %1 in %2 gespeichert</translation>
-    </message>
-    <message>
-        <source>%1. Nothing was compared.</source>
-        <translation>%1. Es wurde nichts verglichen.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message>
-        <source>nothing was written: give --yes to restore without a terminal</source>
-        <translation>es wurde nichts geschrieben: Geben Sie --yes an, um ohne Terminal wiederherzustellen</translation>
-    </message>
-    <message>
-        <source>%1 Type yes to write: </source>
-        <translation>%1 Zum Schreiben ja eingeben: </translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>y</source>
-        <translation>j</translation>
-    </message>
-    <message>
-        <source>every differing record was written (%1), but %2 when read back: the restore is not verified</source>
-        <translation>alle abweichenden Datensätze wurden geschrieben (%1), aber das Zurücklesen scheiterte (%2): die Wiederherstellung ist nicht geprüft</translation>
-    </message>
-    <message>
-        <source>detector %1: these records did not take: %2</source>
-        <translation>Detektor %1: diese Datensätze wurden nicht übernommen: %2</translation>
-    </message>
-    <message>
-        <source>the bus address was not written: %1</source>
-        <translation>die Busadresse wurde nicht geschrieben: %1</translation>
-    </message>
-    <message>
-        <source>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3)</source>
-        <translation>%1, beim Schreiben von %2. Die Wiederherstellung wurde dort abgebrochen; der Detektor behält die zuvor geschriebenen Datensätze (%3)</translation>
-    </message>
-    <message>
-        <source>detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3)</source>
-        <translation>Detektor %1 hat das Schreiben von %2 nicht übernommen. Die Wiederherstellung wurde dort abgebrochen; der Detektor behält die zuvor geschriebenen Datensätze (%3)</translation>
-    </message>
-    <message>
-        <source>written %1 of %2 records</source>
-        <translation>%1 von %2 Datensätzen geschrieben</translation>
-    </message>
-    <message>
-        <source>Nothing was written to the detector.</source>
-        <translation>In den Detektor wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>ausgelassen: %1</translation>
-    </message>
-    <message>
-        <source>Detector %1 against %2:</source>
-        <translation>Detektor %1 im Vergleich mit %2:</translation>
-    </message>
-    <message>
-        <source>Not restored:</source>
-        <translation>Nicht wiederhergestellt:</translation>
-    </message>
-    <message>
-        <source>nothing of it can be written</source>
-        <translation>davon kann nichts geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Write %1 records to the detector?</source>
-        <translation>%1 Datensätze in den Detektor schreiben?</translation>
-    </message>
-    <message>
-        <source>The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</source>
-        <translation>Der Detektor behält die bisher geschriebenen Datensätze (%1); das Schreiben von %2 war gerade auf der Leitung und wurde vielleicht übernommen, vielleicht nicht. Nichts wurde geprüft.</translation>
-    </message>
-    <message>
-        <source>The detector keeps the records written so far (%1). Nothing was verified.</source>
-        <translation>Der Detektor behält die bisher geschriebenen Datensätze (%1). Nichts wurde geprüft.</translation>
-    </message>
-    <message>
-        <source>Nothing was written; the write of %1 was on the line and may or may not have taken.</source>
-        <translation>Es wurde nichts geschrieben; das Schreiben von %1 war gerade auf der Leitung und wurde vielleicht übernommen, vielleicht nicht.</translation>
-    </message>
-    <message>
-        <source>The detector took the writes of %1; the write of %2 was on the line and may or may not have taken.</source>
-        <translation>Der Detektor hat das Schreiben von %1 übernommen; das Schreiben von %2 war gerade auf der Leitung und wurde vielleicht übernommen, vielleicht nicht.</translation>
-    </message>
-    <message>
-        <source>The detector took the writes of %1.</source>
-        <translation>Der Detektor hat das Schreiben von %1 übernommen.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not NAME=VALUE</source>
-        <translation>&apos;%1&apos; hat nicht die Form NAME=WERT</translation>
-    </message>
-    <message>
-        <source>%1: &apos;%2&apos; is not a whole number</source>
-        <translation>%1: &apos;%2&apos; ist keine ganze Zahl</translation>
-    </message>
-    <message>
-        <source>unknown name &apos;%1&apos;: the names are those read shows, as one word (hold-time-loop-1)</source>
-        <translation>unbekannter Name &apos;%1&apos;: Es gelten die Namen, die read zeigt, als ein Wort geschrieben (hold-time-loop-1)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is outside %3 to %4</source>
-        <translation>%1: %2 liegt außerhalb von %3 bis %4</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not in steps of %3</source>
-        <translation>%1: %2 liegt nicht in Schritten von %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 is none of %3</source>
-        <translation>%1: %2 ist keiner der Werte %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 is neither 0 nor 1</source>
-        <translation>%1: %2 ist weder 0 noch 1</translation>
-    </message>
-    <message>
-        <source>detector %1 did not answer for %2. Nothing of it was written.</source>
-        <translation>Detektor %1 hat auf die Anfrage von %2 nicht geantwortet. Davon wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1: the record could not be built. Nothing was written.</source>
-        <translation>%1: der Datensatz ließ sich nicht zusammenstellen. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1, during the write of %2</source>
-        <translation>%1, beim Schreiben von %2</translation>
-    </message>
-    <message>
-        <source>detector %1 did not take the write of %2</source>
-        <translation>Detektor %1 hat das Schreiben von %2 nicht übernommen</translation>
-    </message>
-    <message>
-        <source>detector %1 did not answer</source>
-        <translation>Detektor %1 hat nicht geantwortet</translation>
-    </message>
-    <message>
-        <source>%1 saved, %2 failed</source>
-        <translation>%1 gespeichert, %2 fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>%1; no file written</source>
-        <translation>%1; keine Datei geschrieben</translation>
-    </message>
-    <message>
-        <source>saved %1 of %2 detectors found so far</source>
-        <translation>%1 von %2 bisher gefundenen Detektoren gespeichert</translation>
-    </message>
-    <message>
-        <source>%1 files had been saved; the detector being read was not.</source>
-        <translation>%1 Dateien waren gespeichert; der Detektor, der gerade gelesen wurde, nicht.</translation>
-    </message>
-    <message>
-        <source>no detector answered</source>
-        <translation>kein Detektor hat geantwortet</translation>
-    </message>
-    <message>
-        <source>%1: the port closed: %2</source>
-        <translation>%1: der Port wurde geschlossen: %2</translation>
-    </message>
-    <message>
-        <source>unknown record &apos;%1&apos;; the records are %2</source>
-        <translation>unbekannter Datensatz &apos;%1&apos;; die Datensätze sind %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2</source>
-        <translation>%1 konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>%1: no such folder</source>
-        <translation>%1: diesen Ordner gibt es nicht</translation>
-    </message>
-    <message>
-        <source>Try &apos;zanr2q-cli --help&apos;.
-</source>
-        <translation>Hilfe mit &apos;zanr2q-cli --help&apos;.
-</translation>
-    </message>
-    <message>
-        <source>the panel resources could not be loaded: %1</source>
-        <translation>die Ressourcen der Panels konnten nicht geladen werden: %1</translation>
-    </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
-        <source>%1: no panel with id %2</source>
-        <translation>%1: kein Panel mit der ID %2</translation>
-    </message>
-    <message>
-        <source>%1: panel %2: no callback &apos;%3&apos;</source>
-        <translation>%1: Panel %2: kein Callback &apos;%3&apos;</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3: no callback &apos;%4&apos;</source>
-        <translation>%1: %2 %3: kein Callback &apos;%4&apos;</translation>
-    </message>
-    <message>
-        <source>--lang needs one of en, de, source</source>
-        <translation>--lang braucht en, de oder source</translation>
-    </message>
-    <message>
-        <source>--lang %1: not one of en, de, source</source>
-        <translation>--lang %1: weder en noch de noch source</translation>
     </message>
 </context>
 </TS>

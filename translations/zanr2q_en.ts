@@ -3490,6 +3490,499 @@ Try &apos;zanr2q-password --help&apos;.
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>detector version (block %1)</source>
+        <translation>detector version (block %1)</translation>
+    </message>
+    <message>
+        <source>detector parameters (block %1)</source>
+        <translation>detector parameters (block %1)</translation>
+    </message>
+    <message>
+        <source>RS-485 interface (block %1)</source>
+        <translation>RS-485 interface (block %1)</translation>
+    </message>
+    <message>
+        <source>crossing parameters (block %1)</source>
+        <translation>crossing parameters (block %1)</translation>
+    </message>
+    <message>
+        <source>IO matrices (block %1)</source>
+        <translation>IO matrices (block %1)</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>block %1</translation>
+    </message>
+    <message>
+        <source>detector %1 did not answer for the %2</source>
+        <translation>detector %1 did not answer for the %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened</source>
+        <translation>%1: cannot be opened</translation>
+    </message>
+    <message>
+        <source>the monitor offers no line speed of %1 bit/s</source>
+        <translation>the monitor offers no line speed of %1 bit/s</translation>
+    </message>
+    <message>
+        <source>%1: the port closed</source>
+        <translation>%1: the port closed</translation>
+    </message>
+    <message>
+        <source>--port needs a port: COMn, a device or an address</source>
+        <translation>--port needs a port: COMn, a device or an address</translation>
+    </message>
+    <message>
+        <source>--baud needs a line speed in bit/s, such as 9600 or 115200</source>
+        <translation>--baud needs a line speed in bit/s, such as 9600 or 115200</translation>
+    </message>
+    <message>
+        <source>--parity takes none, odd, even, mark or space</source>
+        <translation>--parity takes none, odd, even, mark or space</translation>
+    </message>
+    <message>
+        <source>--address needs a bus address from 1 to 255</source>
+        <translation>--address needs a bus address from 1 to 255</translation>
+    </message>
+    <message>
+        <source>--timeout-scale needs a factor from 0.1 to 100</source>
+        <translation>--timeout-scale needs a factor from 0.1 to 100</translation>
+    </message>
+    <message>
+        <source>--interval needs seconds from 0.05 to 86400</source>
+        <translation>--interval needs seconds from 0.05 to 86400</translation>
+    </message>
+    <message>
+        <source>--count needs a number of lines, 1 or more</source>
+        <translation>--count needs a number of lines, 1 or more</translation>
+    </message>
+    <message>
+        <source>--seconds needs a time in seconds above 0</source>
+        <translation>--seconds needs a time in seconds above 0</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>at most %1 ports at once</source>
+        <translation>at most %1 ports at once</translation>
+    </message>
+    <message>
+        <source>no such port %1 (COM1 to COM256)</source>
+        <translation>no such port %1 (COM1 to COM256)</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 is given twice</translation>
+    </message>
+    <message>
+        <source>unknown port &apos;%1&apos;: give COMn, a device path or a tcp:// or rfc2217:// address</source>
+        <translation>unknown port &apos;%1&apos;: give COMn, a device path or a tcp:// or rfc2217:// address</translation>
+    </message>
+    <message>
+        <source>%1 needs --port</source>
+        <translation>%1 needs --port</translation>
+    </message>
+    <message>
+        <source>%1 works on one port; only scan, monitor and save --all take several</source>
+        <translation>%1 works on one port; only scan, monitor and save --all take several</translation>
+    </message>
+    <message>
+        <source>%1 needs --address</source>
+        <translation>%1 needs --address</translation>
+    </message>
+    <message>
+        <source>save --all needs one folder</source>
+        <translation>save --all needs one folder</translation>
+    </message>
+    <message>
+        <source>%1 needs one file</source>
+        <translation>%1 needs one file</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments: %2</source>
+        <translation>%1 takes no arguments: %2</translation>
+    </message>
+    <message>
+        <source>write needs NAME=VALUE</source>
+        <translation>write needs NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>--all belongs to save</source>
+        <translation>--all belongs to save</translation>
+    </message>
+    <message>
+        <source>--bus-address, --rs485-interface, --rs485-protocol and --yes belong to restore</source>
+        <translation>--bus-address, --rs485-interface, --rs485-protocol and --yes belong to restore</translation>
+    </message>
+    <message>
+        <source>Usage: zanr2q-cli [--port PORT]... [OPTION]... COMMAND [ARGUMENTS]
+
+The ZAN R2Q detector&apos;s link, protocol and settings files without a screen: for scripts,
+nightly backups and many cabinets at once. Results go to standard output, messages to
+standard error.
+
+</source>
+        <translation>Usage: zanr2q-cli [--port PORT]... [OPTION]... COMMAND [ARGUMENTS]
+
+The ZAN R2Q detector&apos;s link, protocol and settings files without a screen: for scripts,
+nightly backups and many cabinets at once. Results go to standard output, messages to
+standard error.
+
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --port PORT         COMn as mapped in the settings file, a device path (/dev/ttyUSB0), or
+                      tcp://HOST:PORT or rfc2217://HOST:PORT; several for scan, monitor and
+                      save --all, which run every bus at the same time
+  --baud N            line speed in bit/s (default 9600)
+  --parity P          none, odd, even, mark or space (default none)
+  --address N         the detector&apos;s bus address, 1 to 255
+  --json              results as JSON instead of text
+  --timeout-scale X   answer windows X times as long (0.1 to 100), for slow lines
+  --lang WORD         the language of the messages and of this text: en (English), de
+                      (German) or source (as written); without it the desktop&apos;s language
+                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the C locale keeps the
+                      source). Results are the same in every language
+  --help              show this text and end
+  --version           show the version and end
+
+</source>
+        <translation>Options:
+  --port PORT         COMn as mapped in the settings file, a device path (/dev/ttyUSB0), or
+                      tcp://HOST:PORT or rfc2217://HOST:PORT; several for scan, monitor and
+                      save --all, which run every bus at the same time
+  --baud N            line speed in bit/s (default 9600)
+  --parity P          none, odd, even, mark or space (default none)
+  --address N         the detector&apos;s bus address, 1 to 255
+  --json              results as JSON instead of text
+  --timeout-scale X   answer windows X times as long (0.1 to 100), for slow lines
+  --lang WORD         the language of the messages and of this text: en (English), de
+                      (German) or source (as written); without it the desktop&apos;s language
+                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the C locale keeps the
+                      source). Results are the same in every language
+  --help              show this text and end
+  --version           show the version and end
+
+</translation>
+    </message>
+    <message>
+        <source>Commands:
+  ports               the COM numbers mapped in the settings file, and those of the default
+                      map whose device exists, each with its device
+  scan                the bus search: the addresses that answer, one a line
+  version             the detector&apos;s version line
+  read [RECORD...]    the detector&apos;s parameter records, decoded, with the names the settings
+                      file uses (every record when none is named)
+  write NAME=VALUE...
+                      sets values by the names read shows, writes their records, reads them
+                      back and says whether they took
+  save FILE           the detector&apos;s settings to FILE
+  save --all DIR      every detector on each --port to DIR/PORT-ADDRESS.zans
+  compare FILE        the detector against FILE; status 1 when they differ
+  restore FILE [--bus-address] [--rs485-interface] [--rs485-protocol] [--yes]
+                      writes what differs from FILE, reads it back and verifies; asks first
+                      (on a terminal) unless --yes is given
+  watch [--interval S] [--count N]
+                      live loop data, outputs and counters, one line each S seconds: CSV with
+                      a header, or one JSON object a line with --json
+  monitor [--seconds S]
+                      every frame on the line, as the monitor panel logs it
+
+</source>
+        <translation>Commands:
+  ports               the COM numbers mapped in the settings file, and those of the default
+                      map whose device exists, each with its device
+  scan                the bus search: the addresses that answer, one a line
+  version             the detector&apos;s version line
+  read [RECORD...]    the detector&apos;s parameter records, decoded, with the names the settings
+                      file uses (every record when none is named)
+  write NAME=VALUE...
+                      sets values by the names read shows, writes their records, reads them
+                      back and says whether they took
+  save FILE           the detector&apos;s settings to FILE
+  save --all DIR      every detector on each --port to DIR/PORT-ADDRESS.zans
+  compare FILE        the detector against FILE; status 1 when they differ
+  restore FILE [--bus-address] [--rs485-interface] [--rs485-protocol] [--yes]
+                      writes what differs from FILE, reads it back and verifies; asks first
+                      (on a terminal) unless --yes is given
+  watch [--interval S] [--count N]
+                      live loop data, outputs and counters, one line each S seconds: CSV with
+                      a header, or one JSON object a line with --json
+  monitor [--seconds S]
+                      every frame on the line, as the monitor panel logs it
+
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0    done
+  1    a detector, a line or a verification failed, or a restore could not do all it was
+       asked (compare: the detector differs from the file)
+  2    a usage error or a bad file; nothing went on the wire
+  130  stopped by Ctrl-C
+</source>
+        <translation>Exit status:
+  0    done
+  1    a detector, a line or a verification failed, or a restore could not do all it was
+       asked (compare: the detector differs from the file)
+  2    a usage error or a bad file; nothing went on the wire
+  130  stopped by Ctrl-C
+</translation>
+    </message>
+    <message>
+        <source>stopped. %1</source>
+        <translation>stopped. %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened: %2</source>
+        <translation>%1: cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>cannot be opened</translation>
+    </message>
+    <message>
+        <source>%1; its search is not complete</source>
+        <translation>%1; its search is not complete</translation>
+    </message>
+    <message>
+        <source>The search was not complete.</source>
+        <translation>The search was not complete.</translation>
+    </message>
+    <message>
+        <source>searching: %1 of %2 addresses asked</source>
+        <translation>searching: %1 of %2 addresses asked</translation>
+    </message>
+    <message>
+        <source>detector %1 did not answer for its version</source>
+        <translation>detector %1 did not answer for its version</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was read.</source>
+        <translation>%1. Nothing was read.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the file.</source>
+        <translation>Nothing was written to the file.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was written.</source>
+        <translation>%1. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>the settings could not be written to %1: %2</source>
+        <translation>the settings could not be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>settings of detector %1 saved to %2</source>
+        <translation>settings of detector %1 saved to %2</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was compared.</source>
+        <translation>%1. Nothing was compared.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>nothing was written: give --yes to restore without a terminal</source>
+        <translation>nothing was written: give --yes to restore without a terminal</translation>
+    </message>
+    <message>
+        <source>%1 Type yes to write: </source>
+        <translation>%1 Type yes to write: </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>every differing record was written (%1), but %2 when read back: the restore is not verified</source>
+        <translation>every differing record was written (%1), but %2 when read back: the restore is not verified</translation>
+    </message>
+    <message>
+        <source>detector %1: these records did not take: %2</source>
+        <translation>detector %1: these records did not take: %2</translation>
+    </message>
+    <message>
+        <source>the bus address was not written: %1</source>
+        <translation>the bus address was not written: %1</translation>
+    </message>
+    <message>
+        <source>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3)</source>
+        <translation>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3)</translation>
+    </message>
+    <message>
+        <source>detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3)</source>
+        <translation>detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3)</translation>
+    </message>
+    <message>
+        <source>written %1 of %2 records</source>
+        <translation>written %1 of %2 records</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the detector.</source>
+        <translation>Nothing was written to the detector.</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>left out: %1</translation>
+    </message>
+    <message>
+        <source>Detector %1 against %2:</source>
+        <translation>Detector %1 against %2:</translation>
+    </message>
+    <message>
+        <source>Not restored:</source>
+        <translation>Not restored:</translation>
+    </message>
+    <message>
+        <source>nothing of it can be written</source>
+        <translation>nothing of it can be written</translation>
+    </message>
+    <message>
+        <source>Write %1 records to the detector?</source>
+        <translation>Write %1 records to the detector?</translation>
+    </message>
+    <message>
+        <source>The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</source>
+        <translation>The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</translation>
+    </message>
+    <message>
+        <source>The detector keeps the records written so far (%1). Nothing was verified.</source>
+        <translation>The detector keeps the records written so far (%1). Nothing was verified.</translation>
+    </message>
+    <message>
+        <source>Nothing was written; the write of %1 was on the line and may or may not have taken.</source>
+        <translation>Nothing was written; the write of %1 was on the line and may or may not have taken.</translation>
+    </message>
+    <message>
+        <source>The detector took the writes of %1; the write of %2 was on the line and may or may not have taken.</source>
+        <translation>The detector took the writes of %1; the write of %2 was on the line and may or may not have taken.</translation>
+    </message>
+    <message>
+        <source>The detector took the writes of %1.</source>
+        <translation>The detector took the writes of %1.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not NAME=VALUE</source>
+        <translation>&apos;%1&apos; is not NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number</source>
+        <translation>%1: &apos;%2&apos; is not a whole number</translation>
+    </message>
+    <message>
+        <source>unknown name &apos;%1&apos;: the names are those read shows, as one word (hold-time-loop-1)</source>
+        <translation>unknown name &apos;%1&apos;: the names are those read shows, as one word (hold-time-loop-1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1: %2 is outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not in steps of %3</source>
+        <translation>%1: %2 is not in steps of %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is none of %3</source>
+        <translation>%1: %2 is none of %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is neither 0 nor 1</source>
+        <translation>%1: %2 is neither 0 nor 1</translation>
+    </message>
+    <message>
+        <source>detector %1 did not answer for %2. Nothing of it was written.</source>
+        <translation>detector %1 did not answer for %2. Nothing of it was written.</translation>
+    </message>
+    <message>
+        <source>%1: the record could not be built. Nothing was written.</source>
+        <translation>%1: the record could not be built. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1, during the write of %2</source>
+        <translation>%1, during the write of %2</translation>
+    </message>
+    <message>
+        <source>detector %1 did not take the write of %2</source>
+        <translation>detector %1 did not take the write of %2</translation>
+    </message>
+    <message>
+        <source>detector %1 did not answer</source>
+        <translation>detector %1 did not answer</translation>
+    </message>
+    <message>
+        <source>%1 saved, %2 failed</source>
+        <translation>%1 saved, %2 failed</translation>
+    </message>
+    <message>
+        <source>%1; no file written</source>
+        <translation>%1; no file written</translation>
+    </message>
+    <message>
+        <source>saved %1 of %2 detectors found so far</source>
+        <translation>saved %1 of %2 detectors found so far</translation>
+    </message>
+    <message>
+        <source>%1 files had been saved; the detector being read was not.</source>
+        <translation>%1 files had been saved; the detector being read was not.</translation>
+    </message>
+    <message>
+        <source>no detector answered</source>
+        <translation>no detector answered</translation>
+    </message>
+    <message>
+        <source>%1: the port closed: %2</source>
+        <translation>%1: the port closed: %2</translation>
+    </message>
+    <message>
+        <source>unknown record &apos;%1&apos;; the records are %2</source>
+        <translation>unknown record &apos;%1&apos;; the records are %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: no such folder</translation>
+    </message>
+    <message>
+        <source>Try &apos;zanr2q-cli --help&apos;.
+</source>
+        <translation>Try &apos;zanr2q-cli --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>the panel resources could not be loaded: %1</source>
+        <translation>the panel resources could not be loaded: %1</translation>
+    </message>
+</context>
+<context>
     <name>link</name>
     <message>
         <source>Fenster COM%d lässt sich nicht öffnen!</source>
@@ -4339,6 +4832,26 @@ the queue of COM%d is full. Addresses %d to %d were not asked.</translation>
         <source>Copy all</source>
         <translation>Copy all</translation>
     </message>
+    <message>
+        <source>%1: no panel with id %2</source>
+        <translation>%1: no panel with id %2</translation>
+    </message>
+    <message>
+        <source>%1: panel %2: no callback &apos;%3&apos;</source>
+        <translation>%1: panel %2: no callback &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3: no callback &apos;%4&apos;</source>
+        <translation>%1: %2 %3: no callback &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--lang needs one of en, de, source</source>
+        <translation>--lang needs one of en, de, source</translation>
+    </message>
+    <message>
+        <source>--lang %1: not one of en, de, source</source>
+        <translation>--lang %1: not one of en, de, source</translation>
+    </message>
 </context>
 <context>
     <name>protocol</name>
@@ -4441,522 +4954,6 @@ the queue of COM%d is full. Addresses %d to %d were not asked.</translation>
     <message>
         <source>service values</source>
         <translation>service values</translation>
-    </message>
-</context>
-<context>
-    <name>cli</name>
-    <message>
-        <source>detector version (block %1)</source>
-        <translation>detector version (block %1)</translation>
-    </message>
-    <message>
-        <source>detector parameters (block %1)</source>
-        <translation>detector parameters (block %1)</translation>
-    </message>
-    <message>
-        <source>RS-485 interface (block %1)</source>
-        <translation>RS-485 interface (block %1)</translation>
-    </message>
-    <message>
-        <source>crossing parameters (block %1)</source>
-        <translation>crossing parameters (block %1)</translation>
-    </message>
-    <message>
-        <source>IO matrices (block %1)</source>
-        <translation>IO matrices (block %1)</translation>
-    </message>
-    <message>
-        <source>block %1</source>
-        <translation>block %1</translation>
-    </message>
-    <message>
-        <source>detector %1 did not answer for the %2</source>
-        <translation>detector %1 did not answer for the %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot be opened</source>
-        <translation>%1: cannot be opened</translation>
-    </message>
-    <message>
-        <source>the monitor offers no line speed of %1 bit/s</source>
-        <translation>the monitor offers no line speed of %1 bit/s</translation>
-    </message>
-    <message>
-        <source>%1: the port closed</source>
-        <translation>%1: the port closed</translation>
-    </message>
-    <message>
-        <source>--port needs a port: COMn, a device or an address</source>
-        <translation>--port needs a port: COMn, a device or an address</translation>
-    </message>
-    <message>
-        <source>--baud needs a line speed in bit/s, such as 9600 or 115200</source>
-        <translation>--baud needs a line speed in bit/s, such as 9600 or 115200</translation>
-    </message>
-    <message>
-        <source>--parity takes none, odd, even, mark or space</source>
-        <translation>--parity takes none, odd, even, mark or space</translation>
-    </message>
-    <message>
-        <source>--address needs a bus address from 1 to 255</source>
-        <translation>--address needs a bus address from 1 to 255</translation>
-    </message>
-    <message>
-        <source>--timeout-scale needs a factor from 0.1 to 100</source>
-        <translation>--timeout-scale needs a factor from 0.1 to 100</translation>
-    </message>
-    <message>
-        <source>--interval needs seconds from 0.05 to 86400</source>
-        <translation>--interval needs seconds from 0.05 to 86400</translation>
-    </message>
-    <message>
-        <source>--count needs a number of lines, 1 or more</source>
-        <translation>--count needs a number of lines, 1 or more</translation>
-    </message>
-    <message>
-        <source>--seconds needs a time in seconds above 0</source>
-        <translation>--seconds needs a time in seconds above 0</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>unknown option %1</translation>
-    </message>
-    <message>
-        <source>unknown command &apos;%1&apos;</source>
-        <translation>unknown command &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>no command given</source>
-        <translation>no command given</translation>
-    </message>
-    <message>
-        <source>at most %1 ports at once</source>
-        <translation>at most %1 ports at once</translation>
-    </message>
-    <message>
-        <source>no such port %1 (COM1 to COM256)</source>
-        <translation>no such port %1 (COM1 to COM256)</translation>
-    </message>
-    <message>
-        <source>%1 is given twice</source>
-        <translation>%1 is given twice</translation>
-    </message>
-    <message>
-        <source>unknown port &apos;%1&apos;: give COMn, a device path or a tcp:// or rfc2217:// address</source>
-        <translation>unknown port &apos;%1&apos;: give COMn, a device path or a tcp:// or rfc2217:// address</translation>
-    </message>
-    <message>
-        <source>%1 needs --port</source>
-        <translation>%1 needs --port</translation>
-    </message>
-    <message>
-        <source>%1 works on one port; only scan, monitor and save --all take several</source>
-        <translation>%1 works on one port; only scan, monitor and save --all take several</translation>
-    </message>
-    <message>
-        <source>%1 needs --address</source>
-        <translation>%1 needs --address</translation>
-    </message>
-    <message>
-        <source>save --all needs one folder</source>
-        <translation>save --all needs one folder</translation>
-    </message>
-    <message>
-        <source>%1 needs one file</source>
-        <translation>%1 needs one file</translation>
-    </message>
-    <message>
-        <source>%1 takes no arguments: %2</source>
-        <translation>%1 takes no arguments: %2</translation>
-    </message>
-    <message>
-        <source>write needs NAME=VALUE</source>
-        <translation>write needs NAME=VALUE</translation>
-    </message>
-    <message>
-        <source>--all belongs to save</source>
-        <translation>--all belongs to save</translation>
-    </message>
-    <message>
-        <source>--bus-address, --rs485-interface, --rs485-protocol and --yes belong to restore</source>
-        <translation>--bus-address, --rs485-interface, --rs485-protocol and --yes belong to restore</translation>
-    </message>
-    <message>
-        <source>Usage: zanr2q-cli [--port PORT]... [OPTION]... COMMAND [ARGUMENTS]
-
-The ZAN R2Q detector&apos;s link, protocol and settings files without a screen: for scripts,
-nightly backups and many cabinets at once. Results go to standard output, messages to
-standard error.
-
-</source>
-        <translation>Usage: zanr2q-cli [--port PORT]... [OPTION]... COMMAND [ARGUMENTS]
-
-The ZAN R2Q detector&apos;s link, protocol and settings files without a screen: for scripts,
-nightly backups and many cabinets at once. Results go to standard output, messages to
-standard error.
-
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --port PORT         COMn as mapped in the settings file, a device path (/dev/ttyUSB0), or
-                      tcp://HOST:PORT or rfc2217://HOST:PORT; several for scan, monitor and
-                      save --all, which run every bus at the same time
-  --baud N            line speed in bit/s (default 9600)
-  --parity P          none, odd, even, mark or space (default none)
-  --address N         the detector&apos;s bus address, 1 to 255
-  --json              results as JSON instead of text
-  --timeout-scale X   answer windows X times as long (0.1 to 100), for slow lines
-  --lang WORD         the language of the messages and of this text: en (English), de
-                      (German) or source (as written); without it the desktop&apos;s language
-                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the C locale keeps the
-                      source). Results are the same in every language
-  --help              show this text and end
-  --version           show the version and end
-
-</source>
-        <translation>Options:
-  --port PORT         COMn as mapped in the settings file, a device path (/dev/ttyUSB0), or
-                      tcp://HOST:PORT or rfc2217://HOST:PORT; several for scan, monitor and
-                      save --all, which run every bus at the same time
-  --baud N            line speed in bit/s (default 9600)
-  --parity P          none, odd, even, mark or space (default none)
-  --address N         the detector&apos;s bus address, 1 to 255
-  --json              results as JSON instead of text
-  --timeout-scale X   answer windows X times as long (0.1 to 100), for slow lines
-  --lang WORD         the language of the messages and of this text: en (English), de
-                      (German) or source (as written); without it the desktop&apos;s language
-                      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the C locale keeps the
-                      source). Results are the same in every language
-  --help              show this text and end
-  --version           show the version and end
-
-</translation>
-    </message>
-    <message>
-        <source>Commands:
-  ports               the COM numbers mapped in the settings file, and those of the default
-                      map whose device exists, each with its device
-  scan                the bus search: the addresses that answer, one a line
-  version             the detector&apos;s version line
-  read [RECORD...]    the detector&apos;s parameter records, decoded, with the names the settings
-                      file uses (every record when none is named)
-  write NAME=VALUE...
-                      sets values by the names read shows, writes their records, reads them
-                      back and says whether they took
-  save FILE           the detector&apos;s settings to FILE
-  save --all DIR      every detector on each --port to DIR/PORT-ADDRESS.zans
-  compare FILE        the detector against FILE; status 1 when they differ
-  restore FILE [--bus-address] [--rs485-interface] [--rs485-protocol] [--yes]
-                      writes what differs from FILE, reads it back and verifies; asks first
-                      (on a terminal) unless --yes is given
-  watch [--interval S] [--count N]
-                      live loop data, outputs and counters, one line each S seconds: CSV with
-                      a header, or one JSON object a line with --json
-  monitor [--seconds S]
-                      every frame on the line, as the monitor panel logs it
-
-</source>
-        <translation>Commands:
-  ports               the COM numbers mapped in the settings file, and those of the default
-                      map whose device exists, each with its device
-  scan                the bus search: the addresses that answer, one a line
-  version             the detector&apos;s version line
-  read [RECORD...]    the detector&apos;s parameter records, decoded, with the names the settings
-                      file uses (every record when none is named)
-  write NAME=VALUE...
-                      sets values by the names read shows, writes their records, reads them
-                      back and says whether they took
-  save FILE           the detector&apos;s settings to FILE
-  save --all DIR      every detector on each --port to DIR/PORT-ADDRESS.zans
-  compare FILE        the detector against FILE; status 1 when they differ
-  restore FILE [--bus-address] [--rs485-interface] [--rs485-protocol] [--yes]
-                      writes what differs from FILE, reads it back and verifies; asks first
-                      (on a terminal) unless --yes is given
-  watch [--interval S] [--count N]
-                      live loop data, outputs and counters, one line each S seconds: CSV with
-                      a header, or one JSON object a line with --json
-  monitor [--seconds S]
-                      every frame on the line, as the monitor panel logs it
-
-</translation>
-    </message>
-    <message>
-        <source>Exit status:
-  0    done
-  1    a detector, a line or a verification failed, or a restore could not do all it was
-       asked (compare: the detector differs from the file)
-  2    a usage error or a bad file; nothing went on the wire
-  130  stopped by Ctrl-C
-</source>
-        <translation>Exit status:
-  0    done
-  1    a detector, a line or a verification failed, or a restore could not do all it was
-       asked (compare: the detector differs from the file)
-  2    a usage error or a bad file; nothing went on the wire
-  130  stopped by Ctrl-C
-</translation>
-    </message>
-    <message>
-        <source>stopped. %1</source>
-        <translation>stopped. %1</translation>
-    </message>
-    <message>
-        <source>Nothing was written.</source>
-        <translation>Nothing was written.</translation>
-    </message>
-    <message>
-        <source>%1: cannot be opened: %2</source>
-        <translation>%1: cannot be opened: %2</translation>
-    </message>
-    <message>
-        <source>cannot be opened</source>
-        <translation>cannot be opened</translation>
-    </message>
-    <message>
-        <source>%1; its search is not complete</source>
-        <translation>%1; its search is not complete</translation>
-    </message>
-    <message>
-        <source>The search was not complete.</source>
-        <translation>The search was not complete.</translation>
-    </message>
-    <message>
-        <source>searching: %1 of %2 addresses asked</source>
-        <translation>searching: %1 of %2 addresses asked</translation>
-    </message>
-    <message>
-        <source>detector %1 did not answer for its version</source>
-        <translation>detector %1 did not answer for its version</translation>
-    </message>
-    <message>
-        <source>%1. Nothing was read.</source>
-        <translation>%1. Nothing was read.</translation>
-    </message>
-    <message>
-        <source>Nothing was written to the file.</source>
-        <translation>Nothing was written to the file.</translation>
-    </message>
-    <message>
-        <source>%1. Nothing was written.</source>
-        <translation>%1. Nothing was written.</translation>
-    </message>
-    <message>
-        <source>the settings could not be written to %1: %2</source>
-        <translation>the settings could not be written to %1: %2</translation>
-    </message>
-    <message>
-        <source>settings of detector %1 saved to %2</source>
-        <translation>settings of detector %1 saved to %2</translation>
-    </message>
-    <message>
-        <source>%1. Nothing was compared.</source>
-        <translation>%1. Nothing was compared.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>nothing was written: give --yes to restore without a terminal</source>
-        <translation>nothing was written: give --yes to restore without a terminal</translation>
-    </message>
-    <message>
-        <source>%1 Type yes to write: </source>
-        <translation>%1 Type yes to write: </translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>yes</translation>
-    </message>
-    <message>
-        <source>y</source>
-        <translation>y</translation>
-    </message>
-    <message>
-        <source>every differing record was written (%1), but %2 when read back: the restore is not verified</source>
-        <translation>every differing record was written (%1), but %2 when read back: the restore is not verified</translation>
-    </message>
-    <message>
-        <source>detector %1: these records did not take: %2</source>
-        <translation>detector %1: these records did not take: %2</translation>
-    </message>
-    <message>
-        <source>the bus address was not written: %1</source>
-        <translation>the bus address was not written: %1</translation>
-    </message>
-    <message>
-        <source>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3)</source>
-        <translation>%1, during the write of %2. The restore stopped there; the detector keeps the records written before it (%3)</translation>
-    </message>
-    <message>
-        <source>detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3)</source>
-        <translation>detector %1 did not take the write of %2. The restore stopped there; the detector keeps the records written before it (%3)</translation>
-    </message>
-    <message>
-        <source>written %1 of %2 records</source>
-        <translation>written %1 of %2 records</translation>
-    </message>
-    <message>
-        <source>Nothing was written to the detector.</source>
-        <translation>Nothing was written to the detector.</translation>
-    </message>
-    <message>
-        <source>left out: %1</source>
-        <translation>left out: %1</translation>
-    </message>
-    <message>
-        <source>Detector %1 against %2:</source>
-        <translation>Detector %1 against %2:</translation>
-    </message>
-    <message>
-        <source>Not restored:</source>
-        <translation>Not restored:</translation>
-    </message>
-    <message>
-        <source>nothing of it can be written</source>
-        <translation>nothing of it can be written</translation>
-    </message>
-    <message>
-        <source>Write %1 records to the detector?</source>
-        <translation>Write %1 records to the detector?</translation>
-    </message>
-    <message>
-        <source>The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</source>
-        <translation>The detector keeps the records written so far (%1); the write of %2 was on the line and may or may not have taken. Nothing was verified.</translation>
-    </message>
-    <message>
-        <source>The detector keeps the records written so far (%1). Nothing was verified.</source>
-        <translation>The detector keeps the records written so far (%1). Nothing was verified.</translation>
-    </message>
-    <message>
-        <source>Nothing was written; the write of %1 was on the line and may or may not have taken.</source>
-        <translation>Nothing was written; the write of %1 was on the line and may or may not have taken.</translation>
-    </message>
-    <message>
-        <source>The detector took the writes of %1; the write of %2 was on the line and may or may not have taken.</source>
-        <translation>The detector took the writes of %1; the write of %2 was on the line and may or may not have taken.</translation>
-    </message>
-    <message>
-        <source>The detector took the writes of %1.</source>
-        <translation>The detector took the writes of %1.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not NAME=VALUE</source>
-        <translation>&apos;%1&apos; is not NAME=VALUE</translation>
-    </message>
-    <message>
-        <source>%1: &apos;%2&apos; is not a whole number</source>
-        <translation>%1: &apos;%2&apos; is not a whole number</translation>
-    </message>
-    <message>
-        <source>unknown name &apos;%1&apos;: the names are those read shows, as one word (hold-time-loop-1)</source>
-        <translation>unknown name &apos;%1&apos;: the names are those read shows, as one word (hold-time-loop-1)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is outside %3 to %4</source>
-        <translation>%1: %2 is outside %3 to %4</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not in steps of %3</source>
-        <translation>%1: %2 is not in steps of %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 is none of %3</source>
-        <translation>%1: %2 is none of %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 is neither 0 nor 1</source>
-        <translation>%1: %2 is neither 0 nor 1</translation>
-    </message>
-    <message>
-        <source>detector %1 did not answer for %2. Nothing of it was written.</source>
-        <translation>detector %1 did not answer for %2. Nothing of it was written.</translation>
-    </message>
-    <message>
-        <source>%1: the record could not be built. Nothing was written.</source>
-        <translation>%1: the record could not be built. Nothing was written.</translation>
-    </message>
-    <message>
-        <source>%1, during the write of %2</source>
-        <translation>%1, during the write of %2</translation>
-    </message>
-    <message>
-        <source>detector %1 did not take the write of %2</source>
-        <translation>detector %1 did not take the write of %2</translation>
-    </message>
-    <message>
-        <source>detector %1 did not answer</source>
-        <translation>detector %1 did not answer</translation>
-    </message>
-    <message>
-        <source>%1 saved, %2 failed</source>
-        <translation>%1 saved, %2 failed</translation>
-    </message>
-    <message>
-        <source>%1; no file written</source>
-        <translation>%1; no file written</translation>
-    </message>
-    <message>
-        <source>saved %1 of %2 detectors found so far</source>
-        <translation>saved %1 of %2 detectors found so far</translation>
-    </message>
-    <message>
-        <source>%1 files had been saved; the detector being read was not.</source>
-        <translation>%1 files had been saved; the detector being read was not.</translation>
-    </message>
-    <message>
-        <source>no detector answered</source>
-        <translation>no detector answered</translation>
-    </message>
-    <message>
-        <source>%1: the port closed: %2</source>
-        <translation>%1: the port closed: %2</translation>
-    </message>
-    <message>
-        <source>unknown record &apos;%1&apos;; the records are %2</source>
-        <translation>unknown record &apos;%1&apos;; the records are %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2</source>
-        <translation>%1 could not be read: %2</translation>
-    </message>
-    <message>
-        <source>%1: no such folder</source>
-        <translation>%1: no such folder</translation>
-    </message>
-    <message>
-        <source>Try &apos;zanr2q-cli --help&apos;.
-</source>
-        <translation>Try &apos;zanr2q-cli --help&apos;.
-</translation>
-    </message>
-    <message>
-        <source>the panel resources could not be loaded: %1</source>
-        <translation>the panel resources could not be loaded: %1</translation>
-    </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
-        <source>%1: no panel with id %2</source>
-        <translation>%1: no panel with id %2</translation>
-    </message>
-    <message>
-        <source>%1: panel %2: no callback &apos;%3&apos;</source>
-        <translation>%1: panel %2: no callback &apos;%3&apos;</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3: no callback &apos;%4&apos;</source>
-        <translation>%1: %2 %3: no callback &apos;%4&apos;</translation>
-    </message>
-    <message>
-        <source>--lang needs one of en, de, source</source>
-        <translation>--lang needs one of en, de, source</translation>
-    </message>
-    <message>
-        <source>--lang %1: not one of en, de, source</source>
-        <translation>--lang %1: not one of en, de, source</translation>
     </message>
 </context>
 </TS>
