@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
-#include <vector>
 
 namespace {
 
@@ -22,17 +21,21 @@ struct Entry {
     std::string text;
 };
 
-// The catalogue's answers, by the address of the text asked for: a text is nearly always a
-// literal, asked for again and again (a display on every poll), so after the first time an
-// answer costs a lookup and a comparison, and nothing is allocated. The comparison catches an
-// address that now holds another text (a buffer reused).
+// The catalogue's answers, each kept once by its context and text until the language changes,
+// and found first by the address of the text asked for: a text is nearly always a literal,
+// asked for again and again (a display on every poll), so after the first time an answer costs
+// a lookup and a comparison, and nothing is allocated. The comparison catches an address that
+// now holds another text (a buffer reused); the addresses are only a cache, emptied when they
+// grow past a bound (a panel loaded again and again asks from new buffers each time).
 struct Catalogue {
     std::mutex lock;
     Language language = Language::Source;
     std::unique_ptr<QTranslator> own;
     std::unique_ptr<QTranslator> qt;
-    std::unordered_map<const char*, std::vector<std::unique_ptr<Entry>>> bySource;
+    std::unordered_map<std::string, std::unique_ptr<Entry>> byText;
+    std::unordered_map<const char*, const Entry*> byAddress;
 };
+constexpr size_t kMaxAddresses = 4096;
 
 Catalogue& Cat() {
     static Catalogue c;
@@ -71,16 +74,24 @@ const char* Tr(const char* context, const char* source) {
     Catalogue& c = Cat();
     std::lock_guard guard(c.lock);
     if (!c.own) return source;
-    auto& entries = c.bySource[source];
-    for (const auto& e : entries)
-        if (e->source == source && e->context == context) return e->text.c_str();
-    auto e = std::make_unique<Entry>();
-    e->context = context;
-    e->source = source;
-    const QString t = c.own->translate(context, source);
-    e->text = t.isEmpty() ? e->source : t.toStdString();
-    entries.push_back(std::move(e));
-    return entries.back()->text.c_str();
+    if (const auto at = c.byAddress.find(source); at != c.byAddress.end()) {
+        const Entry& e = *at->second;
+        if (e.source == source && e.context == context) return e.text.c_str();
+    }
+    std::string key = context;
+    key += '\x04';
+    key += source;
+    std::unique_ptr<Entry>& e = c.byText[key];
+    if (!e) {
+        e = std::make_unique<Entry>();
+        e->context = context;
+        e->source = source;
+        const QString t = c.own->translate(context, source);
+        e->text = t.isEmpty() ? e->source : t.toStdString();
+    }
+    if (c.byAddress.size() >= kMaxAddresses) c.byAddress.clear();
+    c.byAddress[source] = e.get();
+    return e->text.c_str();
 }
 
 std::string TrArgs(std::string_view format, std::initializer_list<std::string_view> args) {
@@ -210,7 +221,8 @@ int SetLanguage(Language language, std::string* error) {
         if (c.qt) QCoreApplication::removeTranslator(c.qt.get());
         if (c.own) QCoreApplication::removeTranslator(c.own.get());
     }
-    c.bySource.clear();
+    c.byAddress.clear();
+    c.byText.clear();
     c.own = std::move(own);
     c.qt = std::move(qt);
     if (QCoreApplication::instance()) {

@@ -6,8 +6,10 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tr.h"
 
@@ -113,5 +115,30 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
+
+// Tr answers a literal from its address after the first time; a buffer that held one text and
+// now holds another must get the other's translation, and the source language gives back the
+// very text asked for.
+TEST(Tr, AnswersEachTextAskedForWhereverItIsKept) {
+    ASSERT_EQ(SetLanguage(Language::German), 0);
+    EXPECT_STREQ(Tr("platform", "no host"), "kein Host");
+    EXPECT_STREQ(Tr("platform", "no host"), "kein Host");
+    char buffer[64];
+    std::strcpy(buffer, "no host");
+    EXPECT_STREQ(Tr("platform", buffer), "kein Host");
+    std::strcpy(buffer, "closed while connecting");
+    EXPECT_STREQ(Tr("platform", buffer), "beim Verbindungsaufbau geschlossen");
+    std::strcpy(buffer, "a text the catalogue has not");
+    EXPECT_STREQ(Tr("platform", buffer), "a text the catalogue has not");
+    // The same text in another context is another entry (here: none).
+    EXPECT_STREQ(Tr("cli", "no host"), "no host");
+    // Many buffers, more than the cache of addresses holds, each answered right.
+    std::vector<std::string> texts(5000, "closed while connecting");
+    for (const std::string& t : texts)
+        ASSERT_STREQ(Tr("platform", t.c_str()), "beim Verbindungsaufbau geschlossen");
+    ASSERT_EQ(SetLanguage(Language::Source), 0);
+    const char* literal = "no host";
+    EXPECT_EQ(Tr("platform", literal), literal);
+}
 
 }  // namespace
