@@ -30,6 +30,10 @@ struct Case {
     Language expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class LanguageFromEnvironmentTest : public testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
