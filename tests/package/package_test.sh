@@ -53,10 +53,11 @@ head -n 1 "$root/usr/share/doc/zanr2q/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file is not machine-readable"
 
-# Every program answers --help and --version without a display, and has its manual page.
+# Every program answers --help and --version without a display, and has its manual page. The
+# page is the source text (the build runs --help in the C locale), and so is what is read here.
 for program in "$root"/usr/bin/*; do
   name=${program##*/}
-  help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help) ||
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C "$program" --help) ||
     fail "$name --help failed"
   [[ $help == "Usage: $name "* ]] || fail "$name --help does not start with its usage"
   first=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version | head -n 1)
