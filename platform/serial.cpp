@@ -405,3 +405,12 @@ std::vector<ComDeviceInfo> ComDeviceTable() {
 void SetComInputHandler(ComWakeHandler handler) {
     inputHandler = handler;
 }
+
+std::string ParityName(int parity) {
+    static const char* const names[] = {
+        ZAN_TR_NOOP("platform", "no parity"), ZAN_TR_NOOP("platform", "odd parity"),
+        ZAN_TR_NOOP("platform", "even parity"), ZAN_TR_NOOP("platform", "mark parity"),
+        ZAN_TR_NOOP("platform", "space parity")};
+    return parity >= ParityNone && parity <= ParitySpace ? Tr("platform", names[parity])
+                                                         : Tr("platform", "parity");
+}

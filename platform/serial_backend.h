@@ -15,6 +15,9 @@ struct LineSettings {
     int stopBits = 1;
 };
 
+// The words for a parity in the reasons a device gives ("odd parity"), in the user's language.
+std::string ParityName(int parity);
+
 class SerialDevice {
   public:
     virtual ~SerialDevice() = default;

@@ -51,15 +51,6 @@ bool ParseNumber(std::string_view s, long low, long high, long& value) {
     return true;
 }
 
-std::string ParityName(int parity) {
-    static const char* const names[] = {
-        ZAN_TR_NOOP("platform", "no parity"), ZAN_TR_NOOP("platform", "odd parity"),
-        ZAN_TR_NOOP("platform", "even parity"), ZAN_TR_NOOP("platform", "mark parity"),
-        ZAN_TR_NOOP("platform", "space parity")};
-    return parity >= ParityNone && parity <= ParitySpace ? Tr("platform", names[parity])
-                                                         : Tr("platform", "parity");
-}
-
 // The server's parity codes are ours plus one.
 std::string ReportedParityName(std::uint32_t code) {
     return code >= 1 && code <= 5

@@ -49,15 +49,6 @@ QSerialPort::DataBits ToQtDataBits(int bits) {
     }
 }
 
-std::string ParityName(int parity) {
-    static const char* const names[] = {
-        ZAN_TR_NOOP("platform", "no parity"), ZAN_TR_NOOP("platform", "odd parity"),
-        ZAN_TR_NOOP("platform", "even parity"), ZAN_TR_NOOP("platform", "mark parity"),
-        ZAN_TR_NOOP("platform", "space parity")};
-    return parity >= ParityNone && parity <= ParitySpace ? Tr("platform", names[parity])
-                                                         : Tr("platform", "parity");
-}
-
 // Why a device could not be opened, in the system's words, with a hint at the usual cause of
 // a refused permission: the user is not in the group that owns the device.
 std::string OpenFailureReason(const QSerialPort& serial, const std::string& path) {
